@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QString>
+
+// Start-up: registers the data source "calendar" for the item file beside the executable,
+// then runs the calendar window, whose modal run is the program's main loop.
+class CCalendarApp {
+public:
+    static constexpr char kDataSourceName[] = "calendar";
+    static constexpr char kDriverName[] = "Microsoft Access Driver (*.mdb)";
+
+    CCalendarApp(Platform platform, QString executablePath);
+
+    // Returns once the calendar window has ended; always false, as there is nothing left
+    // to run.
+    bool InitInstance();
+
+    // The steps before the calendar window, apart so that tests can run them alone.
+    void RegisterDataSource();
+
+    const QString& ExecutableFolder() const { return m_executableFolder; }
+
+private:
+    Platform m_platform;
+    QString m_executableFolder;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// Numbers of the program's icons, bitmaps and strings.
+enum ResourceId : int {
+    IDR_MAINFRAME = 128, // the program's icon, 32 and 16 pixels
+    IDI_TRAY = 132,      // the logo at 16 pixels; also string 132, the program's name
+    IDI_REMIND = 146,
+    IDI_CHECK_ITEMS = 147,
+    IDB_BACKGROUND = 153,
+};
+
+// A null icon for an unknown number.
+QIcon ResourceIcon(int id);
+
+// An empty string for an unknown number.
+QString ResourceString(int id);

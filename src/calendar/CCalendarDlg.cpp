@@ -1,0 +1,196 @@
+#include "CCalendarDlg.h"
+
+#include "Commands.h"
+#include "FacePainter.h"
+#include "MonthFace.h"
+#include "SkinBitmap.h"
+#include "SkinRuns.h"
+
+#include "app/ColorRef.h"
+#include "app/ProfileKeys.h"
+#include "app/Resources.h"
+#include "platform/Clock.h"
+#include "platform/DesktopWindow.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+// The window's size and place until a skin has been loaded (224 x 183 dialog units).
+constexpr QSize kTemplateSize(336, 297);
+
+const QString kSkinFileName = QStringLiteral("Image.bmp");
+} // namespace
+
+CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_platform(platform),
+      m_programFolder(std::move(programFolder)),
+      m_hIcon(ResourceIcon(IDR_MAINFRAME))
+{
+    setWindowTitle(QCoreApplication::applicationName());
+    setWindowIcon(m_hIcon);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the skin covers every visible pixel
+    resize(kTemplateSize);
+    move(0, 0);
+    OnSize(); // the first face rebuild comes while the window is created
+}
+
+CCalendarDlg::~CCalendarDlg() = default;
+
+void CCalendarDlg::RequestRebuild()
+{
+    QMetaObject::invokeMethod(this, &CCalendarDlg::OnSize, Qt::QueuedConnection);
+}
+
+void CCalendarDlg::OnSize()
+{
+    // A rebuild can be asked for while one runs (its message box runs an event loop): the
+    // running one then goes round once more instead of nesting.
+    m_rebuildPending = true;
+    if (m_inRebuild)
+        return;
+    m_inRebuild = true;
+    while (m_rebuildPending) {
+        m_rebuildPending = false;
+        RebuildFace();
+    }
+    m_inRebuild = false;
+}
+
+QString CCalendarDlg::SkinPath() const
+{
+    // The current directory first; then the program's own folder, since a program started
+    // from a launcher or at login has some other current directory.
+    if (QFileInfo::exists(kSkinFileName))
+        return kSkinFileName;
+    return QDir(m_programFolder).filePath(kSkinFileName);
+}
+
+void CCalendarDlg::RebuildFace()
+{
+    std::optional<QImage> skin = LoadSkinFile(SkinPath());
+    if (!skin) {
+        m_platform.messageBox.Show(this, QStringLiteral("Error loading bitmap"),
+                                   QCoreApplication::applicationName(), MessageBox::Icon::None);
+        return; // the window keeps the face, shape and place it had
+    }
+
+    const Profile& profile = m_platform.profile;
+    const QString section = QLatin1String(kConfigSection);
+    m_strFontName = profile.GetProfileString(section, QLatin1String(kKeyFontName),
+                                             QStringLiteral("Arial"));
+    m_nTextSize = profile.GetProfileInt(section, QLatin1String(kKeyTextSize), 20);
+    m_crTextColor = profile.GetProfileInt(section, QLatin1String(kKeyTextColor), 65280);
+    m_crTodayColor = profile.GetProfileInt(section, QLatin1String(kKeyTodayColor), 255);
+
+    const QDate today = m_platform.clock.Now().date();
+    const QFont font = FaceFont(m_strFontName, m_nTextSize);
+    DrawFaceTexts(*skin, font, RgbFromColorRef(m_crTextColor), RgbFromColorRef(m_crTodayColor),
+                  LayoutMonthFace(FaceDateFrom(today), MetricsOf(font)));
+    m_hSkin = std::move(*skin);
+    m_faceDay = today;
+
+    // Stacking first: changing window flags may hide the window.
+    const bool onTop = profile.GetProfileInt(section, QLatin1String(kKeyOnTop), 1) == 1;
+    Qt::WindowFlags flags = windowFlags() & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);
+    flags |= onTop ? Qt::WindowStaysOnTopHint : Qt::WindowStaysOnBottomHint;
+    if (flags != windowFlags())
+        setWindowFlags(flags);
+
+    const QSize size = m_hSkin.size();
+    setFixedSize(size);
+    m_platform.desktopWindow.SetShape(*this, ScanSkinRuns(m_hSkin), size);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + screen.width() - size.width(), screen.y() + size.height() / 5);
+    m_platform.desktopWindow.SetSkipTaskbar(*this);
+    show();
+    if (onTop)
+        raise();
+    else
+        lower();
+    update();
+}
+
+void CCalendarDlg::OnCommand(int id)
+{
+    switch (id) {
+    case ID_EXIT:
+    case ID_APP_EXIT:
+        OnExit();
+        break;
+    default:
+        break;
+    }
+}
+
+void CCalendarDlg::OnExit()
+{
+    m_hSkin = QImage();
+    // Ends every modal loop, this window's own among them.
+    QCoreApplication::exit(0);
+}
+
+void CCalendarDlg::paintEvent(QPaintEvent*)
+{
+    if (m_hSkin.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_hSkin);
+}
+
+void CCalendarDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QDialog::mousePressEvent(event);
+    // The window manager moves the window as if its caption had been grabbed; without one,
+    // the window follows the mouse itself.
+    if (!windowHandle() || !windowHandle()->startSystemMove())
+        m_dragOffset = event->globalPosition().toPoint() - pos();
+}
+
+void CCalendarDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragOffset && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - *m_dragOffset);
+    else
+        QDialog::mouseMoveEvent(event);
+}
+
+void CCalendarDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragOffset.reset();
+    QDialog::mouseReleaseEvent(event);
+}
+
+void CCalendarDlg::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        accept();
+        break;
+    case Qt::Key_Escape:
+        reject();
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CCalendarDlg::closeEvent(QCloseEvent* event)
+{
+    m_hSkin = QImage();
+    QDialog::closeEvent(event);
+}

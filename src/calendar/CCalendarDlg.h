@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QIcon>
+#include <QImage>
+#include <QPoint>
+
+#include <optional>
+
+// The program's main window: a borderless month face drawn on a skin picture and cut to its
+// shape, at the top right of the screen, without a taskbar entry. Its modal run is the
+// program's main loop.
+class CCalendarDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    // `programFolder` is where the skin is looked for when the current directory has none.
+    CCalendarDlg(Platform platform, QString programFolder, QWidget* parent = nullptr);
+    ~CCalendarDlg() override;
+
+    // Asks for a face rebuild once control returns to the event loop (the Settings dialog
+    // does this after OK). Safe at any moment, also during a rebuild.
+    void RequestRebuild();
+
+    // Runs a menu command.
+    void OnCommand(int id);
+
+    // The skin with the face drawn into it, as the window shows it.
+    const QImage& Skin() const { return m_hSkin; }
+    // The day the face was last drawn for; none before the first successful rebuild.
+    std::optional<QDate> FaceDay() const { return m_faceDay; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The face rebuild: load the skin, read the face settings, draw, shape, place and show.
+    void OnSize();
+    void RebuildFace();
+    QString SkinPath() const;
+    void OnExit();
+
+    Platform m_platform;
+    QString m_programFolder;
+
+    QImage m_hSkin; // the skin with the face drawn into it
+    QString m_strFontName;
+    int m_nTextSize = 0;
+    int m_crTextColor = 0;
+    int m_crTodayColor = 0;
+    QIcon m_hIcon;
+
+    std::optional<QDate> m_faceDay;
+    bool m_inRebuild = false;
+    bool m_rebuildPending = false;
+    // Set while the window follows the mouse itself (no window manager to move it).
+    std::optional<QPoint> m_dragOffset;
+};

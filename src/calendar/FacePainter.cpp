@@ -1,0 +1,63 @@
+#include "FacePainter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+constexpr int kDefaultEmHeight = 16; // what an unspecified height gives: 12 points at 96 dpi
+
+QFont WithPixelSize(QFont font, int pixelSize)
+{
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+int CellHeight(const QFont& font, int pixelSize)
+{
+    return QFontMetrics(WithPixelSize(font, pixelSize)).height();
+}
+} // namespace
+
+QFont FaceFont(const QString& family, int textSize)
+{
+    QFont font(family);
+    font.setWeight(QFont::Black);
+    if (textSize <= 0) {
+        font.setPixelSize(textSize < 0 ? -textSize : kDefaultEmHeight);
+        return font;
+    }
+    // The cell height grows with the pixel size: find the first size that reaches the asked
+    // height, then keep it or the one below, whichever comes closer.
+    int low = 1;
+    int high = textSize;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (CellHeight(font, mid) >= textSize)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    if (low > 1 && textSize - CellHeight(font, low - 1) < CellHeight(font, low) - textSize)
+        --low;
+    font.setPixelSize(low);
+    return font;
+}
+
+FaceMetrics MetricsOf(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    return {fm.height(), fm.averageCharWidth(), fm.maxWidth()};
+}
+
+void DrawFaceTexts(QImage& skin, const QFont& font, QRgb textColor, QRgb todayColor,
+                   const std::vector<FaceText>& texts)
+{
+    QPainter painter(&skin);
+    painter.setFont(font);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    const QFontMetrics fm(font);
+    for (const FaceText& t : texts) {
+        painter.setPen(QColor(t.role == FaceRole::Today ? todayColor : textColor));
+        painter.drawText(t.x - fm.horizontalAdvance(t.text) / 2, t.y + fm.ascent(), t.text);
+    }
+}

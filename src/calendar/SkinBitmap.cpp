@@ -1,0 +1,90 @@
+#include "SkinBitmap.h"
+
+#include <QFile>
+
+#include <cstdlib>
+
+namespace {
+quint32 U16(const QByteArray& d, qsizetype at)
+{
+    return static_cast<quint8>(d[at]) | static_cast<quint32>(static_cast<quint8>(d[at + 1])) << 8;
+}
+
+quint32 U32(const QByteArray& d, qsizetype at)
+{
+    return U16(d, at) | U16(d, at + 2) << 16;
+}
+
+enum Compression : quint32 { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6 };
+} // namespace
+
+bool BmpDataComplete(const QByteArray& file)
+{
+    constexpr qsizetype kFileHeader = 14;
+    if (file.size() < kFileHeader + 4 || file[0] != 'B' || file[1] != 'M')
+        return false;
+    const qint64 pixelOffset = U32(file, 10);
+    const qint64 infoSize = U32(file, 14);
+    if (file.size() < kFileHeader + infoSize)
+        return false;
+
+    qint64 width = 0;
+    qint64 height = 0;
+    quint32 bitCount = 0;
+    quint32 compression = kRgb;
+    qint64 imageSize = 0;
+    if (infoSize == 12) { // OS/2 core header
+        width = U16(file, 18);
+        height = U16(file, 20);
+        bitCount = U16(file, 24);
+    } else if (infoSize >= 40) {
+        width = static_cast<qint32>(U32(file, 18));
+        height = static_cast<qint32>(U32(file, 22));
+        bitCount = U16(file, 28);
+        compression = U32(file, 30);
+        imageSize = U32(file, 34);
+    } else {
+        return false;
+    }
+    if (width <= 0 || height == 0)
+        return false;
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24
+        && bitCount != 32)
+        return false;
+
+    qint64 pixelBytes = 0;
+    switch (compression) {
+    case kRgb:
+    case kBitFields:
+    case kAlphaBitFields:
+        pixelBytes = (width * bitCount + 31) / 32 * 4 * std::llabs(height);
+        break;
+    case kRle8:
+    case kRle4:
+        if (imageSize == 0)
+            return false;
+        pixelBytes = imageSize;
+        break;
+    default:
+        return false;
+    }
+    return pixelOffset >= kFileHeader + infoSize && pixelOffset + pixelBytes <= file.size();
+}
+
+std::optional<QImage> DecodeSkin(const QByteArray& file)
+{
+    if (!BmpDataComplete(file))
+        return std::nullopt;
+    QImage image = QImage::fromData(file, "BMP");
+    if (image.isNull())
+        return std::nullopt;
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+std::optional<QImage> LoadSkinFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return DecodeSkin(file.readAll());
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+// True when the BMP headers are sound and the file holds every pixel row they promise.
+// Qt decodes a truncated BMP without complaint and fills the missing rows with garbage.
+bool BmpDataComplete(const QByteArray& file);
+
+// The skin decoded to Format_RGB32, or nothing when the data is not a complete BMP.
+std::optional<QImage> DecodeSkin(const QByteArray& file);
+
+// Reads and decodes a skin file.
+std::optional<QImage> LoadSkinFile(const QString& path);

@@ -1,0 +1,16 @@
+#pragma once
+
+class Clock;
+class DataSources;
+class DesktopWindow;
+class MessageBox;
+class Profile;
+
+// The platform services the program's windows and start-up work through. Tests hand in fakes.
+struct Platform {
+    Clock& clock;
+    Profile& profile;
+    DataSources& dataSources;
+    MessageBox& messageBox;
+    DesktopWindow& desktopWindow;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include "IniProfile.h"
+#include "LocalDataSources.h"
+#include "QtMessageBox.h"
+#include "SystemClock.h"
+#include "XcbDesktopWindow.h"
+
+// The real services, owned together for the life of the process.
+class LinuxPlatform {
+public:
+    explicit LinuxPlatform(const QString& profilePath) : m_profile(profilePath) {}
+
+    Platform Services()
+    {
+        return {m_clock, m_profile, m_dataSources, m_messageBox, m_desktopWindow};
+    }
+
+private:
+    SystemClock m_clock;
+    IniProfile m_profile;
+    LocalDataSources m_dataSources;
+    QtMessageBox m_messageBox;
+    XcbDesktopWindow m_desktopWindow;
+};

@@ -1,0 +1,10 @@
+#include "QtMessageBox.h"
+
+#include <QMessageBox>
+
+void QtMessageBox::Show(QWidget* owner, const QString& text, const QString& caption, Icon icon)
+{
+    QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption,
+                    text, QMessageBox::Ok, owner);
+    box.exec();
+}

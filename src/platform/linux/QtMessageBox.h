@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/MessageBox.h"
+
+class QtMessageBox final : public MessageBox {
+public:
+    void Show(QWidget* owner, const QString& text, const QString& caption, Icon icon) override;
+};

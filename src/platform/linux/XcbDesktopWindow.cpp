@@ -1,0 +1,144 @@
+#include "XcbDesktopWindow.h"
+
+#include "calendar/SkinRuns.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+xcb_connection_t* X11Connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+{
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window)
+{
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    return geometry ? geometry->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// Sends the shape as a bitmap: a region of many rectangles would exceed what the server
+// takes in one request, and X drops such a shape without a word.
+bool ApplyBitmapShape(xcb_connection_t* c, xcb_window_t window, const std::vector<QRect>& runs,
+                      QSize size)
+{
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const bool lsbBits = setup->bitmap_format_bit_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    const bool lsbBytes = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    // QImage rows are padded to 32 bits; bytes within a unit must need no swapping.
+    if (setup->bitmap_format_scanline_pad != 32
+        || (lsbBits != lsbBytes && setup->bitmap_format_scanline_unit != 8))
+        return false;
+
+    if (size.isEmpty()) { // a pixmap can't be empty; an empty rectangle list is the same shape
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
+                             window, 0, 0, 0, nullptr);
+        return true;
+    }
+    const QImage mask =
+        MaskFromRuns(runs, size, lsbBits ? QImage::Format_MonoLSB : QImage::Format_Mono);
+
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    xcb_create_pixmap(c, 1, pixmap, window, static_cast<uint16_t>(size.width()),
+                      static_cast<uint16_t>(size.height()));
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    xcb_create_gc(c, gc, pixmap, 0, nullptr);
+
+    // Upload in slices that fit the server's request size.
+    const qsizetype bytesPerLine = mask.bytesPerLine();
+    const qsizetype maxBytes = static_cast<qsizetype>(xcb_get_maximum_request_length(c)) * 4 - 256;
+    const int rowsPerSlice = static_cast<int>(std::clamp<qsizetype>(
+        std::min<qsizetype>(maxBytes, 256 * 1024) / bytesPerLine, 1, size.height()));
+    for (int top = 0; top < size.height(); top += rowsPerSlice) {
+        const int rows = std::min(rowsPerSlice, size.height() - top);
+        xcb_put_image(c, XCB_IMAGE_FORMAT_XY_PIXMAP, pixmap, gc,
+                      static_cast<uint16_t>(size.width()), static_cast<uint16_t>(rows), 0,
+                      static_cast<int16_t>(top), 0, 1,
+                      static_cast<uint32_t>(bytesPerLine * rows), mask.constScanLine(top));
+    }
+    xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window, 0, 0, pixmap);
+    xcb_free_gc(c, gc);
+    xcb_free_pixmap(c, pixmap);
+    xcb_flush(c);
+    return true;
+}
+} // namespace
+
+void XcbDesktopWindow::SetSkipTaskbar(QWidget& window)
+{
+    xcb_connection_t* c = X11Connection();
+    if (!c) {
+        window.setWindowFlag(Qt::Tool); // the nearest Qt offers elsewhere
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+    const std::array<xcb_atom_t, 2> wanted{Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                           Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+
+    // While unmapped the property itself counts: merge our atoms into what is there (Qt keeps
+    // foreign atoms when it maps the window).
+    const Reply<xcb_get_property_reply_t> current(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr));
+    std::vector<xcb_atom_t> atoms;
+    if (current && current->format == 32) {
+        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(current.get()));
+        atoms.assign(data, data + xcb_get_property_value_length(current.get()) / 4);
+    }
+    for (xcb_atom_t atom : wanted)
+        if (std::find(atoms.begin(), atoms.end(), atom) == atoms.end())
+            atoms.push_back(atom);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(atoms.size()), atoms.data());
+
+    // Once mapped, the window manager owns the state and takes requests.
+    if (window.isVisible()) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = id;
+        event.type = state;
+        event.data.data32[0] = 1; // _NET_WM_STATE_ADD
+        event.data.data32[1] = wanted[0];
+        event.data.data32[2] = wanted[1];
+        event.data.data32[3] = 1; // from a normal application
+        xcb_send_event(c, 0, RootOf(c, id),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+    }
+    xcb_flush(c);
+}
+
+void XcbDesktopWindow::SetShape(QWidget& window, const std::vector<QRect>& runs, QSize size)
+{
+    xcb_connection_t* c = X11Connection();
+    if (c && ApplyBitmapShape(c, static_cast<xcb_window_t>(window.winId()), runs, size))
+        return;
+    // Qt treats an empty mask as "no mask"; a region outside the window hides all of it.
+    const QRegion region = RegionFromRuns(runs);
+    window.setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
+}

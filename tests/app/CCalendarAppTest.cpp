@@ -1,0 +1,40 @@
+#include "app/CCalendarApp.h"
+#include "platform/linux/LocalDataSources.h"
+
+#include "support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+TEST(CCalendarApp, RegistersCalendarForTheFileBesideTheExecutable)
+{
+    FakePlatform fake;
+    LocalDataSources sources;
+    Platform services = fake.Services();
+    Platform real{services.clock, services.profile, sources, services.messageBox, services.desktopWindow};
+    const QString folder = QStringLiteral("/opt/") + QString(1000, QLatin1Char('f'));
+    CCalendarApp app(real, folder + QStringLiteral("/Tidewell"));
+
+    app.RegisterDataSource();
+
+    EXPECT_EQ(app.ExecutableFolder(), folder);
+    ASSERT_TRUE(sources.Resolve(QStringLiteral("ODBC;DSN=calendar")).has_value());
+    EXPECT_EQ(sources.Resolve(QStringLiteral("ODBC;DSN=calendar"))->databasePath,
+              folder + QStringLiteral("/calendar.dat"));
+    EXPECT_TRUE(fake.messageBox.shown.empty());
+}
+
+TEST(CCalendarApp, AFailedRegistrationIsReportedOnceAndStartUpGoesOn)
+{
+    FakePlatform fake;
+    fake.dataSources.result = false;
+    CCalendarApp app(fake.Services(), QStringLiteral("/p/Cal/Tidewell"));
+
+    app.RegisterDataSource();
+
+    ASSERT_EQ(fake.dataSources.calls.size(), 1u);
+    EXPECT_EQ(fake.dataSources.calls[0].request, DataSources::ODBC_ADD_DSN);
+    EXPECT_EQ(fake.dataSources.calls[0].driver, QStringLiteral("Microsoft Access Driver (*.mdb)"));
+    ASSERT_EQ(fake.messageBox.shown.size(), 1u);
+    EXPECT_EQ(fake.messageBox.shown[0].text, QStringLiteral("SQLConfigDataSource Failed"));
+    EXPECT_EQ(fake.messageBox.shown[0].caption, QStringLiteral("Tidewell"));
+}

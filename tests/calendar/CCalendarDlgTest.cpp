@@ -1,0 +1,239 @@
+#include "calendar/CCalendarDlg.h"
+#include "calendar/Commands.h"
+#include "calendar/FacePainter.h"
+#include "calendar/SkinRuns.h"
+
+#include "support/FakePlatform.h"
+#include "support/SkinFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+class CalendarWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir programDir;
+    QTemporaryDir workDir; // the current directory while a test runs
+    QString previousDir = QDir::currentPath();
+    FakePlatform fake;
+
+    void SetUp() override { QDir::setCurrent(workDir.path()); }
+    void TearDown() override { QDir::setCurrent(previousDir); }
+
+    QString ProgramSkin() const { return programDir.filePath(QStringLiteral("Image.bmp")); }
+    QString WorkSkin() const { return workDir.filePath(QStringLiteral("Image.bmp")); }
+    static int ScreenWidth() { return QGuiApplication::primaryScreen()->geometry().width(); }
+
+    // QCoreApplication::exit leaves every later event loop returning at once until an
+    // application loop has run again.
+    static void ClearQuit()
+    {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+};
+
+int CountPixels(const QImage& image, QRect area, QRgb colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+} // namespace
+
+TEST_F(CalendarWindowTest, TheFaceIsPlacedAtTheTopRightInTheSkinsSizeAndShape)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(200, 300, QColor(30, 40, 50), 3)));
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.geometry(), QRect(ScreenWidth() - 200, 60, 200, 300));
+    EXPECT_TRUE(dlg.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(dlg.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_GE(fake.desktopWindow.skipTaskbarCalls, 1);
+    EXPECT_EQ(fake.desktopWindow.size, QSize(200, 300));
+    // The shape is the drawn skin's non-key pixels: the card and any text over the frame.
+    const QRegion shape = RegionFromRuns(fake.desktopWindow.runs);
+    const QImage& drawn = dlg.Skin();
+    ASSERT_EQ(drawn.size(), QSize(200, 300));
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(shape.contains(QPoint(x, y)), drawn.pixel(x, y) != kSkinKeyColor) << x << "," << y;
+    EXPECT_TRUE(shape.contains(QRect(3, 3, 194, 294)));
+    EXPECT_FALSE(shape.contains(QPoint(0, 299)));
+    EXPECT_EQ(dlg.windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+    EXPECT_TRUE(fake.messageBox.shown.empty());
+}
+
+TEST_F(CalendarWindowTest, ASevenPixelHighSkinSitsOnePixelDown)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(40, 7)));
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+    EXPECT_EQ(dlg.pos(), QPoint(ScreenWidth() - 40, 1));
+}
+
+TEST_F(CalendarWindowTest, TheMonthIsDrawnWithTheProfilesColours)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(330, 240, QColor(0, 0, 0))));
+    fake.profile.Set(QStringLiteral("Today Color"), QString::number(0xFF0000)); // blue
+    fake.clock.now = QDateTime(QDate(2025, 3, 15), QTime(12, 0));
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+
+    const QFont font = FaceFont(QStringLiteral("Arial"), 20);
+    const auto face = LayoutMonthFace(FaceDateFrom(QDate(2025, 3, 15)), MetricsOf(font));
+    const QFontMetrics fm(font);
+    for (const FaceText& t : face) {
+        const QRect box(t.x - fm.horizontalAdvance(t.text) / 2, t.y, fm.horizontalAdvance(t.text),
+                        fm.height());
+        const QRgb ink = t.role == FaceRole::Today ? qRgb(0, 0, 255) : qRgb(0, 255, 0);
+        EXPECT_GT(CountPixels(dlg.Skin(), box, ink), 5) << t.text.toStdString();
+    }
+    ASSERT_TRUE(dlg.FaceDay().has_value());
+    EXPECT_EQ(*dlg.FaceDay(), QDate(2025, 3, 15));
+}
+
+TEST_F(CalendarWindowTest, OnlyOnTopEqualToOneKeepsTheWindowAbove)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(50, 50)));
+    const struct {
+        const char* stored;
+        bool onTop;
+    } cases[] = {{nullptr, true}, {"1", true}, {"0", false}, {"2", false}, {"-1", false}};
+    for (const auto& c : cases) {
+        fake.profile.values.clear();
+        if (c.stored)
+            fake.profile.Set(QStringLiteral("On Top"), QString::fromLatin1(c.stored));
+        CCalendarDlg dlg(fake.Services(), programDir.path());
+        EXPECT_EQ(bool(dlg.windowFlags() & Qt::WindowStaysOnTopHint), c.onTop) << c.stored;
+        EXPECT_EQ(bool(dlg.windowFlags() & Qt::WindowStaysOnBottomHint), !c.onTop) << c.stored;
+        EXPECT_TRUE(dlg.isVisible());
+    }
+}
+
+TEST_F(CalendarWindowTest, WithoutASkinTheWindowKeepsItsTemplateGeometryAndSaysSo)
+{
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+    ASSERT_EQ(fake.messageBox.shown.size(), 1u);
+    EXPECT_EQ(fake.messageBox.shown[0].text, QStringLiteral("Error loading bitmap"));
+    EXPECT_EQ(fake.messageBox.shown[0].caption, QStringLiteral("Tidewell"));
+    EXPECT_EQ(fake.messageBox.shown[0].icon, MessageBox::Icon::None);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.pos(), QPoint(0, 0));
+    EXPECT_EQ(fake.desktopWindow.shapeCalls, 0);
+    EXPECT_FALSE(dlg.FaceDay().has_value());
+}
+
+TEST_F(CalendarWindowTest, ABrokenSkinAtALaterRebuildLeavesTheFaceAsItWas)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(80, 60)));
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+    const QRect before = dlg.geometry();
+    const QImage face = dlg.Skin();
+
+    for (const QByteArray& broken : {QByteArray(), SkinBmp(90, 70).left(500)}) {
+        ASSERT_TRUE(WriteBytes(ProgramSkin(), broken));
+        fake.profile.Set(QStringLiteral("Text Color"), QStringLiteral("255"));
+        dlg.RequestRebuild();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dlg.geometry(), before);
+        EXPECT_EQ(dlg.Skin(), face);
+        EXPECT_EQ(fake.desktopWindow.shapeCalls, 1);
+    }
+    EXPECT_EQ(fake.messageBox.shown.size(), 2u);
+}
+
+TEST_F(CalendarWindowTest, TheSkinInTheCurrentDirectoryComesFirst)
+{
+    ASSERT_TRUE(WriteBytes(WorkSkin(), SkinBmp(50, 50)));
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(60, 60)));
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+    EXPECT_EQ(dlg.size(), QSize(50, 50));
+
+    ASSERT_TRUE(QFile::remove(WorkSkin()));
+    dlg.RequestRebuild();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.size(), QSize(60, 60));
+}
+
+TEST_F(CalendarWindowTest, ARebuildAskedForDuringARebuildRunsAfterItNotInsideIt)
+{
+    int requests = 0;
+    std::unique_ptr<CCalendarDlg> dlg;
+    fake.messageBox.whileShown = [&] {
+        if (dlg && requests++ == 0)
+            dlg->RequestRebuild();
+        QCoreApplication::processEvents(); // the message box's own event loop
+    };
+    dlg = std::make_unique<CCalendarDlg>(fake.Services(), programDir.path());
+    fake.messageBox.shown.clear();
+
+    dlg->RequestRebuild();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fake.messageBox.shown.size(), 2u);
+    EXPECT_EQ(fake.messageBox.maxDepth, 1);
+}
+
+TEST_F(CalendarWindowTest, AnAllKeySkinLeavesNothingVisibleButTheProgramRuns)
+{
+    QByteArray bmp = SkinBmp(30, 20, QColor(115, 107, 66));
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), bmp));
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+    fake.profile.Set(QStringLiteral("Text Color"), QString::number(0x426B73)); // the key colour
+    fake.profile.Set(QStringLiteral("Today Color"), QString::number(0x426B73));
+    dlg.RequestRebuild();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fake.desktopWindow.runs.empty());
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST_F(CalendarWindowTest, DraggingMovesTheWindowAndARebuildPutsItBack)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(100, 100)));
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+    const QPoint home = dlg.pos();
+
+    QTest::mousePress(&dlg, Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), QPointF(home + QPoint(10 - 30, 10 + 20)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&dlg, &move);
+    QTest::mouseRelease(&dlg, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(dlg.pos(), home + QPoint(-30, 20));
+
+    dlg.RequestRebuild();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.pos(), home);
+}
+
+TEST_F(CalendarWindowTest, EscapeEnterCloseAndExitEndTheWindow)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(60, 60)));
+    const std::function<void(CCalendarDlg&)> enders[] = {
+        [](CCalendarDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](CCalendarDlg& d) { QTest::keyClick(&d, Qt::Key_Return); },
+        [](CCalendarDlg& d) { QTest::keyClick(&d, Qt::Key_Enter, Qt::KeypadModifier); },
+        [](CCalendarDlg& d) { d.close(); },
+        [](CCalendarDlg& d) { d.OnCommand(ID_EXIT); },
+        [](CCalendarDlg& d) { d.OnCommand(ID_APP_EXIT); },
+    };
+    int index = 0;
+    for (const auto& end : enders) {
+        CCalendarDlg dlg(fake.Services(), programDir.path());
+        bool ended = false;
+        QTimer::singleShot(0, &dlg, [&] { end(dlg); });
+        // A watchdog: a window that does not end fails the test instead of hanging it.
+        QTimer::singleShot(5000, &dlg, [&] { if (!ended) dlg.done(42); });
+        const int result = dlg.exec();
+        ended = true;
+        EXPECT_NE(result, 42) << "ender " << index;
+        ClearQuit();
+        ++index;
+    }
+}

@@ -1,0 +1,62 @@
+#include "calendar/FacePainter.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+TEST(FaceFont, TheCellHeightComesClosestToTheTextSize)
+{
+    for (int size : {8, 13, 20, 27, 40, 64}) {
+        const QFont font = FaceFont(QStringLiteral("Arial"), size);
+        EXPECT_EQ(font.weight(), QFont::Black);
+        const int px = font.pixelSize();
+        const auto gap = [&](int p) {
+            QFont f = font;
+            f.setPixelSize(p);
+            return std::abs(QFontMetrics(f).height() - size);
+        };
+        EXPECT_LE(gap(px), gap(px + 1)) << size;
+        if (px > 1) {
+            EXPECT_LE(gap(px), gap(px - 1)) << size;
+        }
+        EXPECT_LE(gap(px), 2) << size;
+    }
+}
+
+TEST(FaceFont, OddSizesStillGiveAUsableFont)
+{
+    EXPECT_EQ(FaceFont(QStringLiteral("Arial"), -18).pixelSize(), 18);
+    EXPECT_GT(FaceFont(QStringLiteral("Arial"), 0).pixelSize(), 0);
+    EXPECT_GT(FaceFont(QString(), 20).pixelSize(), 0);
+    EXPECT_GT(FaceFont(QString(200, QLatin1Char('x')), 20).pixelSize(), 0);
+    EXPECT_GT(MetricsOf(FaceFont(QStringLiteral("Arial"), 5000)).tmHeight, 4000);
+}
+
+TEST(DrawFaceTexts, TextsAreCentredOnXWithTheirTopAtYInTheirRoleColour)
+{
+    QImage skin(200, 80, QImage::Format_RGB32);
+    skin.fill(qRgb(0, 0, 0));
+    const QFont font = FaceFont(QStringLiteral("Arial"), 20);
+    DrawFaceTexts(skin, font, qRgb(0, 255, 0), qRgb(255, 0, 0),
+                  {{QStringLiteral("88"), 50, 10, FaceRole::Text},
+                   {QStringLiteral("88"), 150, 10, FaceRole::Today}});
+
+    const auto inkBox = [&](QRgb colour) {
+        QRect box;
+        for (int y = 0; y < skin.height(); ++y)
+            for (int x = 0; x < skin.width(); ++x)
+                if (skin.pixel(x, y) == colour)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QRect green = inkBox(qRgb(0, 255, 0));
+    const QRect red = inkBox(qRgb(255, 0, 0));
+    ASSERT_FALSE(green.isEmpty());
+    ASSERT_FALSE(red.isEmpty());
+    EXPECT_NEAR(green.center().x(), 50, 2);
+    EXPECT_NEAR(red.center().x(), 150, 2);
+    // Digits start a little below the top of the cell and end above its bottom.
+    EXPECT_GE(green.top(), 10);
+    EXPECT_LE(green.bottom(), 10 + QFontMetrics(font).height());
+    EXPECT_EQ(skin.pixel(100, 40), qRgb(0, 0, 0)); // no background box between the texts
+}

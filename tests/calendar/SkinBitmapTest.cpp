@@ -1,0 +1,80 @@
+#include "calendar/SkinBitmap.h"
+
+#include "support/SkinFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QtEndian>
+
+TEST(SkinBitmap, ASoundBmpDecodesToItsExactPixels)
+{
+    const QByteArray bmp = SkinBmp(7, 5, QColor(1, 2, 3), 1);
+    const auto skin = DecodeSkin(bmp);
+    ASSERT_TRUE(skin.has_value());
+    EXPECT_EQ(skin->size(), QSize(7, 5));
+    EXPECT_EQ(skin->format(), QImage::Format_RGB32);
+    EXPECT_EQ(skin->pixel(0, 0), qRgb(115, 107, 66));
+    EXPECT_EQ(skin->pixel(3, 2), qRgb(1, 2, 3));
+}
+
+TEST(SkinBitmap, PaletteBitmapsAreAccepted)
+{
+    QImage indexed(9, 4, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(115, 107, 66), qRgb(200, 10, 10)});
+    indexed.fill(1);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(indexed.save(&buffer, "BMP"));
+    const auto skin = DecodeSkin(bytes);
+    ASSERT_TRUE(skin.has_value());
+    EXPECT_EQ(skin->pixel(8, 3), qRgb(200, 10, 10));
+}
+
+TEST(SkinBitmap, BrokenFilesAreRefused)
+{
+    const QByteArray good = SkinBmp(64, 48);
+    QByteArray huge = good;
+    qToLittleEndian<qint32>(100000, huge.data() + 18);
+    qToLittleEndian<qint32>(100000, huge.data() + 22);
+    QByteArray zeroWidth = good;
+    qToLittleEndian<qint32>(0, zeroWidth.data() + 18);
+    QByteArray badDepth = good;
+    qToLittleEndian<quint16>(7, badDepth.data() + 28);
+    QByteArray badOffset = good;
+    qToLittleEndian<quint32>(0x7FFFFFF0, badOffset.data() + 10);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(4, 4, QImage::Format_RGB32).save(&buffer, "PNG");
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"truncated by one byte", good.left(good.size() - 1)},
+        {"only the headers", good.left(54)},
+        {"claims 100000 x 100000", huge},
+        {"zero width", zeroWidth},
+        {"7 bits per pixel", badDepth},
+        {"pixels beyond the end", badOffset},
+        {"not a bmp", png},
+        {"garbage", QByteArray(5000, '\x5a')},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(BmpDataComplete(c.bytes)) << c.what;
+        EXPECT_FALSE(DecodeSkin(c.bytes).has_value()) << c.what;
+    }
+    EXPECT_TRUE(BmpDataComplete(good));
+}
+
+TEST(SkinBitmap, MissingAndUnreadableFilesFailToLoad)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(LoadSkinFile(dir.filePath(QStringLiteral("none.bmp"))).has_value());
+    EXPECT_FALSE(LoadSkinFile(dir.path()).has_value()); // a folder
+    ASSERT_TRUE(WriteBytes(dir.filePath(QStringLiteral("ok.bmp")), SkinBmp(3, 3)));
+    EXPECT_TRUE(LoadSkinFile(dir.filePath(QStringLiteral("ok.bmp"))).has_value());
+}

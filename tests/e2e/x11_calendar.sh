@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# End to end on a real X server: the program starts from its own folder with a fresh profile,
+# its window is mapped at the top right in the skin's size and shape, stays out of the
+# taskbar, and Escape ends it.
+# Usage (inside support/with_x11.sh): x11_calendar.sh <Tidewell executable> <res folder>
+set -euo pipefail
+exe=$1
+res=$2
+
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+mkdir -p "$work/program" "$work/config" "$work/elsewhere"
+cp "$exe" "$work/program/Tidewell"
+cp "$res/Image.bmp" "$work/program/Image.bmp"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Started from another folder, as from a launcher: the skin is found beside the program.
+cd "$work/elsewhere"
+XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$work/program/Tidewell" &
+pid=$!
+
+wid=""
+for _ in $(seq 1 200); do
+  wid=$(xdotool search --onlyvisible --name '^Tidewell$' 2>/dev/null | head -n1 || true)
+  [[ -n "$wid" ]] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
+  sleep 0.05
+done
+[[ -n "$wid" ]] || fail "no calendar window was mapped"
+
+# The skin's size, from its BMP header.
+skin_w=$(od -An -t d4 -j 18 -N 4 "$res/Image.bmp" | tr -d ' ')
+skin_h=$(od -An -t d4 -j 22 -N 4 "$res/Image.bmp" | tr -d ' ')
+screen_w=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
+
+info=$(xwininfo -id "$wid")
+field() { awk -F: -v k="$1" '$1 ~ k { gsub(/ /, "", $2); print $2 }' <<<"$info"; }
+[[ $(field "Absolute upper-left X") == $((screen_w - skin_w)) ]] || fail "x: $(field 'Absolute upper-left X')"
+[[ $(field "Absolute upper-left Y") == $((skin_h / 5)) ]] || fail "y: $(field 'Absolute upper-left Y')"
+[[ $(field "Width") == "$skin_w" ]] || fail "width: $(field Width)"
+[[ $(field "Height") == "$skin_h" ]] || fail "height: $(field Height)"
+
+# Shaped: the bounding shape is the card, smaller than the window's rectangle.
+shape=$(xwininfo -shape -id "$wid")
+grep -q "Window shape extents" <<<"$shape" || fail "no shape: $shape"
+ext_w=$(awk '/Window shape extents/ { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+/) { split($i, d, /[x+-]/); print d[1] } }' <<<"$shape")
+[[ -n "$ext_w" && "$ext_w" -le "$skin_w" ]] || fail "shape extents: $shape"
+
+xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
+  || fail "not kept out of the taskbar: $(xprop -id "$wid" _NET_WM_STATE)"
+
+# Escape while the window has the focus ends the program.
+xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+sleep 0.2
+xdotool key Escape
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.05
+done
+if kill -0 "$pid" 2>/dev/null; then fail "Escape did not end the program"; fi
+wait "$pid" || fail "the program exited with status $?"
+echo "PASS"

@@ -1,0 +1,150 @@
+#include "platform/linux/IniProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+const QString kSection = QStringLiteral("CalendarConfiguration");
+
+class IniProfileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Tidewell.INI"));
+    IniProfile profile{path};
+
+    void WriteFile(const QByteArray& data)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+    QByteArray ReadFile() const
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    int Int(const char* key, int def) const
+    {
+        return profile.GetProfileInt(kSection, QString::fromUtf8(key), def);
+    }
+};
+} // namespace
+
+TEST_F(IniProfileTest, MissingFileGivesEachReaderItsOwnDefault)
+{
+    EXPECT_EQ(Int("Text Size", 20), 20);
+    EXPECT_EQ(Int("Text Size", 7), 7);
+    EXPECT_EQ(profile.GetProfileString(kSection, QStringLiteral("Font Name"), QStringLiteral("Arial")),
+              QStringLiteral("Arial"));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(IniProfileTest, WritesWindowsStyleTextAndReadsItBack)
+{
+    EXPECT_TRUE(profile.WriteProfileString(kSection, QStringLiteral("Font Name"), QStringLiteral("Arial")));
+    EXPECT_TRUE(profile.WriteProfileInt(kSection, QStringLiteral("Text Color"), -16));
+    EXPECT_EQ(ReadFile(), QByteArray("[CalendarConfiguration]\nFont Name=Arial\nText Color=-16\n"));
+    EXPECT_EQ(Int("text color", 0), -16); // keys and sections are case-insensitive
+    EXPECT_EQ(profile.GetProfileString(QStringLiteral("calendarconfiguration"), QStringLiteral("FONT NAME"),
+                                       QString()),
+              QStringLiteral("Arial"));
+}
+
+TEST_F(IniProfileTest, EmptyStoredTextIsReturnedInsteadOfTheDefault)
+{
+    profile.WriteProfileString(kSection, QStringLiteral("Font Name"), QString());
+    const QString read =
+        profile.GetProfileString(kSection, QStringLiteral("Font Name"), QStringLiteral("Arial"));
+    EXPECT_TRUE(read.isEmpty());
+}
+
+TEST_F(IniProfileTest, StringsAreCutTo4095BytesOnACharacterBoundary)
+{
+    const QString longText = QString(4094, QLatin1Char('a')) + QStringLiteral("\u00e9xyz");
+    profile.WriteProfileString(kSection, QStringLiteral("Font Name"), longText);
+    EXPECT_EQ(profile.GetProfileString(kSection, QStringLiteral("Font Name"), QString()),
+              QString(4094, QLatin1Char('a')));
+}
+
+TEST_F(IniProfileTest, NumbersAreReadFromTheirLeadingDigits)
+{
+    const struct {
+        const char* stored;
+        int expected;
+    } cases[] = {
+        {"12", 12},  {" -5", -5},     {"+7", 7},           {"12abc", 12},
+        {"abc", 99}, {"", 99},        {"99999999999", 99}, {"-2147483648", -2147483648},
+        {"0x10", 0}, {"\xd9\xa3", 99}, // a non-ASCII digit is not a number
+    };
+    for (const auto& c : cases) {
+        WriteFile(QByteArray("[CalendarConfiguration]\nText Size=") + c.stored + "\n");
+        EXPECT_EQ(Int("Text Size", 99), c.expected) << c.stored;
+    }
+}
+
+TEST_F(IniProfileTest, AWriteKeepsOtherKeysSectionsAndComments)
+{
+    const QByteArray original = "; kept comment\n[Other]\nkey=value\n\n"
+                                "[CalendarConfiguration]\n; about the size\nText Size=20\nOn Top=1\n";
+    WriteFile(original);
+    ASSERT_TRUE(profile.WriteProfileInt(kSection, QStringLiteral("Text Size"), 30));
+    const QByteArray after = ReadFile();
+    for (const char* kept : {"; kept comment", "[Other]", "key=value", "; about the size", "On Top=1",
+                             "Text Size=30"})
+        EXPECT_TRUE(after.contains(kept)) << kept << "\n" << after.constData();
+    EXPECT_FALSE(after.contains("Text Size=20"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temp file left
+}
+
+TEST_F(IniProfileTest, GarbageGivesDefaultsAndIsLeftAloneUntilAWrite)
+{
+    QByteArray garbage("[CalendarConfiguration]\nText Size=5\n");
+    for (int i = 0; i < 256; ++i)
+        garbage += static_cast<char>((i * 73) & 0xFF);
+    WriteFile(garbage);
+    EXPECT_EQ(Int("Text Size", 20), 20);
+    EXPECT_EQ(ReadFile(), garbage);
+
+    ASSERT_TRUE(profile.WriteProfileInt(kSection, QStringLiteral("On Top"), 0));
+    EXPECT_EQ(ReadFile(), QByteArray("[CalendarConfiguration]\nOn Top=0\n"));
+}
+
+TEST_F(IniProfileTest, AnUnreadableProfileIsNeverReplaced)
+{
+    ASSERT_TRUE(QDir().mkpath(path)); // a folder in the file's place can't be read as a file
+    EXPECT_EQ(Int("On Top", 1), 1);
+    EXPECT_FALSE(profile.WriteProfileInt(kSection, QStringLiteral("On Top"), 0));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_F(IniProfileTest, AMissingConfigFolderIsCreatedOnTheFirstWrite)
+{
+    IniProfile nested(dir.filePath(QStringLiteral("a/b/Tidewell.INI")));
+    EXPECT_TRUE(nested.WriteProfileInt(kSection, QStringLiteral("First Use"), 0));
+    EXPECT_EQ(nested.GetProfileInt(kSection, QStringLiteral("First Use"), 1), 0);
+}
+
+TEST_F(IniProfileTest, AWriteThatCannotReachTheDiskFailsQuietly)
+{
+    // A regular file where the config folder should be: the folder can't be made.
+    WriteFile("x");
+    IniProfile blocked(path + QStringLiteral("/Tidewell.INI"));
+    EXPECT_FALSE(blocked.WriteProfileInt(kSection, QStringLiteral("On Top"), 0));
+    EXPECT_EQ(blocked.GetProfileInt(kSection, QStringLiteral("On Top"), 1), 1);
+}
+
+TEST_F(IniProfileTest, AReadOnlyFolderRefusesTheWriteAndKeepsTheFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root";
+    WriteFile("[CalendarConfiguration]\nOn Top=1\n");
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_FALSE(profile.WriteProfileInt(kSection, QStringLiteral("On Top"), 0));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(Int("On Top", 5), 1);
+}

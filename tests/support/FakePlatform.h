@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/DataSources.h"
+#include "platform/DesktopWindow.h"
+#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+#include "platform/Profile.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+struct FakeClock final : Clock {
+    QDateTime now{QDate(2025, 3, 15), QTime(9, 30)};
+    QDateTime Now() const override { return now; }
+};
+
+// Keys are case-insensitive, as in the real profile.
+struct FakeProfile final : Profile {
+    QMap<QString, QString> values; // "section/key" lower-cased -> text
+    QStringList writes;            // keys in the order written
+
+    static QString Id(const QString& section, const QString& key)
+    {
+        return (section + QLatin1Char('/') + key).toLower();
+    }
+    void Set(const QString& key, const QString& value)
+    {
+        values[Id(QStringLiteral("CalendarConfiguration"), key)] = value;
+    }
+    int GetProfileInt(const QString& section, const QString& key, int def) const override
+    {
+        const auto it = values.constFind(Id(section, key));
+        bool ok = false;
+        const int v = it == values.constEnd() ? def : it->toInt(&ok);
+        return it == values.constEnd() || !ok ? def : v;
+    }
+    QString GetProfileString(const QString& section, const QString& key,
+                             const QString& def) const override
+    {
+        return values.value(Id(section, key), def);
+    }
+    bool WriteProfileInt(const QString& section, const QString& key, int value) override
+    {
+        return WriteProfileString(section, key, QString::number(value));
+    }
+    bool WriteProfileString(const QString& section, const QString& key, const QString& value) override
+    {
+        values[Id(section, key)] = value;
+        writes << key;
+        return true;
+    }
+};
+
+struct FakeDataSources final : DataSources {
+    bool result = true;
+    struct Call {
+        int request;
+        QString driver;
+        QByteArray attributes;
+    };
+    std::vector<Call> calls;
+    bool ConfigDataSource(int request, const QString& driver, const QByteArray& attributes) override
+    {
+        calls.push_back({request, driver, attributes});
+        return result;
+    }
+    std::optional<DataSourceTarget> Resolve(const QString&) const override { return std::nullopt; }
+};
+
+struct FakeMessageBox final : MessageBox {
+    struct Shown {
+        QString text;
+        QString caption;
+        Icon icon;
+    };
+    std::vector<Shown> shown;
+    std::function<void()> whileShown; // runs as if the box's own event loop were turning
+    int depth = 0;
+    int maxDepth = 0;
+    void Show(QWidget*, const QString& text, const QString& caption, Icon icon) override
+    {
+        shown.push_back({text, caption, icon});
+        maxDepth = std::max(maxDepth, ++depth);
+        if (whileShown)
+            whileShown();
+        --depth;
+    }
+};
+
+struct FakeDesktopWindow final : DesktopWindow {
+    int skipTaskbarCalls = 0;
+    int shapeCalls = 0;
+    std::vector<QRect> runs;
+    QSize size;
+    void SetSkipTaskbar(QWidget&) override { ++skipTaskbarCalls; }
+    void SetShape(QWidget&, const std::vector<QRect>& r, QSize s) override
+    {
+        ++shapeCalls;
+        runs = r;
+        size = s;
+    }
+};
+
+struct FakePlatform {
+    FakeClock clock;
+    FakeProfile profile;
+    FakeDataSources dataSources;
+    FakeMessageBox messageBox;
+    FakeDesktopWindow desktopWindow;
+
+    Platform Services() { return {clock, profile, dataSources, messageBox, desktopWindow}; }
+};
