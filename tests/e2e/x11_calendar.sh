@@ -2,7 +2,7 @@
 # End to end on a real X server: the program starts from its own folder with a fresh profile,
 # its window is mapped at the top right in the skin's size and shape, stays out of the
 # taskbar, and Escape ends it.
-# Usage (inside support/with_x11.sh): x11_calendar.sh <Tidewell executable> <res folder>
+# Usage (inside scripts/with_x11.sh): x11_calendar.sh <Tidewell executable> <res folder>
 set -euo pipefail
 exe=$1
 res=$2

@@ -1,4 +1,4 @@
-// Runs against a real X server (see support/with_x11.sh).
+// Runs against a real X server (see scripts/with_x11.sh).
 #include "calendar/SkinRuns.h"
 #include "platform/linux/XcbDesktopWindow.h"
 

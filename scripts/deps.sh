@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a task needs, through sudo when not root.
+# Usage: deps.sh <set>...   sets: build run test bench
+set -euo pipefail
+
+declare -A sets=(
+  [build]="cmake g++ make pkg-config qt6-base-dev libxcb1-dev libxcb-shape0-dev libsimpleini-dev fonts-liberation"
+  [run]="xvfb tint2 xdotool x11-utils imagemagick"
+  [test]="libgtest-dev libgmock-dev googletest xvfb tint2 xdotool x11-utils"
+  [bench]="libbenchmark-dev xvfb tint2 x11-utils"
+)
+
+wanted=()
+for set in "$@"; do
+  [[ -n "${sets[$set]:-}" ]] || { echo "unknown package set: $set" >&2; exit 2; }
+  read -r -a list <<<"${sets[$set]}"
+  wanted+=("${list[@]}")
+done
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$pkg")
+  fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=""
+[[ $(id -u) -eq 0 ]] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get -o DPkg::Lock::Timeout=600 update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y "${missing[@]}"
