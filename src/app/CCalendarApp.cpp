@@ -2,9 +2,13 @@
 
 #include "StartupPaths.h"
 
+#include "ProfileKeys.h"
+
 #include "calendar/CCalendarDlg.h"
+#include "reminders/CRemindDlg.h"
 #include "platform/DataSources.h"
 #include "platform/MessageBox.h"
+#include "platform/Profile.h"
 
 #include <QCoreApplication>
 
@@ -25,9 +29,23 @@ void CCalendarApp::RegisterDataSource()
                                    QCoreApplication::applicationName(), MessageBox::Icon::None);
 }
 
+void CCalendarApp::ShowFirstRunWelcome()
+{
+    const QString section = QLatin1String(kConfigSection);
+    if (m_platform.profile.GetProfileInt(section, QLatin1String(kKeyFirstUse), 1) != 1)
+        return;
+    // Written before anything shows, so the welcome comes once even if the program is
+    // ended while it is open.
+    m_platform.profile.WriteProfileInt(section, QLatin1String(kKeyFirstUse), 0);
+    CRemindDlg welcome(m_platform.desktopWindow);
+    welcome.m_strMessage = QStringLiteral("I wil Remind You here as well as Sound You Have Set!");
+    welcome.exec();
+}
+
 bool CCalendarApp::InitInstance()
 {
     RegisterDataSource();
+    ShowFirstRunWelcome();
     CCalendarDlg calendar(m_platform, m_executableFolder);
     calendar.exec();
     return false;

@@ -19,6 +19,7 @@ public:
 
     // The steps before the calendar window, apart so that tests can run them alone.
     void RegisterDataSource();
+    void ShowFirstRunWelcome();
 
     const QString& ExecutableFolder() const { return m_executableFolder; }
 

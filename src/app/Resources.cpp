@@ -23,6 +23,11 @@ QIcon ResourceIcon(int id)
     return icon;
 }
 
+QPixmap ResourceBitmap(int id)
+{
+    return id == IDB_BACKGROUND ? QPixmap(QStringLiteral(":/bitmaps/background.bmp")) : QPixmap();
+}
+
 QString ResourceString(int id)
 {
     return id == IDI_TRAY ? QStringLiteral("Tidewell") : QString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 // Numbers of the program's icons, bitmaps and strings.
@@ -14,6 +15,9 @@ enum ResourceId : int {
 
 // A null icon for an unknown number.
 QIcon ResourceIcon(int id);
+
+// A null pixmap for an unknown number.
+QPixmap ResourceBitmap(int id);
 
 // An empty string for an unknown number.
 QString ResourceString(int id);

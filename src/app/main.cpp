@@ -17,7 +17,8 @@ int main(int argc, char* argv[])
 
     const QString executable = QCoreApplication::applicationFilePath();
     LinuxPlatform platform(ProfileFilePath(executable, qEnvironmentVariable("XDG_CONFIG_HOME"),
-                                           QDir::homePath()));
+                                           QDir::homePath()),
+                           QCoreApplication::applicationDirPath() + QStringLiteral("/libtidewell_sound.so"));
     CCalendarApp theApp(platform.Services(), executable);
     theApp.InitInstance();
     return 0;

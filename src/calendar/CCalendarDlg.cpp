@@ -9,10 +9,17 @@
 #include "app/ColorRef.h"
 #include "app/ProfileKeys.h"
 #include "app/Resources.h"
+#include "reminders/AlarmCheck.h"
+#include "reminders/CRemindDlg.h"
+#include "reminders/ItemKeys.h"
+#include "settings/CShutDownDlg.h"
+#include "settings/PowerOff.h"
+#include "ui/HandlerGuard.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/Sound.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -36,7 +43,8 @@ CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QWidget* pa
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
       m_platform(platform),
       m_programFolder(std::move(programFolder)),
-      m_hIcon(ResourceIcon(IDR_MAINFRAME))
+      m_hIcon(ResourceIcon(IDR_MAINFRAME)),
+      m_rsItems(platform.dataSources)
 {
     setWindowTitle(QCoreApplication::applicationName());
     setWindowIcon(m_hIcon);
@@ -44,6 +52,15 @@ CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QWidget* pa
     resize(kTemplateSize);
     move(0, 0);
     OnSize(); // the first face rebuild comes while the window is created
+    OnInitDialog();
+}
+
+void CCalendarDlg::OnInitDialog()
+{
+    m_timer.setSingleShot(true); // each check sets it again when it ends
+    connect(&m_timer, &QTimer::timeout, this, &CCalendarDlg::OnTimer);
+    m_timer.start(kCheckIntervalMs);
+    m_previousCheck = m_platform.clock.Now();
 }
 
 CCalendarDlg::~CCalendarDlg() = default;
@@ -120,6 +137,55 @@ void CCalendarDlg::RebuildFace()
     else
         lower();
     update();
+}
+
+void CCalendarDlg::OnTimer()
+{
+    const QDateTime now = m_platform.clock.Now(); // one reading for the whole check
+    m_timer.stop();
+
+    // Today's mark and the month follow midnight.
+    if (m_faceDay && *m_faceDay != now.date())
+        OnSize();
+
+    const QString section = QLatin1String(kConfigSection);
+    const QString offTime = m_platform.profile.GetProfileString(
+        section, QLatin1String(kKeyOffTime), QStringLiteral("00:00"));
+    const int isForceOff = m_platform.profile.GetProfileInt(section, QLatin1String(kKeyIsForceOff), 0);
+    if (IsShutDownDue(TimeKey(now.time()), offTime, isForceOff)) {
+        CShutDownDlg countdown(m_platform.power);
+        if (countdown.exec() == QDialog::Accepted)
+            PowerOffComputer(m_platform.power);
+    }
+
+    // A store failure is told once, and the checks go on.
+    if (RunHandler(m_platform.messageBox, this, [&] { ShowDueItems(now); }, &m_lastCheckError))
+        m_previousCheck = now;
+    m_timer.start(kCheckIntervalMs);
+}
+
+void CCalendarDlg::ShowDueItems(const QDateTime& now)
+{
+    const DueWindow window = CheckWindow(m_previousCheck, now);
+    m_rsItems.Open(DateKey(now.date()));
+    std::vector<DueItem> due;
+    if (!m_rsItems.IsEOF()) {
+        m_rsItems.MoveFirst();
+        for (; !m_rsItems.IsEOF(); m_rsItems.MoveNext())
+            if (IsDue(m_rsItems.m_time, window))
+                due.push_back({m_rsItems.m_time, m_rsItems.m_matter, m_rsItems.m_wave,
+                               m_rsItems.GetBookmark()});
+    }
+    SortOldestFirst(due);
+    for (const DueItem& item : due) {
+        CRemindDlg popup(m_platform.desktopWindow);
+        popup.m_strMessage = ReminderText(item);
+        m_platform.sound.PlayFile(item.wave); // plays on by itself while the popup shows
+        popup.exec();
+        m_rsItems.SetBookmark(item.bookmark);
+        m_rsItems.Delete();
+    }
+    m_rsItems.Close();
 }
 
 void CCalendarDlg::OnCommand(int id)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "reminders/CAddRst.h"
 
 #include <QDate>
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
 #include <QPoint>
+#include <QTimer>
 
 #include <optional>
 
@@ -28,6 +30,13 @@ public:
     // Runs a menu command.
     void OnCommand(int id);
 
+    // The alarm check, run by the timer every 20 seconds: the automatic shut-down when its
+    // minute has come, then each due item of today in a reminder popup with its sound; an
+    // item is deleted once its popup has closed.
+    void OnTimer();
+    static constexpr int kCheckIntervalMs = 20000;
+    bool CheckTimerActive() const { return m_timer.isActive(); }
+
     // The skin with the face drawn into it, as the window shows it.
     const QImage& Skin() const { return m_hSkin; }
     // The day the face was last drawn for; none before the first successful rebuild.
@@ -46,7 +55,9 @@ private:
     void OnSize();
     void RebuildFace();
     QString SkinPath() const;
+    void OnInitDialog();
     void OnExit();
+    void ShowDueItems(const QDateTime& now);
 
     Platform m_platform;
     QString m_programFolder;
@@ -57,6 +68,10 @@ private:
     int m_crTextColor = 0;
     int m_crTodayColor = 0;
     QIcon m_hIcon;
+    CAddRst m_rsItems;
+    QTimer m_timer;
+    QDateTime m_previousCheck;  // the clock reading of the last check that went through
+    QString m_lastCheckError;   // reported once until a check goes through again
 
     std::optional<QDate> m_faceDay;
     bool m_inRebuild = false;

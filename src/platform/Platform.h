@@ -4,7 +4,9 @@ class Clock;
 class DataSources;
 class DesktopWindow;
 class MessageBox;
+class Power;
 class Profile;
+class Sound;
 
 // The platform services the program's windows and start-up work through. Tests hand in fakes.
 struct Platform {
@@ -13,4 +15,6 @@ struct Platform {
     DataSources& dataSources;
     MessageBox& messageBox;
     DesktopWindow& desktopWindow;
+    Sound& sound;
+    Power& power;
 };

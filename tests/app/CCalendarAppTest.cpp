@@ -10,7 +10,8 @@ TEST(CCalendarApp, RegistersCalendarForTheFileBesideTheExecutable)
     FakePlatform fake;
     LocalDataSources sources;
     Platform services = fake.Services();
-    Platform real{services.clock, services.profile, sources, services.messageBox, services.desktopWindow};
+    Platform real{services.clock,         services.profile, sources, services.messageBox,
+                  services.desktopWindow, services.sound,   services.power};
     const QString folder = QStringLiteral("/opt/") + QString(1000, QLatin1Char('f'));
     CCalendarApp app(real, folder + QStringLiteral("/Tidewell"));
 

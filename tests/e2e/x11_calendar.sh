@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # End to end on a real X server: the program starts from its own folder with a fresh profile,
-# its window is mapped at the top right in the skin's size and shape, stays out of the
-# taskbar, and Escape ends it.
-# Usage (inside scripts/with_x11.sh): x11_calendar.sh <Tidewell executable> <res folder>
+# greets once in its popup, then its window is mapped at the top right in the skin's size and
+# shape, stays out of the taskbar, and Escape ends it.
+# Usage (inside scripts/with_x11.sh): x11_calendar.sh <built program folder> <res folder>
 set -euo pipefail
-exe=$1
+built=$1
 res=$2
 
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/program" "$work/config" "$work/elsewhere"
-cp "$exe" "$work/program/Tidewell"
-cp "$res/Image.bmp" "$work/program/Image.bmp"
+cp "$built/Tidewell" "$built/libtidewell_sound.so" "$res/Image.bmp" "$work/program/"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -19,6 +18,26 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cd "$work/elsewhere"
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$work/program/Tidewell" &
 pid=$!
+
+# Wait for a visible window with the given title.
+wait_window() {
+  local found=""
+  for _ in $(seq 1 200); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [[ -n "$found" ]] && { echo "$found"; return 0; }
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# The very first start greets in the reminder popup before the calendar appears.
+popup=$(wait_window "^It's time for me to \.\.\.$") || fail "no first-run welcome"
+grep -q "^First Use=0$" "$work/config/Tidewell.INI" || fail "First Use was not written before the welcome"
+xdotool search --onlyvisible --name '^Tidewell$' >/dev/null 2>&1 && fail "the calendar came before the welcome closed"
+xdotool windowfocus --sync "$popup" 2>/dev/null || xdotool windowfocus "$popup"
+sleep 0.2
+xdotool key Escape
 
 wid=""
 for _ in $(seq 1 200); do

@@ -5,7 +5,9 @@
 #include "platform/DesktopWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
+#include "platform/Power.h"
 #include "platform/Profile.h"
+#include "platform/Sound.h"
 
 #include <QMap>
 #include <QStringList>
@@ -105,12 +107,27 @@ struct FakeDesktopWindow final : DesktopWindow {
     }
 };
 
+struct FakeSound final : Sound {
+    QStringList played;
+    void PlayFile(const QString& path) override { played << path; }
+};
+
+struct FakePower final : Power {
+    int powerOffs = 0;
+    void PowerOff() override { ++powerOffs; }
+};
+
 struct FakePlatform {
     FakeClock clock;
     FakeProfile profile;
     FakeDataSources dataSources;
     FakeMessageBox messageBox;
     FakeDesktopWindow desktopWindow;
+    FakeSound sound;
+    FakePower power;
 
-    Platform Services() { return {clock, profile, dataSources, messageBox, desktopWindow}; }
+    Platform Services()
+    {
+        return {clock, profile, dataSources, messageBox, desktopWindow, sound, power};
+    }
 };

@@ -3,6 +3,8 @@
 #include "platform/Platform.h"
 
 #include "IniProfile.h"
+#include "LogindPower.h"
+#include "ModuleSound.h"
 #include "LocalDataSources.h"
 #include "QtMessageBox.h"
 #include "SystemClock.h"
@@ -11,11 +13,14 @@
 // The real services, owned together for the life of the process.
 class LinuxPlatform {
 public:
-    explicit LinuxPlatform(const QString& profilePath) : m_profile(profilePath) {}
+    LinuxPlatform(const QString& profilePath, const QString& soundModulePath)
+        : m_profile(profilePath), m_sound(soundModulePath)
+    {
+    }
 
     Platform Services()
     {
-        return {m_clock, m_profile, m_dataSources, m_messageBox, m_desktopWindow};
+        return {m_clock, m_profile, m_dataSources, m_messageBox, m_desktopWindow, m_sound, m_power};
     }
 
 private:
@@ -24,4 +29,6 @@ private:
     LocalDataSources m_dataSources;
     QtMessageBox m_messageBox;
     XcbDesktopWindow m_desktopWindow;
+    ModuleSound m_sound;
+    LogindPower m_power;
 };

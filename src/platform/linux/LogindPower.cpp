@@ -1,0 +1,14 @@
+#include "LogindPower.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+void LogindPower::PowerOff()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PowerOff"));
+    call << false; // not interactive: no authentication dialog
+    // Sent without waiting for the reply, which is not looked at.
+    QDBusConnection::systemBus().send(call);
+}

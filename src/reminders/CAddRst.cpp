@@ -1,0 +1,278 @@
+#include "CAddRst.h"
+
+#include "StoreError.h"
+
+#include "app/Utf8Text.h"
+#include "platform/DataSources.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+constexpr qsizetype kMaxTextBytes = 255;
+constexpr int kPageRows = 256;
+constexpr int kBusyTimeoutMs = 3000; // another copy of the program may hold a short lock
+
+const char* const kCreateTable =
+    "CREATE TABLE IF NOT EXISTS addtable (date TEXT, time TEXT, title TEXT, matter TEXT, "
+    "wave TEXT, delbool BOOLEAN, prepare TEXT)";
+// Keeps the day query as cheap with a million items as with ten.
+const char* const kCreateIndex = "CREATE INDEX IF NOT EXISTS addtable_date ON addtable (date)";
+
+QString Text(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    const QString text = value.typeId() == QMetaType::QByteArray
+        ? QString::fromUtf8(value.toByteArray())
+        : value.toString();
+    return Utf8Prefix(text, kMaxTextBytes);
+}
+} // namespace
+
+struct CAddRst::Row {
+    qint64 rowid = 0;
+    QString date, time, title, matter, wave;
+    bool delbool = false;
+    QString prepare;
+    bool deleted = false;
+};
+
+// One named Qt Sql connection, removed again with the object.
+class CAddRst::Connection {
+public:
+    explicit Connection(const DataSourceTarget& target)
+        : m_name(QStringLiteral("tidewell-items-%1").arg(s_next.fetch_add(1)))
+    {
+        try {
+            Open(target);
+        } catch (...) {
+            Remove();
+            throw;
+        }
+    }
+    ~Connection() { Remove(); }
+
+    QSqlQuery Exec(const QString& sql, const QVariantList& values = {}) const
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name, false));
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            throw StoreError(query.lastError().text());
+        for (const QVariant& v : values)
+            query.addBindValue(v);
+        if (!query.exec())
+            throw StoreError(query.lastError().text());
+        return query;
+    }
+
+private:
+    void Open(const DataSourceTarget& target)
+    {
+        // A file that is missing or empty is new: it gets its table. An existing one is
+        // never recreated or altered.
+        const QFileInfo file(target.databasePath);
+        const bool fresh = !file.exists() || (file.isFile() && file.size() == 0);
+
+        QSqlDatabase db = QSqlDatabase::addDatabase(target.sqlDriver, m_name);
+        if (!db.isValid())
+            throw StoreError(QStringLiteral("The database driver %1 is not available").arg(target.sqlDriver));
+        db.setDatabaseName(target.databasePath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+        if (!db.open())
+            throw StoreError(db.lastError().text());
+        if (fresh) {
+            Exec(QLatin1String(kCreateTable));
+            Exec(QLatin1String(kCreateIndex));
+        }
+    }
+
+    void Remove()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+    static inline std::atomic<int> s_next{0};
+    QString m_name;
+};
+
+CAddRst::CAddRst(const DataSources& dataSources) : m_dataSources(dataSources) {}
+
+CAddRst::~CAddRst() = default;
+
+CAddRst::Connection& CAddRst::Connect()
+{
+    if (!m_connection) {
+        const auto target = m_dataSources.Resolve(QLatin1String(kConnect));
+        if (!target)
+            throw StoreError(QStringLiteral("Data source name not found: calendar"));
+        m_connection = std::make_unique<Connection>(*target);
+    }
+    return *m_connection;
+}
+
+void CAddRst::Open(const std::optional<QString>& dayKey)
+{
+    Close();
+    Connection& connection = Connect();
+    m_dayKey = dayKey;
+    // The snapshot holds the rows that exist now: appended rows get higher row ids.
+    QSqlQuery last = connection.Exec(QStringLiteral("SELECT max(rowid) FROM addtable"));
+    m_lastRowId = last.next() ? last.value(0).toLongLong() : 0;
+    m_open = true;
+    LoadPage(0);
+}
+
+void CAddRst::LoadPage(qint64 afterRowId)
+{
+    QString sql = QStringLiteral("SELECT rowid, * FROM addtable WHERE rowid > ? AND rowid <= ?");
+    QVariantList values{afterRowId, m_lastRowId};
+    if (m_dayKey) {
+        sql += QStringLiteral(" AND date = ?");
+        values << *m_dayKey;
+    }
+    sql += QStringLiteral(" ORDER BY rowid LIMIT %1").arg(kPageRows);
+    QSqlQuery query = m_connection->Exec(sql, values);
+
+    // Columns are taken by position: rowid, then the table's seven in their order.
+    m_rows.clear();
+    while (query.next()) {
+        Row row;
+        row.rowid = query.value(0).toLongLong();
+        row.date = Text(query.value(1));
+        row.time = Text(query.value(2));
+        row.title = Text(query.value(3));
+        row.matter = Text(query.value(4));
+        row.wave = Text(query.value(5));
+        row.delbool = query.value(6).toBool();
+        row.prepare = Text(query.value(7));
+        m_rows.push_back(std::move(row));
+    }
+    m_firstPage = afterRowId == 0;
+    m_lastPage = m_rows.size() < static_cast<size_t>(kPageRows);
+    m_current = 0;
+    LoadCurrent();
+}
+
+bool CAddRst::IsOpen() const
+{
+    return m_open;
+}
+
+bool CAddRst::IsEOF() const
+{
+    return !m_open || m_current >= m_rows.size();
+}
+
+void CAddRst::MoveFirst()
+{
+    if (!m_open)
+        return;
+    if (!m_firstPage)
+        LoadPage(0);
+    m_current = 0;
+    LoadCurrent();
+}
+
+void CAddRst::MoveNext()
+{
+    if (IsEOF())
+        return;
+    ++m_current;
+    if (m_current >= m_rows.size() && !m_lastPage)
+        LoadPage(m_rows.back().rowid);
+    LoadCurrent();
+}
+
+void CAddRst::LoadCurrent()
+{
+    if (IsEOF())
+        return;
+    const Row& row = m_rows[m_current];
+    m_date = row.date;
+    m_time = row.time;
+    m_title = row.title;
+    m_matter = row.matter;
+    m_wave = row.wave;
+    m_delbool = row.delbool;
+    m_prepare = row.prepare;
+}
+
+void CAddRst::AddNew()
+{
+    if (!m_open)
+        throw StoreError(QStringLiteral("The item table is not open"));
+    m_adding = true;
+    m_date.clear();
+    m_time.clear();
+    m_title.clear();
+    m_matter.clear();
+    m_wave.clear();
+    m_delbool = false;
+    m_prepare.clear();
+}
+
+void CAddRst::Update()
+{
+    if (!m_adding)
+        return;
+    m_adding = false;
+    // delbool and prepare get no value: the table's defaults apply.
+    m_connection->Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave) "
+                                      "VALUES (?, ?, ?, ?, ?)"),
+                       {m_date, m_time, m_title, m_matter, m_wave});
+    LoadCurrent();
+}
+
+void CAddRst::Delete()
+{
+    if (IsEOF() || m_rows[m_current].deleted)
+        return;
+    // The row id tells the row apart even from another row with equal values.
+    m_connection->Exec(QStringLiteral("DELETE FROM addtable WHERE rowid = ?"),
+                       {m_rows[m_current].rowid});
+    m_rows[m_current].deleted = true;
+}
+
+CAddRst::Bookmark CAddRst::GetBookmark() const
+{
+    return IsEOF() ? 0 : m_rows[m_current].rowid;
+}
+
+void CAddRst::SetBookmark(Bookmark bookmark)
+{
+    if (!m_open)
+        return;
+    const auto here = std::find_if(m_rows.begin(), m_rows.end(),
+                                   [bookmark](const Row& row) { return row.rowid == bookmark; });
+    if (here == m_rows.end()) {
+        LoadPage(bookmark - 1);
+        if (m_rows.empty() || m_rows.front().rowid != bookmark) {
+            m_rows.clear();
+            m_lastPage = true;
+        }
+        m_current = 0;
+    } else {
+        m_current = static_cast<size_t>(here - m_rows.begin());
+    }
+    LoadCurrent();
+}
+
+void CAddRst::Close()
+{
+    m_open = false;
+    m_adding = false;
+    m_rows.clear();
+    m_current = 0;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class DataSources;
+
+// A record set over the item table "addtable" of the data source "calendar": seven columns
+// in a fixed order (date, time, title, matter, wave, delbool, prepare).
+//
+// Each object has its own connection, made at its first Open and held until it is
+// destroyed. An open record set is a snapshot: it shows the rows as they were at Open.
+// Every append and delete is committed before the call returns. Failures throw StoreError.
+class CAddRst {
+public:
+    static constexpr char kConnect[] = "ODBC;DSN=calendar";
+
+    explicit CAddRst(const DataSources& dataSources);
+    ~CAddRst();
+    CAddRst(const CAddRst&) = delete;
+    CAddRst& operator=(const CAddRst&) = delete;
+
+    // The whole table (used to append), or with a DateKey the items of that day.
+    void Open(const std::optional<QString>& dayKey = std::nullopt);
+    bool IsOpen() const;
+    bool IsEOF() const;
+    void MoveFirst();
+    void MoveNext();
+    void AddNew();
+    void Update();
+    // Removes the current row, and only it, from the table.
+    void Delete();
+    // A mark of the current row, and a return to a marked row of the snapshot (at the end
+    // when that row is no longer there).
+    using Bookmark = qint64;
+    Bookmark GetBookmark() const;
+    void SetBookmark(Bookmark bookmark);
+    void Close();
+
+    // The fields of the current row (or of the row being added); texts at most 255 UTF-8
+    // bytes when read, null reads as empty.
+    QString m_date;
+    QString m_time;
+    QString m_title;
+    QString m_matter;
+    QString m_wave;
+    bool m_delbool = false;
+    QString m_prepare;
+
+private:
+    struct Row;
+    class Connection;
+
+    Connection& Connect();
+    // Reads the next rows of the snapshot after the given row id.
+    void LoadPage(qint64 afterRowId);
+    void LoadCurrent();
+
+    const DataSources& m_dataSources;
+    std::unique_ptr<Connection> m_connection;
+    // The snapshot is the rows up to the highest row id at Open, read a page at a time so
+    // that opening the whole table to append costs nothing.
+    std::optional<QString> m_dayKey;
+    qint64 m_lastRowId = 0;
+    std::vector<Row> m_rows; // the current page
+    bool m_firstPage = true;
+    bool m_lastPage = true;
+    size_t m_current = 0;
+    bool m_open = false;
+    bool m_adding = false;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/DialogBackground.h"
+#include "ui/DialogBase.h"
+
+#include <QIcon>
+#include <QTimer>
+#include <QVariantAnimation>
+
+#include <memory>
+
+class DesktopWindow;
+namespace Ui {
+class CRemindDlg;
+}
+
+// The popup in which the program tells the user something: it slides up in the bottom
+// right corner, stays above other windows and closes itself (as cancelled) after a minute.
+class CRemindDlg : public DialogBase {
+    Q_OBJECT
+
+public:
+    static constexpr int kCloseAfterMs = 60000;
+    static constexpr int kSlideMs = 1000;
+
+    explicit CRemindDlg(DesktopWindow& desktopWindow, QWidget* parent = nullptr);
+    ~CRemindDlg() override;
+
+    QString m_strMessage;
+
+    // The rectangle the popup takes, frame included, on a screen of the given size.
+    static QRect Placement(QSize screen);
+
+    // For tests: how long the popup stays before it closes itself.
+    void SetCloseAfter(int ms) { m_closeAfterMs = ms; }
+
+protected:
+    void OnInitDialog() override;
+    void DoDataExchange(bool saveAndValidate) override;
+
+private:
+    void OnTimer();
+    void SlideTo(double shown);
+
+    std::unique_ptr<Ui::CRemindDlg> m_ui;
+    DesktopWindow& m_desktopWindow;
+    DialogBackground m_background;
+    QIcon m_hIcon;
+    QTimer m_timer;
+    QVariantAnimation m_slide;
+    QRect m_placement;
+    int m_closeAfterMs = kCloseAfterMs;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+// A day as the item table holds it: month, day and year without leading zeros, "3-5-2005".
+QString DateKey(const QDate& date);
+
+// A time of day as the item table holds it: "07:05".
+QString TimeKey(const QTime& time);
+
+// True for a text in TimeKey form (00:00 to 23:59, two digits each).
+bool IsTimeKey(const QString& text);

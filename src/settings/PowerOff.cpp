@@ -1,0 +1,8 @@
+#include "PowerOff.h"
+
+#include "platform/Power.h"
+
+void PowerOffComputer(Power& power)
+{
+    power.PowerOff();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+// A dialog with the set-up step that runs once, after its controls exist and before it is
+// first shown: OnInitDialog. UpdateData moves values between members and controls.
+class DialogBase : public QDialog {
+    Q_OBJECT
+
+public:
+    using QDialog::QDialog;
+
+    void setVisible(bool visible) override;
+
+protected:
+    virtual void OnInitDialog() {}
+    // true: controls to members; false: members to controls.
+    virtual void DoDataExchange(bool /*saveAndValidate*/) {}
+    void UpdateData(bool saveAndValidate) { DoDataExchange(saveAndValidate); }
+
+private:
+    bool m_initialised = false;
+};

@@ -1,0 +1,25 @@
+#include "HandlerGuard.h"
+
+#include "platform/MessageBox.h"
+#include "reminders/StoreError.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+bool RunHandler(MessageBox& messageBox, QWidget* owner, const std::function<void()>& handler,
+                QString* lastReported)
+{
+    try {
+        handler();
+        if (lastReported)
+            lastReported->clear();
+        return true;
+    } catch (const StoreError& error) {
+        if (!lastReported || *lastReported != error.Message())
+            messageBox.Show(owner, error.Message(), QCoreApplication::applicationName(),
+                            MessageBox::Icon::Stop);
+        if (lastReported)
+            *lastReported = error.Message();
+        return false;
+    }
+}

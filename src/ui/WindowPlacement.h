@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// Places a window so that its whole rectangle, frame and caption included, is `outer`.
+// The frame's size is known only once the window manager has framed the window, so the
+// placement is applied again then.
+void PlaceWindow(QWidget& window, const QRect& outer);
+
+// The same, once, with the frame as it is known now.
+void PlaceWindowNow(QWidget& window, const QRect& outer);
+
+// The primary screen's size in pixels.
+QSize PrimaryScreenSize();
