@@ -28,6 +28,7 @@
 
 namespace {
 constexpr double kTimeoutMs = 20000.0;
+constexpr double kStaleWindowMs = 3000.0;
 constexpr long kPollIntervalNs = 2'000'000;
 
 double NowMs()
@@ -187,11 +188,18 @@ int main(int argc, char* argv[])
     }
     WindowFinder finder(conn, screens.data->root, argv[1]);
     // Nothing may carry that title before the program starts, or the figure means nothing.
-    if (finder.Found()) {
-        std::fprintf(stderr, "bench_wait_mapped: a window titled \"%s\" is already mapped\n",
-                     argv[1]);
-        xcb_disconnect(conn);
-        return 1;
+    // A program ended just before may still have its window until the server has noticed
+    // the closed connection: give that a moment.
+    const double waitFrom = NowMs();
+    while (finder.Found()) {
+        if (NowMs() - waitFrom > kStaleWindowMs) {
+            std::fprintf(stderr, "bench_wait_mapped: a window titled \"%s\" is already mapped\n",
+                         argv[1]);
+            xcb_disconnect(conn);
+            return 1;
+        }
+        const timespec pause{0, kPollIntervalNs};
+        nanosleep(&pause, nullptr);
     }
     std::fflush(stdout);
     std::fflush(stderr);

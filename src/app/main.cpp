@@ -17,8 +17,7 @@ int main(int argc, char* argv[])
 
     const QString executable = QCoreApplication::applicationFilePath();
     LinuxPlatform platform(ProfileFilePath(executable, qEnvironmentVariable("XDG_CONFIG_HOME"),
-                                           QDir::homePath()),
-                           QCoreApplication::applicationDirPath() + QStringLiteral("/libtidewell_sound.so"));
+                                           QDir::homePath()));
     CCalendarApp theApp(platform.Services(), executable);
     theApp.InitInstance();
     return 0;

@@ -25,6 +25,12 @@ const char* const kCreateTable =
 // Keeps the day query as cheap with a million items as with ten.
 const char* const kCreateIndex = "CREATE INDEX IF NOT EXISTS addtable_date ON addtable (date)";
 
+// The engine's own message, without the driver's note of which call failed.
+QString EngineMessage(const QSqlError& error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 QString Text(const QVariant& value)
 {
     if (value.isNull())
@@ -64,11 +70,11 @@ public:
         QSqlQuery query(QSqlDatabase::database(m_name, false));
         query.setForwardOnly(true);
         if (!query.prepare(sql))
-            throw StoreError(query.lastError().text());
+            throw StoreError(EngineMessage(query.lastError()));
         for (const QVariant& v : values)
             query.addBindValue(v);
         if (!query.exec())
-            throw StoreError(query.lastError().text());
+            throw StoreError(EngineMessage(query.lastError()));
         return query;
     }
 
@@ -86,7 +92,7 @@ private:
         db.setDatabaseName(target.databasePath);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
         if (!db.open())
-            throw StoreError(db.lastError().text());
+            throw StoreError(EngineMessage(db.lastError()));
         if (fresh) {
             Exec(QLatin1String(kCreateTable));
             Exec(QLatin1String(kCreateIndex));

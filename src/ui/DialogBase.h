@@ -13,6 +13,10 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // Enter ends a dialog as OK also when it has no default button, as dialogs do on the
+    // platforms the program came from.
+    void keyPressEvent(QKeyEvent* event) override;
+
     virtual void OnInitDialog() {}
     // true: controls to members; false: members to controls.
     virtual void DoDataExchange(bool /*saveAndValidate*/) {}

@@ -10,7 +10,7 @@ res=$2
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/program" "$work/config" "$work/elsewhere"
-cp "$built/Tidewell" "$built/libtidewell_sound.so" "$res/Image.bmp" "$work/program/"
+cp "$built/Tidewell" "$res/Image.bmp" "$work/program/"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -4,7 +4,7 @@
 
 #include "IniProfile.h"
 #include "LogindPower.h"
-#include "ModuleSound.h"
+#include "ProcessSound.h"
 #include "LocalDataSources.h"
 #include "QtMessageBox.h"
 #include "SystemClock.h"
@@ -13,10 +13,7 @@
 // The real services, owned together for the life of the process.
 class LinuxPlatform {
 public:
-    LinuxPlatform(const QString& profilePath, const QString& soundModulePath)
-        : m_profile(profilePath), m_sound(soundModulePath)
-    {
-    }
+    explicit LinuxPlatform(const QString& profilePath) : m_profile(profilePath) {}
 
     Platform Services()
     {
@@ -29,6 +26,6 @@ private:
     LocalDataSources m_dataSources;
     QtMessageBox m_messageBox;
     XcbDesktopWindow m_desktopWindow;
-    ModuleSound m_sound;
+    ProcessSound m_sound;
     LogindPower m_power;
 };

@@ -1,0 +1,272 @@
+#include "reminders/CAddRst.h"
+#include "reminders/StoreError.h"
+
+#include "support/ItemDatabase.h"
+#include "support/SkinFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace {
+void Append(CAddRst& rs, const QString& date, const QString& time, const QString& title = {},
+            const QString& matter = {}, const QString& wave = {})
+{
+    rs.Open();
+    rs.AddNew();
+    rs.m_date = date;
+    rs.m_time = time;
+    rs.m_title = title;
+    rs.m_matter = matter;
+    rs.m_wave = wave;
+    rs.Update();
+    rs.Close();
+}
+
+QStringList Walk(CAddRst& rs, const QString& day)
+{
+    QStringList seen;
+    rs.Open(day);
+    if (!rs.IsEOF()) {
+        rs.MoveFirst();
+        for (; !rs.IsEOF(); rs.MoveNext())
+            seen << rs.m_time + QLatin1Char('|') + rs.m_title;
+    }
+    rs.Close();
+    return seen;
+}
+
+QString StoreFailure(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const StoreError& e) {
+        return e.Message();
+    }
+    return {};
+}
+} // namespace
+
+TEST(CAddRst, ANewFileGetsTheSevenColumnsAndAnIndexOnDate)
+{
+    ItemDatabase db;
+    CAddRst rs(db.sources);
+    rs.Open();
+    EXPECT_TRUE(rs.IsEOF());
+    rs.Close();
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT name FROM pragma_table_info('addtable') ORDER BY cid")),
+              (QStringList{QStringLiteral("date"), QStringLiteral("time"), QStringLiteral("title"),
+                           QStringLiteral("matter"), QStringLiteral("wave"), QStringLiteral("delbool"),
+                           QStringLiteral("prepare")}));
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT type FROM pragma_table_info('addtable') WHERE name = 'delbool'")),
+              QStringList{QStringLiteral("BOOLEAN")});
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT name FROM pragma_index_info('addtable_date')")),
+              QStringList{QStringLiteral("date")});
+    // The day query finds its rows through the index, not by reading the table.
+    const QString plan = db.Sql(QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid, * FROM addtable "
+                                               "WHERE rowid > ? AND rowid <= ? AND date = ? "
+                                               "ORDER BY rowid LIMIT 256"),
+                                {0, 9, QStringLiteral("1-1-2026")}, 3)
+                             .join(QLatin1Char(' '));
+    EXPECT_TRUE(plan.contains(QStringLiteral("addtable_date"))) << plan.toStdString();
+}
+
+TEST(CAddRst, AppendedItemsReadBackByTheirExactDay)
+{
+    ItemDatabase db;
+    CAddRst rs(db.sources);
+    Append(rs, QStringLiteral("3-5-2005"), QStringLiteral("07:05"), QStringLiteral("a"), QStringLiteral("details"),
+           QStringLiteral("/s/a.wav"));
+    Append(rs, QStringLiteral("3-5-2005"), QStringLiteral("08:00"), QStringLiteral("b"));
+    Append(rs, QStringLiteral("03-05-2005"), QStringLiteral("07:05"), QStringLiteral("not that day"));
+    Append(rs, QStringLiteral("3-6-2005"), QStringLiteral("07:05"), QStringLiteral("next day"));
+
+    EXPECT_EQ(Walk(rs, QStringLiteral("3-5-2005")),
+              (QStringList{QStringLiteral("07:05|a"), QStringLiteral("08:00|b")}));
+    EXPECT_TRUE(Walk(rs, QStringLiteral("3-7-2005")).isEmpty());
+
+    rs.Open(QStringLiteral("3-5-2005"));
+    EXPECT_EQ(rs.m_matter, QStringLiteral("details"));
+    EXPECT_EQ(rs.m_wave, QStringLiteral("/s/a.wav"));
+    rs.Close();
+}
+
+TEST(CAddRst, TheDayIsABoundValueNotPartOfTheStatement)
+{
+    ItemDatabase db;
+    CAddRst rs(db.sources);
+    Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("10:00"), QStringLiteral("kept"));
+    EXPECT_TRUE(Walk(rs, QStringLiteral("x' OR '1'='1")).isEmpty());
+    EXPECT_NO_THROW(Walk(rs, QStringLiteral("'; DROP TABLE addtable; --")));
+    EXPECT_EQ(Walk(rs, QStringLiteral("1-1-2026")).size(), 1);
+}
+
+TEST(CAddRst, EmptyAndNullTextsReadAsEmptyAndLongOnesAreCut)
+{
+    ItemDatabase db;
+    CAddRst rs(db.sources);
+    Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("10:00"));
+    db.Insert({QStringLiteral("1-1-2026"), QStringLiteral("11:00"), QVariant(), QVariant(), QVariant(),
+               QVariant(), QVariant()});
+    const QString longText = QString(10000, QChar(0x00e9)); // two bytes each
+    db.Insert({QStringLiteral("1-1-2026"), QStringLiteral("12:00"), longText, longText, longText, 1,
+               longText});
+    // Invalid UTF-8 written by another program.
+    db.Sql(QStringLiteral("INSERT INTO addtable VALUES ('1-1-2026', '13:00', CAST(x'ff41fe' AS TEXT), "
+                          "x'c3', NULL, 'yes', NULL)"));
+
+    rs.Open(QStringLiteral("1-1-2026"));
+    for (int row = 0; row < 4; ++row, rs.MoveNext()) {
+        ASSERT_FALSE(rs.IsEOF());
+        for (const QString* text : {&rs.m_title, &rs.m_matter, &rs.m_wave, &rs.m_prepare}) {
+            EXPECT_LE(text->toUtf8().size(), 255) << row;
+            if (row < 2) {
+                EXPECT_TRUE(text->isEmpty()) << row;
+            }
+        }
+        if (row == 2) {
+            EXPECT_EQ(rs.m_title, QString(127, QChar(0x00e9))); // 254 bytes: the 128th would split
+            EXPECT_TRUE(rs.m_delbool);
+        }
+    }
+    EXPECT_TRUE(rs.IsEOF());
+    rs.Close();
+}
+
+TEST(CAddRst, DeleteRemovesTheCurrentRowEvenBesideAnEqualOne)
+{
+    ItemDatabase db;
+    CAddRst rs(db.sources);
+    for (int i = 0; i < 2; ++i)
+        Append(rs, QStringLiteral("5-5-2026"), QStringLiteral("09:00"), QStringLiteral("same"));
+    Append(rs, QStringLiteral("5-5-2026"), QStringLiteral("09:30"), QStringLiteral("other"));
+
+    rs.Open(QStringLiteral("5-5-2026"));
+    rs.MoveFirst();
+    rs.Delete();
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_title, QStringLiteral("same"));
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_title, QStringLiteral("other"));
+    rs.Close();
+
+    EXPECT_EQ(Walk(rs, QStringLiteral("5-5-2026")),
+              (QStringList{QStringLiteral("09:00|same"), QStringLiteral("09:30|other")}));
+    // Committed at once: another connection sees it.
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT count(*) FROM addtable")), QStringList{QStringLiteral("2")});
+}
+
+TEST(CAddRst, AnOpenSetIsASnapshotAndSetsMayBeOpenTogether)
+{
+    ItemDatabase db;
+    CAddRst check(db.sources);
+    CAddRst add(db.sources);
+    Append(add, QStringLiteral("2-2-2026"), QStringLiteral("10:00"), QStringLiteral("first"));
+
+    check.Open(QStringLiteral("2-2-2026"));
+    Append(add, QStringLiteral("2-2-2026"), QStringLiteral("10:00"), QStringLiteral("later"));
+    QStringList seen;
+    for (check.MoveFirst(); !check.IsEOF(); check.MoveNext())
+        seen << check.m_title;
+    check.Close();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("first")});
+    EXPECT_EQ(Walk(check, QStringLiteral("2-2-2026")).size(), 2);
+}
+
+TEST(CAddRst, ALongDayIsWalkedWholeAndBookmarksFindTheirRows)
+{
+    ItemDatabase db;
+    db.Sql(QStringLiteral("CREATE TABLE addtable (date TEXT, time TEXT, title TEXT, matter TEXT, "
+                          "wave TEXT, delbool BOOLEAN, prepare TEXT)"));
+    db.Sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 700) "
+                          "INSERT INTO addtable SELECT CASE WHEN i % 2 = 0 THEN '7-7-2026' ELSE '7-8-2026' END, "
+                          "'10:00', 'item ' || i, '', '', NULL, NULL FROM n"));
+    CAddRst rs(db.sources);
+    rs.Open(QStringLiteral("7-7-2026"));
+    int count = 0;
+    CAddRst::Bookmark early = 0;
+    CAddRst::Bookmark late = 0;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        if (count == 3)
+            early = rs.GetBookmark();
+        if (count == 300)
+            late = rs.GetBookmark();
+        ++count;
+    }
+    EXPECT_EQ(count, 350);
+    rs.SetBookmark(early);
+    EXPECT_EQ(rs.m_title, QStringLiteral("item 8"));
+    rs.SetBookmark(late);
+    EXPECT_EQ(rs.m_title, QStringLiteral("item 602"));
+    rs.Delete();
+    rs.SetBookmark(early);
+    EXPECT_EQ(rs.m_title, QStringLiteral("item 8"));
+    rs.Close();
+    EXPECT_EQ(Walk(rs, QStringLiteral("7-7-2026")).size(), 349);
+}
+
+TEST(CAddRst, FailuresCarryTheEnginesMessageAndLeaveTheFileAlone)
+{
+    {
+        ItemDatabase db; // not registered for this set: no data source
+        LocalDataSources none;
+        CAddRst rs(none);
+        EXPECT_FALSE(StoreFailure([&] { rs.Open(); }).isEmpty());
+    }
+    {
+        ItemDatabase db;
+        const QByteArray garbage(4096, '\x37');
+        ASSERT_TRUE(WriteBytes(db.Path(), garbage));
+        CAddRst rs(db.sources);
+        EXPECT_TRUE(StoreFailure([&] { rs.Open(); }).contains(QStringLiteral("not a database")));
+        QFile f(db.Path());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), garbage);
+    }
+    {
+        ItemDatabase db;
+        db.Sql(QStringLiteral("CREATE TABLE other (x)"));
+        CAddRst rs(db.sources);
+        EXPECT_TRUE(StoreFailure([&] { rs.Open(); }).contains(QStringLiteral("no such table")));
+        EXPECT_TRUE(db.Sql(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'addtable'")).isEmpty());
+    }
+    {
+        ItemDatabase db;
+        LocalDataSources elsewhere;
+        elsewhere.ConfigDataSource(DataSources::ODBC_ADD_DSN, QString::fromLatin1(LocalDataSources::kAccessDriver),
+                                   BuildAttributeList(QStringLiteral("calendar"),
+                                                      db.dir.filePath(QStringLiteral("missing/dir/calendar.dat")),
+                                                      db.dir.path()));
+        CAddRst rs(elsewhere);
+        EXPECT_FALSE(StoreFailure([&] { rs.Open(); }).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(db.dir.filePath(QStringLiteral("missing"))));
+    }
+}
+
+TEST(CAddRst, ALockHeldTooLongFailsTheAppendButNotWhatCameBefore)
+{
+    ItemDatabase db;
+    CAddRst rs(db.sources);
+    Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("10:00"), QStringLiteral("before"));
+    db.Sql(QStringLiteral("BEGIN EXCLUSIVE"));
+    EXPECT_FALSE(StoreFailure([&] { Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("11:00")); }).isEmpty());
+    db.Sql(QStringLiteral("ROLLBACK"));
+    rs.Close();
+    EXPECT_EQ(Walk(rs, QStringLiteral("1-1-2026")), QStringList{QStringLiteral("10:00|before")});
+}
+
+TEST(CAddRst, AReadOnlyFileCanBeReadButNotChanged)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root";
+    ItemDatabase db;
+    CAddRst writer(db.sources);
+    Append(writer, QStringLiteral("1-1-2026"), QStringLiteral("10:00"), QStringLiteral("kept"));
+    ASSERT_TRUE(QFile::setPermissions(db.Path(), QFile::ReadOwner));
+    CAddRst rs(db.sources);
+    EXPECT_EQ(Walk(rs, QStringLiteral("1-1-2026")).size(), 1);
+    EXPECT_FALSE(StoreFailure([&] { Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("11:00")); }).isEmpty());
+}

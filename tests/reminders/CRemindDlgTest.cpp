@@ -1,0 +1,69 @@
+#include "reminders/CRemindDlg.h"
+
+#include "support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+QSize Screen()
+{
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+} // namespace
+
+TEST(CRemindDlg, SlidesUpIntoTheBottomRightCornerWithItsText)
+{
+    FakeDesktopWindow desktop;
+    CRemindDlg dlg(desktop);
+    dlg.m_strMessage = QStringLiteral("07:05--") + QString(400, QLatin1Char('w')) + QStringLiteral(" end");
+    QRect early;
+    QTimer::singleShot(100, &dlg, [&] { early = dlg.geometry(); });
+    QTimer::singleShot(CRemindDlg::kSlideMs + 300, &dlg, [&] { dlg.accept(); });
+    dlg.open();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("It's time for me to ..."));
+    QTest::qWait(CRemindDlg::kSlideMs + 200);
+
+    const QRect expected = CRemindDlg::Placement(Screen());
+    EXPECT_EQ(expected, QRect(Screen().width() - 210, Screen().height() - 175, 200, 150));
+    EXPECT_EQ(dlg.frameGeometry(), expected);
+    EXPECT_GT(early.top(), expected.top()); // it was still on its way up
+    EXPECT_TRUE(dlg.mask().isEmpty());
+
+    auto* text = dlg.findChild<QPlainTextEdit*>(QStringLiteral("IDC_MESSAGE"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText(), dlg.m_strMessage);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(desktop.skipTaskbarCalls, 1);
+    EXPECT_FALSE(dlg.windowIcon().isNull());
+    // The paper texture behind the surface and the text.
+    EXPECT_FALSE(dlg.palette().brush(QPalette::Window).texture().isNull());
+    EXPECT_FALSE(text->viewport()->palette().brush(QPalette::Base).texture().isNull());
+    QTest::qWait(200);
+}
+
+TEST(CRemindDlg, ClosesItselfAsCancelledWhenLeftAlone)
+{
+    FakeDesktopWindow desktop;
+    CRemindDlg dlg(desktop);
+    dlg.SetCloseAfter(200);
+    QTimer::singleShot(5000, &dlg, [&] { dlg.done(42); }); // watchdog
+    EXPECT_EQ(dlg.exec(), QDialog::Rejected); // only its own timer rejects it
+}
+
+TEST(CRemindDlg, TheUserClosesItWithEscapeOrEnter)
+{
+    FakeDesktopWindow desktop;
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        CRemindDlg dlg(desktop);
+        QTimer::singleShot(50, &dlg, [&] { QTest::keyClick(&dlg, key); });
+        QTimer::singleShot(5000, &dlg, [&] { dlg.done(42); });
+        EXPECT_NE(dlg.exec(), 42) << key;
+    }
+}
