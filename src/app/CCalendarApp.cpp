@@ -6,6 +6,7 @@
 
 #include "calendar/CCalendarDlg.h"
 #include "reminders/CRemindDlg.h"
+#include "platform/Clock.h"
 #include "platform/DataSources.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -44,9 +45,10 @@ void CCalendarApp::ShowFirstRunWelcome()
 
 bool CCalendarApp::InitInstance()
 {
+    const QDateTime started = m_platform.clock.Now();
     RegisterDataSource();
     ShowFirstRunWelcome();
-    CCalendarDlg calendar(m_platform, m_executableFolder);
+    CCalendarDlg calendar(m_platform, m_executableFolder, started);
     calendar.exec();
     return false;
 }

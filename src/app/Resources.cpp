@@ -1,21 +1,39 @@
 #include "Resources.h"
 
+#include <QImageReader>
+
+namespace {
+// Read with the format named and detection off: otherwise Qt loads every image plugin it
+// has to ask each whether it knows the file.
+QPixmap Load(const QString& path, const char* format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+QPixmap Png(const char* name)
+{
+    return Load(QStringLiteral(":/icons/") + QLatin1String(name), "PNG");
+}
+} // namespace
+
 QIcon ResourceIcon(int id)
 {
     QIcon icon;
     switch (id) {
     case IDR_MAINFRAME:
-        icon.addFile(QStringLiteral(":/icons/tidewell-32.png"), QSize(32, 32));
-        icon.addFile(QStringLiteral(":/icons/tidewell-16.png"), QSize(16, 16));
+        icon.addPixmap(Png("tidewell-32.png"));
+        icon.addPixmap(Png("tidewell-16.png"));
         break;
     case IDI_TRAY:
-        icon.addFile(QStringLiteral(":/icons/tidewell-16.png"), QSize(16, 16));
+        icon.addPixmap(Png("tidewell-16.png"));
         break;
     case IDI_REMIND:
-        icon.addFile(QStringLiteral(":/icons/reminder.png"), QSize(32, 32));
+        icon.addPixmap(Png("reminder.png"));
         break;
     case IDI_CHECK_ITEMS:
-        icon.addFile(QStringLiteral(":/icons/notebook.png"), QSize(32, 32));
+        icon.addPixmap(Png("notebook.png"));
         break;
     default:
         break;
@@ -25,7 +43,7 @@ QIcon ResourceIcon(int id)
 
 QPixmap ResourceBitmap(int id)
 {
-    return id == IDB_BACKGROUND ? QPixmap(QStringLiteral(":/bitmaps/background.bmp")) : QPixmap();
+    return id == IDB_BACKGROUND ? Load(QStringLiteral(":/bitmaps/background.bmp"), "BMP") : QPixmap();
 }
 
 QString ResourceString(int id)

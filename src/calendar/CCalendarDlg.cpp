@@ -39,7 +39,8 @@ constexpr QSize kTemplateSize(336, 297);
 const QString kSkinFileName = QStringLiteral("Image.bmp");
 } // namespace
 
-CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QWidget* parent)
+CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QDateTime programStart,
+                           QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
       m_platform(platform),
       m_programFolder(std::move(programFolder)),
@@ -52,15 +53,15 @@ CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QWidget* pa
     resize(kTemplateSize);
     move(0, 0);
     OnSize(); // the first face rebuild comes while the window is created
-    OnInitDialog();
+    OnInitDialog(programStart);
 }
 
-void CCalendarDlg::OnInitDialog()
+void CCalendarDlg::OnInitDialog(const QDateTime& programStart)
 {
     m_timer.setSingleShot(true); // each check sets it again when it ends
     connect(&m_timer, &QTimer::timeout, this, &CCalendarDlg::OnTimer);
     m_timer.start(kCheckIntervalMs);
-    m_previousCheck = m_platform.clock.Now();
+    m_previousCheck = programStart.isValid() ? programStart : m_platform.clock.Now();
 }
 
 CCalendarDlg::~CCalendarDlg() = default;
@@ -143,6 +144,8 @@ void CCalendarDlg::OnTimer()
 {
     const QDateTime now = m_platform.clock.Now(); // one reading for the whole check
     m_timer.stop();
+    if (m_exiting)
+        return;
 
     // Today's mark and the month follow midnight.
     if (m_faceDay && *m_faceDay != now.date())
@@ -178,6 +181,8 @@ void CCalendarDlg::ShowDueItems(const QDateTime& now)
     }
     SortOldestFirst(due);
     for (const DueItem& item : due) {
+        if (m_exiting)
+            break; // kept for the next run
         CRemindDlg popup(m_platform.desktopWindow);
         popup.m_strMessage = ReminderText(item);
         m_platform.sound.PlayFile(item.wave); // plays on by itself while the popup shows
@@ -202,6 +207,7 @@ void CCalendarDlg::OnCommand(int id)
 
 void CCalendarDlg::OnExit()
 {
+    m_exiting = true;
     m_hSkin = QImage();
     // Ends every modal loop, this window's own among them.
     QCoreApplication::exit(0);

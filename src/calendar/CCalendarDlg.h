@@ -20,7 +20,9 @@ class CCalendarDlg : public QDialog {
 
 public:
     // `programFolder` is where the skin is looked for when the current directory has none.
-    CCalendarDlg(Platform platform, QString programFolder, QWidget* parent = nullptr);
+    // `programStart` is the first "previous check" (now, when not given).
+    CCalendarDlg(Platform platform, QString programFolder, QDateTime programStart = {},
+                 QWidget* parent = nullptr);
     ~CCalendarDlg() override;
 
     // Asks for a face rebuild once control returns to the event loop (the Settings dialog
@@ -55,7 +57,7 @@ private:
     void OnSize();
     void RebuildFace();
     QString SkinPath() const;
-    void OnInitDialog();
+    void OnInitDialog(const QDateTime& programStart);
     void OnExit();
     void ShowDueItems(const QDateTime& now);
 
@@ -72,6 +74,7 @@ private:
     QTimer m_timer;
     QDateTime m_previousCheck;  // the clock reading of the last check that went through
     QString m_lastCheckError;   // reported once until a check goes through again
+    bool m_exiting = false;     // Exit ends every modal loop: no popup may count as read
 
     std::optional<QDate> m_faceDay;
     bool m_inRebuild = false;

@@ -1,6 +1,8 @@
 #include "SkinBitmap.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 
 #include <cstdlib>
 
@@ -75,7 +77,11 @@ std::optional<QImage> DecodeSkin(const QByteArray& file)
 {
     if (!BmpDataComplete(file))
         return std::nullopt;
-    QImage image = QImage::fromData(file, "BMP");
+    QBuffer buffer;
+    buffer.setData(file);
+    QImageReader reader(&buffer, "BMP");
+    reader.setAutoDetectImageFormat(false); // no other image plugin needs loading
+    QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
     return image.convertToFormat(QImage::Format_RGB32);

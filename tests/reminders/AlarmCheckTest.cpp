@@ -67,7 +67,6 @@ protected:
             modal.close();
         });
         calendar->OnTimer();
-        EXPECT_TRUE(calendar->CheckTimerActive());
     }
 };
 } // namespace
@@ -86,6 +85,7 @@ TEST_F(AlarmCheckTest, ADueItemShowsWithItsSoundAndIsDeletedAfterItsPopup)
     EXPECT_EQ(rowsWhileShown, 3); // deleted only once the popup has closed
     EXPECT_EQ(Remaining(), (QStringList{QStringLiteral("later"), QStringLiteral("tomorrow")}));
     EXPECT_TRUE(fake.messageBox.shown.empty());
+    EXPECT_TRUE(calendar->CheckTimerActive()); // set again for the next check
 }
 
 TEST_F(AlarmCheckTest, ItemsOfOneMinuteComeOneAfterAnotherAndEmptySoundsAreSilent)
@@ -137,6 +137,7 @@ TEST_F(AlarmCheckTest, AStoreFailureIsToldOnceAndTheChecksGoOn)
     EXPECT_EQ(fake.messageBox.shown[0].icon, MessageBox::Icon::Stop);
     EXPECT_TRUE(fake.messageBox.shown[0].text.contains(QStringLiteral("addtable")));
 
+    EXPECT_TRUE(calendar->CheckTimerActive()); // a failed check sets its timer again too
     CheckAt(QTime(10, 5, 30)); // the same failure again: not told again
     EXPECT_EQ(fake.messageBox.shown.size(), 1u);
 
@@ -184,4 +185,16 @@ TEST_F(AlarmCheckTest, TheFaceFollowsMidnight)
     fake.clock.now = QDateTime(kToday.addDays(1), QTime(0, 0, 10));
     calendar->OnTimer();
     EXPECT_EQ(calendar->FaceDay(), kToday.addDays(1));
+}
+
+TEST_F(AlarmCheckTest, ExitDuringAPopupKeepsTheItemsNotYetShown)
+{
+    Add(QStringLiteral("10:05"), QStringLiteral("shown"));
+    Add(QStringLiteral("10:05"), QStringLiteral("not shown"));
+    CheckAt(QTime(10, 5, 10), [&](int) { calendar->OnCommand(32772); });
+    EXPECT_EQ(popups, QStringList{QStringLiteral("10:05--shown")});
+    EXPECT_EQ(Remaining(), QStringList{QStringLiteral("not shown")});
+    // QCoreApplication::exit leaves later loops returning at once until a loop runs again.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
