@@ -1,5 +1,6 @@
 #include "Resources.h"
 
+#include <QFile>
 #include <QImageReader>
 
 namespace {
@@ -46,7 +47,24 @@ QPixmap ResourceBitmap(int id)
     return id == IDB_BACKGROUND ? Load(QStringLiteral(":/bitmaps/background.bmp"), "BMP") : QPixmap();
 }
 
+namespace {
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+} // namespace
+
 QString ResourceString(int id)
 {
-    return id == IDI_TRAY ? QStringLiteral("Tidewell") : QString();
+    static const QMap<int, QString> table = ParseStringTable(ReadText(QStringLiteral(":/strings.txt")));
+    return table.value(id);
+}
+
+std::optional<MenuResource> LoadMenuResource(int id)
+{
+    const QString text = ReadText(QStringLiteral(":/menus/%1.menu").arg(id));
+    if (text.isEmpty())
+        return std::nullopt;
+    return ParseMenuResource(text);
 }

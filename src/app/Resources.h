@@ -4,10 +4,13 @@
 #include <QPixmap>
 #include <QString>
 
+#include "ResourceText.h"
+
 // Numbers of the program's icons, bitmaps and strings.
 enum ResourceId : int {
     IDR_MAINFRAME = 128, // the program's icon, 32 and 16 pixels
     IDI_TRAY = 132,      // the logo at 16 pixels; also string 132, the program's name
+    IDR_TRAY_MENU = 133, // the tray icon's number and its menu
     IDI_REMIND = 146,
     IDI_CHECK_ITEMS = 147,
     IDB_BACKGROUND = 153,
@@ -21,3 +24,6 @@ QPixmap ResourceBitmap(int id);
 
 // An empty string for an unknown number.
 QString ResourceString(int id);
+
+// Menu resource `id`, read afresh at every call; nothing when there is no such menu.
+std::optional<MenuResource> LoadMenuResource(int id);

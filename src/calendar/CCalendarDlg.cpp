@@ -10,6 +10,8 @@
 #include "app/ProfileKeys.h"
 #include "app/Resources.h"
 #include "reminders/AlarmCheck.h"
+#include "reminders/CAddItemDlg.h"
+#include "reminders/CCheckItemsDlg.h"
 #include "reminders/CRemindDlg.h"
 #include "reminders/ItemKeys.h"
 #include "settings/CShutDownDlg.h"
@@ -45,6 +47,7 @@ CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QDateTime p
       m_platform(platform),
       m_programFolder(std::move(programFolder)),
       m_hIcon(ResourceIcon(IDR_MAINFRAME)),
+      m_trayIcon(IDR_TRAY_MENU, platform.notifyIcon),
       m_rsItems(platform.dataSources)
 {
     setWindowTitle(QCoreApplication::applicationName());
@@ -62,6 +65,25 @@ void CCalendarDlg::OnInitDialog(const QDateTime& programStart)
     connect(&m_timer, &QTimer::timeout, this, &CCalendarDlg::OnTimer);
     m_timer.start(kCheckIntervalMs);
     m_previousCheck = programStart.isValid() ? programStart : m_platform.clock.Now();
+
+    m_trayIcon.SetNotifyTarget(this, WM_USER);
+    m_trayIcon.ShowResourceIcon(IDI_TRAY); // without a notification area it stays hidden
+}
+
+long CCalendarDlg::OnTrayCallback(quint32 message, quint32 wParam, quint32 lParam)
+{
+    return message == WM_USER ? OnTrayNotify(wParam, lParam) : 0;
+}
+
+long CCalendarDlg::OnTrayNotify(quint32 wParam, quint32 lParam)
+{
+    return m_trayIcon.HandleTrayMessage(wParam, lParam);
+}
+
+void CCalendarDlg::SetForegroundWindow()
+{
+    raise();
+    activateWindow();
 }
 
 CCalendarDlg::~CCalendarDlg() = default;
@@ -196,6 +218,21 @@ void CCalendarDlg::ShowDueItems(const QDateTime& now)
 void CCalendarDlg::OnCommand(int id)
 {
     switch (id) {
+    case ID_ADD_NEW_ITEMS:
+        OnAddNewItems();
+        break;
+    case ID_CHECK_ITEMS:
+        OnCheckItems();
+        break;
+    case ID_SETTING:
+        OnSetting();
+        break;
+    case ID_HELP:
+        OnShowHelp();
+        break;
+    case ID_ABOUT:
+        OnAbout();
+        break;
     case ID_EXIT:
     case ID_APP_EXIT:
         OnExit();
@@ -204,6 +241,24 @@ void CCalendarDlg::OnCommand(int id)
         break;
     }
 }
+
+void CCalendarDlg::OnAddNewItems()
+{
+    CAddItemDlg dlg(m_platform);
+    dlg.exec();
+}
+
+void CCalendarDlg::OnCheckItems()
+{
+    CCheckItemsDlg dlg(m_platform);
+    dlg.exec();
+}
+
+void CCalendarDlg::OnSetting() {}
+
+void CCalendarDlg::OnShowHelp() {}
+
+void CCalendarDlg::OnAbout() {}
 
 void CCalendarDlg::OnExit()
 {
@@ -243,7 +298,18 @@ void CCalendarDlg::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         m_dragOffset.reset();
+    // Without a notification area the face itself offers the tray's menu.
+    if (event->button() == Qt::RightButton && !m_trayIcon.Shown())
+        m_trayIcon.HandleTrayMessage(m_trayIcon.Data().uID, WM_RBUTTONUP);
     QDialog::mouseReleaseEvent(event);
+}
+
+void CCalendarDlg::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !m_trayIcon.Shown())
+        m_trayIcon.HandleTrayMessage(m_trayIcon.Data().uID, WM_LBUTTONDBLCLK);
+    else
+        QDialog::mouseDoubleClickEvent(event);
 }
 
 void CCalendarDlg::keyPressEvent(QKeyEvent* event)

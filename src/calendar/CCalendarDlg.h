@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CTrayIcon.h"
+
+#include "platform/NotifyIcon.h"
 #include "platform/Platform.h"
 #include "reminders/CAddRst.h"
 
@@ -15,7 +18,7 @@
 // The program's main window: a borderless month face drawn on a skin picture and cut to its
 // shape, at the top right of the screen, without a taskbar entry. Its modal run is the
 // program's main loop.
-class CCalendarDlg : public QDialog {
+class CCalendarDlg : public QDialog, public TrayWindow {
     Q_OBJECT
 
 public:
@@ -31,6 +34,12 @@ public:
 
     // Runs a menu command.
     void OnCommand(int id);
+
+    // The notification area's callbacks and the commands of the tray menu.
+    long OnTrayCallback(quint32 message, quint32 wParam, quint32 lParam) override;
+    void SendCommand(int id) override { OnCommand(id); }
+    void SetForegroundWindow() override;
+    CTrayIcon& TrayIcon() { return m_trayIcon; }
 
     // The alarm check, run by the timer every 20 seconds: the automatic shut-down when its
     // minute has come, then each due item of today in a reminder popup with its sound; an
@@ -49,6 +58,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -59,6 +69,12 @@ private:
     QString SkinPath() const;
     void OnInitDialog(const QDateTime& programStart);
     void OnExit();
+    long OnTrayNotify(quint32 wParam, quint32 lParam);
+    void OnAddNewItems();
+    void OnCheckItems();
+    void OnSetting();
+    void OnShowHelp();
+    void OnAbout();
     void ShowDueItems(const QDateTime& now);
 
     Platform m_platform;
@@ -70,6 +86,7 @@ private:
     int m_crTextColor = 0;
     int m_crTodayColor = 0;
     QIcon m_hIcon;
+    CTrayIcon m_trayIcon;
     CAddRst m_rsItems;
     QTimer m_timer;
     QDateTime m_previousCheck;  // the clock reading of the last check that went through

@@ -1,9 +1,11 @@
 #pragma once
 
 class Clock;
+class CommonDialogs;
 class DataSources;
 class DesktopWindow;
 class MessageBox;
+class NotifyIcon;
 class Power;
 class Profile;
 class Sound;
@@ -17,4 +19,6 @@ struct Platform {
     DesktopWindow& desktopWindow;
     Sound& sound;
     Power& power;
+    NotifyIcon& notifyIcon;
+    CommonDialogs& commonDialogs;
 };

@@ -11,7 +11,8 @@ TEST(CCalendarApp, RegistersCalendarForTheFileBesideTheExecutable)
     LocalDataSources sources;
     Platform services = fake.Services();
     Platform real{services.clock,         services.profile, sources, services.messageBox,
-                  services.desktopWindow, services.sound,   services.power};
+                  services.desktopWindow, services.sound,   services.power, services.notifyIcon,
+                  services.commonDialogs};
     const QString folder = QStringLiteral("/opt/") + QString(1000, QLatin1Char('f'));
     CCalendarApp app(real, folder + QStringLiteral("/Tidewell"));
 

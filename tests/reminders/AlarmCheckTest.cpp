@@ -34,7 +34,8 @@ protected:
     Platform Services()
     {
         Platform p = fake.Services();
-        return {p.clock, p.profile, db.sources, p.messageBox, p.desktopWindow, p.sound, p.power};
+        return {p.clock, p.profile, db.sources, p.messageBox, p.desktopWindow, p.sound, p.power,
+                p.notifyIcon, p.commonDialogs};
     }
 
     void Add(const QString& time, const QString& matter, const QString& wave = {},

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/CommonDialogs.h"
 #include "platform/DataSources.h"
 #include "platform/DesktopWindow.h"
 #include "platform/MessageBox.h"
+#include "platform/NotifyIcon.h"
 #include "platform/Platform.h"
 #include "platform/Power.h"
 #include "platform/Profile.h"
@@ -117,6 +119,33 @@ struct FakePower final : Power {
     void PowerOff() override { ++powerOffs; }
 };
 
+struct FakeNotifyIcon final : NotifyIcon {
+    bool available = true;
+    struct Call {
+        int operation;
+        NotifyIconData data;
+    };
+    std::vector<Call> calls;
+    bool ShellNotifyIcon(int operation, const NotifyIconData& data) override
+    {
+        calls.push_back({operation, data});
+        return available;
+    }
+};
+
+struct FakeCommonDialogs final : CommonDialogs {
+    QStringList answers; // taken in turn; an empty one, or none left, cancels
+    QStringList filters;
+    std::optional<QString> ChooseOpenFile(QWidget*, const QString& filter, const QString&) override
+    {
+        filters << filter;
+        const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
+        if (answer.isEmpty())
+            return std::nullopt;
+        return answer;
+    }
+};
+
 struct FakePlatform {
     FakeClock clock;
     FakeProfile profile;
@@ -125,9 +154,11 @@ struct FakePlatform {
     FakeDesktopWindow desktopWindow;
     FakeSound sound;
     FakePower power;
+    FakeNotifyIcon notifyIcon;
+    FakeCommonDialogs commonDialogs;
 
     Platform Services()
     {
-        return {clock, profile, dataSources, messageBox, desktopWindow, sound, power};
+        return {clock, profile, dataSources, messageBox, desktopWindow, sound, power, notifyIcon, commonDialogs};
     }
 };

@@ -4,6 +4,8 @@
 
 #include "IniProfile.h"
 #include "LogindPower.h"
+#include "QtCommonDialogs.h"
+#include "QtNotifyIcon.h"
 #include "ProcessSound.h"
 #include "LocalDataSources.h"
 #include "QtMessageBox.h"
@@ -17,7 +19,8 @@ public:
 
     Platform Services()
     {
-        return {m_clock, m_profile, m_dataSources, m_messageBox, m_desktopWindow, m_sound, m_power};
+        return {m_clock, m_profile, m_dataSources, m_messageBox, m_desktopWindow, m_sound,
+                m_power, m_notifyIcon, m_commonDialogs};
     }
 
 private:
@@ -28,4 +31,6 @@ private:
     XcbDesktopWindow m_desktopWindow;
     ProcessSound m_sound;
     LogindPower m_power;
+    QtNotifyIcon m_notifyIcon;
+    QtCommonDialogs m_commonDialogs;
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/NotifyIcon.h"
+
+#include <QSystemTrayIcon>
+
+#include <map>
+#include <memory>
+
+// The notification area through QSystemTrayIcon (XEmbed or StatusNotifierItem).
+class QtNotifyIcon final : public NotifyIcon {
+public:
+    ~QtNotifyIcon() override;
+    bool ShellNotifyIcon(int operation, const NotifyIconData& data) override;
+
+private:
+    struct Entry {
+        std::unique_ptr<QSystemTrayIcon> icon;
+        NotifyIconData data;
+    };
+    void Apply(Entry& entry, const NotifyIconData& data);
+
+    std::map<quint32, Entry> m_icons;
+};

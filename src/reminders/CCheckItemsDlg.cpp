@@ -1,0 +1,101 @@
+#include "CCheckItemsDlg.h"
+
+#include "ItemKeys.h"
+#include "ui_checkitems.h"
+
+#include "app/Resources.h"
+#include "platform/Clock.h"
+#include "ui/HandlerGuard.h"
+#include "ui/WindowPlacement.h"
+
+#include <QHeaderView>
+#include <QLocale>
+
+namespace {
+struct Column {
+    const char* heading;
+    int width;
+};
+constexpr Column kColumns[] = {{"Date", 80}, {"Time", 80}, {"Title", 80}, {"Events", 160}, {"WavePath", 120}};
+} // namespace
+
+CCheckItemsDlg::CCheckItemsDlg(Platform platform, QWidget* parent)
+    : DialogBase(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
+      m_dtDate(platform.clock.Now().date()),
+      m_ui(std::make_unique<Ui::CCheckItemsDlg>()),
+      m_platform(platform),
+      m_rsItems(platform.dataSources)
+{
+    m_ui->setupUi(this);
+    m_ui->IDC_PICKDATE->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    m_ui->IDC_NOTEBOOK->setPixmap(ResourceIcon(IDI_CHECK_ITEMS).pixmap(32, 32));
+    connect(m_ui->IDOK, &QPushButton::clicked, this, &CCheckItemsDlg::OnShowItems);
+    connect(m_ui->IDCANCEL, &QPushButton::clicked, this, &CCheckItemsDlg::reject);
+}
+
+CCheckItemsDlg::~CCheckItemsDlg() = default;
+
+QRect CCheckItemsDlg::Placement(QSize screen)
+{
+    return {screen.width() / 2 - 233, screen.height() / 2 - 145, 420, 300};
+}
+
+void CCheckItemsDlg::DoDataExchange(bool saveAndValidate)
+{
+    if (saveAndValidate)
+        m_dtDate = m_ui->IDC_PICKDATE->date();
+    else
+        m_ui->IDC_PICKDATE->setDate(m_dtDate);
+}
+
+void CCheckItemsDlg::OnInitDialog()
+{
+    UpdateData(false); // the picker shows today
+    m_background.SetUp(*this);
+
+    // A report list: whole rows highlighted, grid lines, five left-aligned text columns.
+    QTableWidget& list = *m_ui->IDC_LIST;
+    list.setColumnCount(static_cast<int>(std::size(kColumns)));
+    list.setSelectionBehavior(QAbstractItemView::SelectRows);
+    list.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list.setShowGrid(true);
+    list.setSortingEnabled(false);
+    list.verticalHeader()->hide();
+    list.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    list.horizontalHeader()->setHighlightSections(false);
+    for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
+        list.setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(kColumns[c].heading)));
+        list.setColumnWidth(c, kColumns[c].width);
+    }
+
+    UpdateData(true);
+    list.setRowCount(0);
+    RunHandler(m_platform.messageBox, this, [this] { FillList(m_rsItems); });
+    // Placed also after a failed fill, so the dialog is never out of sight.
+    PlaceWindow(*this, Placement(PrimaryScreenSize()));
+    m_ui->IDOK->setFocus();
+}
+
+void CCheckItemsDlg::OnShowItems()
+{
+    UpdateData(true);
+    m_ui->IDC_LIST->setRowCount(0);
+    CAddRst items(m_platform.dataSources); // a connection for this press only
+    RunHandler(m_platform.messageBox, this, [&] { FillList(items); });
+}
+
+void CCheckItemsDlg::FillList(CAddRst& items)
+{
+    QTableWidget& list = *m_ui->IDC_LIST;
+    items.Open(DateKey(m_dtDate));
+    if (!items.IsEOF()) {
+        items.MoveFirst();
+        for (int row = 0; !items.IsEOF(); items.MoveNext(), ++row) {
+            list.insertRow(row);
+            int column = 0;
+            for (const QString& text : {items.m_date, items.m_time, items.m_title, items.m_matter, items.m_wave})
+                list.setItem(row, column++, new QTableWidgetItem(text));
+        }
+    }
+    items.Close();
+}
