@@ -131,13 +131,21 @@ CAddRst::Connection& CAddRst::Connect()
 void CAddRst::Open(const std::optional<QString>& dayKey)
 {
     Close();
-    Connection& connection = Connect();
-    m_dayKey = dayKey;
-    // The snapshot holds the rows that exist now: appended rows get higher row ids.
-    QSqlQuery last = connection.Exec(QStringLiteral("SELECT max(rowid) FROM addtable"));
-    m_lastRowId = last.next() ? last.value(0).toLongLong() : 0;
-    m_open = true;
-    LoadPage(0);
+    try {
+        Connection& connection = Connect();
+        m_dayKey = dayKey;
+        // The snapshot holds the rows that exist now: appended rows get higher row ids.
+        QSqlQuery last = connection.Exec(QStringLiteral("SELECT max(rowid) FROM addtable"));
+        m_lastRowId = last.next() ? last.value(0).toLongLong() : 0;
+        m_open = true;
+        LoadPage(0);
+    } catch (const StoreError&) {
+        // A connection that could not open the table is of no further use: the next Open
+        // connects afresh, to the file as it is then.
+        Close();
+        m_connection.reset();
+        throw;
+    }
 }
 
 void CAddRst::LoadPage(qint64 afterRowId)

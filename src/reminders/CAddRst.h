@@ -12,7 +12,8 @@ class DataSources;
 // in a fixed order (date, time, title, matter, wave, delbool, prepare).
 //
 // Each object has its own connection, made at its first Open and held until it is
-// destroyed. An open record set is a snapshot: it shows the rows as they were at Open.
+// destroyed (or until an Open fails). An open record set is a snapshot: it shows the rows
+// as they were at Open.
 // Every append and delete is committed before the call returns. Failures throw StoreError.
 class CAddRst {
 public:

@@ -4,6 +4,7 @@
 #include "calendar/SkinRuns.h"
 
 #include "support/FakePlatform.h"
+#include "support/ModalDriver.h"
 #include "support/SkinFiles.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QMenu>
 #include <QTimer>
 
 namespace {
@@ -236,4 +238,55 @@ TEST_F(CalendarWindowTest, EscapeEnterCloseAndExitEndTheWindow)
         ClearQuit();
         ++index;
     }
+}
+
+TEST_F(CalendarWindowTest, TheTrayIconComesWithTheWindowAndGoesWithIt)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(60, 60)));
+    {
+        CCalendarDlg dlg(fake.Services(), programDir.path());
+        ASSERT_EQ(fake.notifyIcon.calls.size(), 1u);
+        EXPECT_EQ(fake.notifyIcon.calls[0].operation, NIM_ADD);
+        EXPECT_EQ(fake.notifyIcon.calls[0].data.uID, 133u);
+        EXPECT_EQ(fake.notifyIcon.calls[0].data.uCallbackMessage, WM_USER);
+        EXPECT_EQ(fake.notifyIcon.calls[0].data.hWnd, static_cast<TrayWindow*>(&dlg));
+        EXPECT_TRUE(dlg.TrayIcon().Shown());
+        EXPECT_EQ(dlg.OnTrayCallback(WM_USER + 1, 133, WM_RBUTTONUP), 0); // not its message
+    }
+    ASSERT_EQ(fake.notifyIcon.calls.size(), 2u);
+    EXPECT_EQ(fake.notifyIcon.calls[1].operation, NIM_DELETE);
+}
+
+TEST_F(CalendarWindowTest, WithoutANotificationAreaTheFaceOffersTheMenu)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(60, 60)));
+    for (const bool trayThere : {false, true}) {
+        fake.notifyIcon.available = trayThere;
+        CCalendarDlg dlg(fake.Services(), programDir.path());
+        int menus = 0;
+        dlg.TrayIcon().SetMenuRunner([&](QMenu&, const QPoint&) { ++menus; return 0; });
+        QStringList opened;
+        ModalDriver driver([&](QWidget& modal, int) {
+            opened << modal.windowTitle();
+            modal.close();
+        });
+        QTest::mouseRelease(&dlg, Qt::RightButton, {}, QPoint(20, 20));
+        QTest::mouseDClick(&dlg, Qt::LeftButton, {}, QPoint(20, 20));
+        EXPECT_EQ(menus, trayThere ? 0 : 1) << trayThere;
+        EXPECT_EQ(opened, trayThere ? QStringList() : QStringList{QStringLiteral("Add New Item")}) << trayThere;
+    }
+}
+
+TEST_F(CalendarWindowTest, MenuCommandsOpenTheirDialogs)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(60, 60)));
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+    QStringList opened;
+    ModalDriver driver([&](QWidget& modal, int) {
+        opened << modal.windowTitle();
+        modal.close();
+    });
+    dlg.OnCommand(ID_ADD_NEW_ITEMS);
+    dlg.OnCommand(ID_CHECK_ITEMS);
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("Add New Item"), QStringLiteral("Check Items")}));
 }

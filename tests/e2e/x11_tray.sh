@@ -1,0 +1,265 @@
+#!/usr/bin/env bash
+# End to end through the notification area, on a real X server with tint2 as the tray host:
+# the tray icon's menu opens Add New Item, an item added there for the coming minute pops up
+# once that minute has come and is deleted when the popup closes, a double click on the icon
+# opens Add New Item too, and Exit in the menu ends the program and takes the icon away.
+# Then, with the notification area gone, the calendar face itself offers the same menu and
+# the double click.
+# The program runs under libfaketime from a fixed date and time that keeps running.
+# Usage (inside scripts/with_x11.sh): x11_tray.sh <built program folder> <res folder>
+set -euo pipefail
+built=$1
+res=$2
+
+work=$(mktemp -d)
+pid=""
+trap '[[ -z "$pid" ]] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+mkdir -p "$work/program" "$work/config"
+cp "$built/Tidewell" "$res/Image.bmp" "$work/program/"
+printf '[CalendarConfiguration]\nFirst Use=0\n' >"$work/config/Tidewell.INI"
+db="$work/program/calendar.dat"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1 || true)
+[[ -n "$faketime_lib" ]] || fail "libfaketime is not installed (Debian package libfaketime)"
+
+# 25 s before 14:37 on a day whose month and day have one digit: the first check (20 s after
+# the start) still comes before 14:37, the second (40 s) after it.
+fake_start="2027-03-07 14:36:35"
+today_key="3-7-2027"
+minute_secs=25
+item_hour=14
+item_minute=37
+
+cd "$work"
+start_program() { # [environment assignments...]
+  env XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$@" "$work/program/Tidewell" &
+  pid=$!
+  started=$SECONDS
+}
+
+alive() { kill -0 "$pid" 2>/dev/null; }
+
+# The first visible window whose title matches, polled for up to $2 tenths of a second.
+wait_window() {
+  local found
+  for _ in $(seq 1 "${2:-100}"); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [[ -n "$found" ]] && { echo "$found"; return 0; }
+    alive || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+visible_windows() { xdotool search --onlyvisible --class Tidewell 2>/dev/null | sort || true; }
+
+# A visible window of the program that is not in the given list (a popup menu).
+wait_new_window() {
+  local found
+  for _ in $(seq 1 50); do
+    found=$(comm -13 <(echo "$1") <(visible_windows) | head -n1)
+    [[ -n "$found" ]] && { echo "$found"; return 0; }
+    alive || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_gone() {
+  for _ in $(seq 1 50); do
+    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+geometry() { # x y width height of a window, x and y on the screen
+  xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 }
+    END { print x + 0, y + 0, w + 0, h + 0 }'
+}
+
+focus() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  sleep 0.2
+}
+
+rows() { sqlite3 "$db" "select date, time, title, matter from addtable order by time" 2>/dev/null; }
+
+tint2_window() { xdotool search --classname tint2 2>/dev/null | head -n1; }
+
+# The tray icon: an embedded window named Tidewell inside tint2's panel; prints its id and
+# the screen position of its centre.
+tray_icon() {
+  local tint
+  tint=$(tint2_window) || return 1
+  [[ -n "$tint" ]] || return 1
+  xwininfo -tree -id "$tint" | awk '/"Tidewell"/ {
+    split($NF, p, "+"); split($(NF - 1), s, "[x+]")
+    print $1, p[2] + int(s[1] / 2), p[3] + int(s[2] / 2); found = 1; exit }
+    END { exit !found }'
+}
+
+# Opens the icon's menu with a right click and prints the menu window's id.
+open_tray_menu() {
+  local before
+  before=$(visible_windows)
+  xdotool mousemove "$icon_x" "$icon_y" click 3
+  wait_new_window "$before" || fail "a right click on the tray icon opened no menu"
+}
+
+# Clicks the first or the last row of an open popup menu.
+menu_row() { # menu window, first|last
+  local x y w h
+  read -r x y w h < <(geometry "$1")
+  if [[ $2 == first ]]; then
+    xdotool mousemove $((x + w / 2)) $((y + 11)) click 1
+  else
+    xdotool mousemove $((x + w / 2)) $((y + h - 11)) click 1
+  fi
+}
+
+# Fills Add New Item (positions from res/dialogs/additem.ui, relative to the client area,
+# which is at the window's place without a window manager) and presses Enter in the title.
+add_item() { # dialog, hour, minute, title, details
+  local x y w h
+  read -r x y w h < <(geometry "$1")
+  focus "$1"
+  xdotool mousemove $((x + 116)) $((y + 40)) click 1 key ctrl+a type "$2"   # Hour
+  xdotool mousemove $((x + 159)) $((y + 40)) click 1 key ctrl+a type "$3"   # Minute
+  xdotool mousemove $((x + 148)) $((y + 150)) click 1 type "$5"              # Details
+  xdotool mousemove $((x + 111)) $((y + 82)) click 1 type "$4"               # Title
+  xdotool key Return
+}
+
+wait_rows() { # expected rows of the store
+  local got=""
+  for _ in $(seq 1 50); do
+    got=$(rows || true)
+    [[ "$got" == "$1" ]] && return 0
+    sleep 0.1
+  done
+  fail "calendar.dat holds [$got], expected [$1]"
+}
+
+wait_exit() {
+  for _ in $(seq 1 100); do
+    alive || break
+    sleep 0.1
+  done
+  alive && fail "$1"
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [[ $status -eq 0 ]] || fail "the program exited with status $status"
+}
+
+# --- With a notification area ---
+start_program LD_PRELOAD="$faketime_lib" FAKETIME="@$fake_start" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+calendar=$(wait_window '^Tidewell$') || fail "no calendar window"
+
+icon=""
+for _ in $(seq 1 100); do
+  icon=$(tray_icon || true)
+  [[ -n "$icon" ]] && break
+  alive || fail "the program ended before adding its tray icon"
+  sleep 0.1
+done
+[[ -n "$icon" ]] || fail "no tray icon inside tint2: $(xwininfo -tree -id "$(tint2_window)")"
+read -r icon_id icon_x icon_y <<<"$icon"
+
+# Right click, "Add New Items" (the menu's first row).
+menu=$(open_tray_menu)
+read -r _ _ menu_w menu_h < <(geometry "$menu")
+menu_row "$menu" first
+dialog=$(wait_window '^Add New Item$' 30) || fail "the menu's first row did not open Add New Item"
+read -r x y w h < <(geometry "$dialog")
+[[ "$x $y $w $h" == "480 399 335 260" ]] || fail "Add New Item placed at $x $y, ${w}x$h"
+
+# The hour is in the list, the minute only typed; the date picker shows (faked) today.
+add_item "$dialog" "$item_hour" "$item_minute" "Tea" "Brew the tea"
+due_row="$today_key|$item_hour:$item_minute|Tea|Brew the tea"
+wait_rows "$due_row"
+xdotool key Escape
+wait_gone "$dialog" || fail "Escape did not close Add New Item"
+
+# A double click on the icon opens Add New Item at once; an item for a later minute stays.
+xdotool mousemove "$icon_x" "$icon_y" click --repeat 2 --delay 100 1
+dialog=$(wait_window '^Add New Item$' 30) || fail "a double click on the tray icon opened no Add New Item"
+add_item "$dialog" 23 59 "Sleep" "Lights out"
+later_row="$today_key|23:59|Sleep|Lights out"
+wait_rows "$due_row"$'\n'"$later_row"
+xdotool key Escape
+wait_gone "$dialog" || fail "Escape did not close Add New Item"
+
+# The due item pops up at the bottom right once its minute has come: at the second check, not
+# at the first (20 s after the start, still before the minute).
+popup=$(wait_window "^It's time for me to \.\.\.$" 900) || fail "no reminder popup within 90 s"
+elapsed=$((SECONDS - started))
+((elapsed >= minute_secs + 5)) || fail "the reminder came ${elapsed} s after the start, before its minute"
+for _ in $(seq 1 50); do
+  read -r x y w h < <(geometry "$popup")
+  [[ "$x $y $w $h" == "1070 849 200 150" ]] && break
+  sleep 0.1
+done
+[[ "$x $y $w $h" == "1070 849 200 150" ]] || fail "the popup settled at $x $y, ${w}x$h"
+
+# Its text, selected with the mouse into the primary selection: "HH:MM--details".
+focus "$popup"
+xdotool mousemove $((x + 13)) $((y + 7)) mousedown 1 mousemove $((x + 150)) $((y + 115)) mouseup 1
+sleep 0.2
+text=$(xclip -o -selection primary 2>/dev/null || true)
+[[ "$text" == "$item_hour:$item_minute--Brew the tea" ]] || fail "the popup says [$text]"
+[[ $(rows) == "$due_row"$'\n'"$later_row" ]] || fail "the item was deleted while its popup showed: $(rows)"
+
+xdotool key Escape
+wait_gone "$popup" || fail "Escape did not close the popup"
+wait_rows "$later_row"
+
+# "Exit", the menu's last row, ends the program and takes its icon out of tint2.
+menu=$(open_tray_menu)
+menu_row "$menu" last
+wait_exit "Exit in the tray menu did not end the program"
+xwininfo -tree -id "$(tint2_window)" | grep -q "$icon_id" && fail "the tray icon stayed in tint2"
+
+# --- Without a notification area ---
+tint=$(tint2_window)
+tint_pid=$(xprop -id "$tint" _NET_WM_PID | awk '{ print $NF }')
+[[ "$tint_pid" =~ ^[0-9]+$ ]] || fail "tint2's process id is unknown: $tint_pid"
+kill "$tint_pid"
+for _ in $(seq 1 50); do
+  xwininfo -id "$tint" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xwininfo -id "$tint" >/dev/null 2>&1 && fail "tint2 did not go away"
+
+start_program
+calendar=$(wait_window '^Tidewell$') || fail "no calendar window without a notification area"
+read -r x y w h < <(geometry "$calendar")
+face_x=$((x + w / 2))
+face_y=$((y + h / 2))
+
+# A right click released on the face opens the same menu.
+before=$(visible_windows)
+xdotool mousemove "$face_x" "$face_y" click 3
+menu=$(wait_new_window "$before") || fail "a right click on the face opened no menu"
+read -r _ _ w h < <(geometry "$menu")
+[[ "$w $h" == "$menu_w $menu_h" ]] || fail "the face's menu is ${w}x$h, the tray's ${menu_w}x$menu_h"
+xdotool key Escape
+wait_gone "$menu" || fail "Escape did not close the face's menu"
+
+# A double click on the face opens Add New Item.
+xdotool mousemove "$face_x" "$face_y" click --repeat 2 --delay 100 1
+dialog=$(wait_window '^Add New Item$' 30) || fail "a double click on the face opened no Add New Item"
+focus "$dialog"
+xdotool key Escape
+wait_gone "$dialog" || fail "Escape did not close Add New Item"
+
+focus "$calendar"
+xdotool key Escape
+wait_exit "Escape on the calendar did not end the program"
+echo "PASS"

@@ -1,0 +1,295 @@
+// The Add New Item and Check Items dialogs against a real item file.
+#include "reminders/CAddItemDlg.h"
+#include "reminders/CCheckItemsDlg.h"
+
+#include "support/FakePlatform.h"
+#include "support/ItemDatabase.h"
+#include "support/ModalDriver.h"
+#include "support/SkinFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+const QDate kToday(2026, 12, 15);
+
+class ItemDialogTest : public ::testing::Test {
+protected:
+    ItemDatabase db;
+    FakePlatform fake;
+
+    void SetUp() override { fake.clock.now = QDateTime(kToday, QTime(9, 0)); }
+
+    Platform Services()
+    {
+        Platform p = fake.Services();
+        return {p.clock, p.profile, db.sources, p.messageBox, p.desktopWindow, p.sound, p.power,
+                p.notifyIcon, p.commonDialogs};
+    }
+
+    // Rows as "date|time|title|matter|wave", in the store's order.
+    QStringList Rows()
+    {
+        return db.Sql(QStringLiteral("SELECT ifnull(date, '') || '|' || ifnull(time, '') || '|' || "
+                                     "ifnull(title, '') || '|' || ifnull(matter, '') || '|' || ifnull(wave, '') "
+                                     "FROM addtable ORDER BY rowid"));
+    }
+
+    void Insert(const QString& date, const QString& time, const QString& title)
+    {
+        db.Insert({date, time, title, QStringLiteral("m"), QStringLiteral("w"), QVariant(), QVariant()});
+    }
+};
+
+template <typename T>
+T* Child(QWidget& dlg, const char* name)
+{
+    T* child = dlg.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+QSize Screen()
+{
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+void SetCombo(QWidget& dlg, const char* name, const QString& text)
+{
+    Child<QComboBox>(dlg, name)->setEditText(text);
+}
+} // namespace
+
+TEST_F(ItemDialogTest, AddOpensWithTodayMidnightAndSoundOnAndAddsUntouchedAsMidnight)
+{
+    { // make the file so that the side connection can read it
+        CAddRst rs(db.sources);
+        rs.Open();
+    }
+    CAddItemDlg dlg(Services());
+    dlg.show();
+    QCoreApplication::processEvents(); // placed again once the frame is known
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Add New Item"));
+    EXPECT_TRUE(dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(dlg.frameGeometry(), CAddItemDlg::Placement(Screen()));
+    EXPECT_EQ(CAddItemDlg::Placement(QSize(1024, 768)), QRect(352, 271, 335, 260));
+    EXPECT_EQ(Child<QDateEdit>(dlg, "IDC_DATE")->date(), kToday);
+    EXPECT_EQ(Child<QComboBox>(dlg, "IDC_HOUR")->currentText(), QStringLiteral("00"));
+    EXPECT_EQ(Child<QComboBox>(dlg, "IDC_HOUR")->count(), 24);
+    EXPECT_EQ(Child<QComboBox>(dlg, "IDC_MINUTE")->count(), 12);
+    EXPECT_TRUE(Child<QCheckBox>(dlg, "IDC_PLAYSOUND")->isChecked());
+    EXPECT_TRUE(Child<QLineEdit>(dlg, "IDC_WAVEPATH")->isEnabled());
+    EXPECT_FALSE(dlg.palette().brush(QPalette::Window).texture().isNull());
+
+    Child<QPushButton>(dlg, "IDOK")->click();
+    Child<QPushButton>(dlg, "IDOK")->click();
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("12-15-2026|00:00|||"), QStringLiteral("12-15-2026|00:00|||")}));
+    EXPECT_TRUE(dlg.isVisible()); // Add never ends the dialog
+}
+
+TEST_F(ItemDialogTest, TheTimeIsStoredAsTyped)
+{
+    CAddItemDlg dlg(Services());
+    dlg.show();
+    const struct {
+        const char* hour;
+        const char* minute;
+        const char* stored;
+    } cases[] = {{"07", "05", "07:05"}, {"7", "30", "7:30"}, {"07", "03", "07:03"},
+                 {"99", "xx", "99:xx"}, {"", "", ":"}};
+    QStringList expected;
+    for (const auto& c : cases) {
+        SetCombo(dlg, "IDC_HOUR", QString::fromLatin1(c.hour));
+        SetCombo(dlg, "IDC_MINUTE", QString::fromLatin1(c.minute));
+        dlg.OnOK();
+        expected << QStringLiteral("12-15-2026|") + QString::fromLatin1(c.stored) + QStringLiteral("|||");
+    }
+    EXPECT_EQ(Rows(), expected);
+}
+
+TEST_F(ItemDialogTest, DetailsAreCutTo254BytesAndTheFormIsClearedAfterAnAdd)
+{
+    CAddItemDlg dlg(Services());
+    dlg.show();
+    Child<QDateEdit>(dlg, "IDC_DATE")->setDate(QDate(2027, 1, 2));
+    const QString longTitle(10000, QLatin1Char('t'));
+    const struct {
+        QString details;
+        QString stored;
+    } cases[] = {
+        {QString(300, QLatin1Char('d')), QString(254, QLatin1Char('d'))},
+        {QString(254, QLatin1Char('e')), QString(254, QLatin1Char('e'))},
+        // The 254th byte falls inside a two-byte character: that character goes whole.
+        {QString(253, QLatin1Char('f')) + QString(5, QChar(0x00e9)), QString(253, QLatin1Char('f'))},
+    };
+    for (const auto& c : cases) {
+        Child<QLineEdit>(dlg, "IDC_TITLE")->setText(longTitle);
+        Child<QPlainTextEdit>(dlg, "IDC_DETAILS")->setPlainText(c.details);
+        Child<QLineEdit>(dlg, "IDC_WAVEPATH")->setText(QStringLiteral("/nowhere/x.wav"));
+        Child<QCheckBox>(dlg, "IDC_PLAYSOUND")->click(); // off: the path goes
+        Child<QCheckBox>(dlg, "IDC_PLAYSOUND")->click(); // on again, still empty
+        SetCombo(dlg, "IDC_HOUR", QStringLiteral("11"));
+        dlg.OnOK();
+        // Cleared for the next item; the date stays.
+        EXPECT_EQ(Child<QComboBox>(dlg, "IDC_HOUR")->currentText(), QStringLiteral("00"));
+        EXPECT_TRUE(Child<QLineEdit>(dlg, "IDC_TITLE")->text().isEmpty());
+        EXPECT_TRUE(Child<QPlainTextEdit>(dlg, "IDC_DETAILS")->toPlainText().isEmpty());
+        EXPECT_EQ(Child<QDateEdit>(dlg, "IDC_DATE")->date(), QDate(2027, 1, 2));
+    }
+    const QStringList matters = db.Sql(QStringLiteral("SELECT matter FROM addtable ORDER BY rowid"));
+    ASSERT_EQ(matters.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(matters[i], cases[i].stored) << i;
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT DISTINCT length(title) || ifnull(wave, '') || date FROM addtable")),
+              QStringList{QStringLiteral("100001-2-2027")});
+}
+
+TEST_F(ItemDialogTest, PlaySoundOffEmptiesAndDisablesThePathUntilTheNextAdd)
+{
+    CAddItemDlg dlg(Services());
+    dlg.show();
+    Child<QLineEdit>(dlg, "IDC_WAVEPATH")->setText(QStringLiteral("/s/a.wav"));
+    Child<QCheckBox>(dlg, "IDC_PLAYSOUND")->click();
+    EXPECT_FALSE(Child<QLineEdit>(dlg, "IDC_WAVEPATH")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(dlg, "IDC_BROWSE")->isEnabled());
+    EXPECT_TRUE(Child<QLineEdit>(dlg, "IDC_WAVEPATH")->text().isEmpty());
+    dlg.OnOK();
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-15-2026|00:00|||")});
+    EXPECT_TRUE(Child<QCheckBox>(dlg, "IDC_PLAYSOUND")->isChecked());
+    EXPECT_TRUE(Child<QLineEdit>(dlg, "IDC_WAVEPATH")->isEnabled());
+}
+
+TEST_F(ItemDialogTest, BrowseShowsTheFileLastChosenAlsoAfterACancel)
+{
+    CAddItemDlg dlg(Services());
+    dlg.show();
+    Child<QLineEdit>(dlg, "IDC_TITLE")->setText(QStringLiteral("kept"));
+    Child<QLineEdit>(dlg, "IDC_WAVEPATH")->setText(QStringLiteral("/typed.wav"));
+    fake.commonDialogs.answers = {QString(), QStringLiteral("/s/bell.wav"), QString()};
+    QPushButton* browse = Child<QPushButton>(dlg, "IDC_BROWSE");
+
+    browse->click(); // cancelled before any choice: the typed path goes
+    EXPECT_TRUE(Child<QLineEdit>(dlg, "IDC_WAVEPATH")->text().isEmpty());
+    browse->click();
+    EXPECT_EQ(Child<QLineEdit>(dlg, "IDC_WAVEPATH")->text(), QStringLiteral("/s/bell.wav"));
+    Child<QLineEdit>(dlg, "IDC_WAVEPATH")->setText(QStringLiteral("/other.wav"));
+    browse->click(); // cancelled: the chosen file comes back
+    EXPECT_EQ(Child<QLineEdit>(dlg, "IDC_WAVEPATH")->text(), QStringLiteral("/s/bell.wav"));
+    EXPECT_EQ(Child<QLineEdit>(dlg, "IDC_TITLE")->text(), QStringLiteral("kept"));
+    EXPECT_EQ(fake.commonDialogs.filters.first(), QStringLiteral("Wave Files(*.wav) (*.wav);;All Files(*.*) (*)"));
+}
+
+TEST_F(ItemDialogTest, EnterInTheFieldsAddsAndEscapeClosesWithoutAdding)
+{
+    CAddItemDlg dlg(Services());
+    QTimer::singleShot(0, &dlg, [&] {
+        for (const char* field : {"IDC_TITLE", "IDC_DETAILS", "IDC_WAVEPATH"}) {
+            QWidget* w = Child<QWidget>(dlg, field);
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Return);
+        }
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+    });
+    QTimer::singleShot(5000, &dlg, [&] { dlg.done(42); });
+    EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+    EXPECT_EQ(Rows().size(), 3);
+    EXPECT_TRUE(Child<QPlainTextEdit>(dlg, "IDC_DETAILS")->toPlainText().isEmpty()); // took no Return
+}
+
+TEST_F(ItemDialogTest, AStoreFailureDuringAnAddKeepsTheFormAndTheNextAddWorks)
+{
+    ASSERT_TRUE(WriteBytes(db.Path(), QByteArray(2048, 'x')));
+    CAddItemDlg dlg(Services());
+    dlg.show();
+    Child<QLineEdit>(dlg, "IDC_TITLE")->setText(QStringLiteral("dentist"));
+    SetCombo(dlg, "IDC_HOUR", QStringLiteral("08"));
+    dlg.OnOK();
+    ASSERT_EQ(fake.messageBox.shown.size(), 1u);
+    EXPECT_EQ(fake.messageBox.shown[0].icon, MessageBox::Icon::Stop);
+    EXPECT_EQ(Child<QLineEdit>(dlg, "IDC_TITLE")->text(), QStringLiteral("dentist"));
+    EXPECT_EQ(Child<QComboBox>(dlg, "IDC_HOUR")->currentText(), QStringLiteral("08"));
+    EXPECT_TRUE(dlg.isVisible());
+
+    ASSERT_TRUE(QFile::remove(db.Path())); // the user mends the file
+    dlg.OnOK();
+    EXPECT_EQ(fake.messageBox.shown.size(), 1u);
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-15-2026|08:00|dentist||")});
+}
+
+TEST_F(ItemDialogTest, CheckItemsListsTodayThenThePickedDayInStoreOrder)
+{
+    {
+        CAddRst rs(db.sources);
+        rs.Open();
+    }
+    Insert(QStringLiteral("12-15-2026"), QStringLiteral("18:00"), QStringLiteral("late"));
+    Insert(QStringLiteral("12-15-2026"), QStringLiteral("08:00"), QStringLiteral("early"));
+    Insert(QStringLiteral("12-16-2026"), QStringLiteral("10:00"), QStringLiteral("tomorrow"));
+    CCheckItemsDlg dlg(Services());
+    dlg.show();
+    QCoreApplication::processEvents();
+    auto* list = Child<QTableWidget>(dlg, "IDC_LIST");
+    const auto titles = [list] {
+        QStringList t;
+        for (int r = 0; r < list->rowCount(); ++r)
+            t << list->item(r, 2)->text();
+        return t;
+    };
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Check Items"));
+    EXPECT_EQ(dlg.frameGeometry(), CCheckItemsDlg::Placement(Screen()));
+    EXPECT_EQ(CCheckItemsDlg::Placement(QSize(1024, 768)), QRect(279, 239, 420, 300));
+    QStringList headings;
+    QList<int> widths;
+    for (int c = 0; c < list->columnCount(); ++c) {
+        headings << list->horizontalHeaderItem(c)->text();
+        widths << list->columnWidth(c);
+    }
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Title"),
+                                     QStringLiteral("Events"), QStringLiteral("WavePath")}));
+    EXPECT_EQ(widths, (QList<int>{80, 80, 80, 160, 120}));
+    EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_TRUE(list->showGrid());
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("late"), QStringLiteral("early")}));
+    EXPECT_EQ(list->item(0, 0)->text(), QStringLiteral("12-15-2026"));
+    EXPECT_EQ(list->item(0, 3)->text(), QStringLiteral("m"));
+    EXPECT_EQ(list->item(0, 4)->text(), QStringLiteral("w"));
+
+    Child<QDateEdit>(dlg, "IDC_PICKDATE")->setDate(kToday.addDays(1));
+    EXPECT_EQ(titles().size(), 2); // picking alone changes nothing
+    Child<QPushButton>(dlg, "IDOK")->click();
+    Child<QPushButton>(dlg, "IDOK")->click();
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("tomorrow")});
+    Child<QDateEdit>(dlg, "IDC_PICKDATE")->setDate(kToday.addDays(2));
+    Child<QPushButton>(dlg, "IDOK")->click();
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST_F(ItemDialogTest, CheckItemsStaysUsableAfterAStoreFailure)
+{
+    ASSERT_TRUE(WriteBytes(db.Path(), QByteArray(2048, 'x')));
+    CCheckItemsDlg dlg(Services());
+    dlg.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fake.messageBox.shown.size(), 1u);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.frameGeometry(), CCheckItemsDlg::Placement(Screen()));
+    Child<QPushButton>(dlg, "IDOK")->click();
+    EXPECT_EQ(fake.messageBox.shown.size(), 2u);
+
+    ASSERT_TRUE(QFile::remove(db.Path()));
+    Child<QPushButton>(dlg, "IDOK")->click();
+    EXPECT_EQ(fake.messageBox.shown.size(), 2u);
+    EXPECT_EQ(Child<QTableWidget>(dlg, "IDC_LIST")->rowCount(), 0);
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_FALSE(dlg.isVisible());
+}
