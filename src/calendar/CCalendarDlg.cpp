@@ -14,13 +14,16 @@
 #include "reminders/CCheckItemsDlg.h"
 #include "reminders/CRemindDlg.h"
 #include "reminders/ItemKeys.h"
+#include "settings/CSettingDlg.h"
 #include "settings/CShutDownDlg.h"
+#include "ui/CAboutDlg.h"
 #include "settings/PowerOff.h"
 #include "ui/HandlerGuard.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/Shell.h"
 #include "platform/Sound.h"
 
 #include <QCloseEvent>
@@ -254,11 +257,32 @@ void CCalendarDlg::OnCheckItems()
     dlg.exec();
 }
 
-void CCalendarDlg::OnSetting() {}
+void CCalendarDlg::OnSetting()
+{
+    CSettingDlg dlg(m_platform);
+    dlg.m_pCalendarWnd = this;
+    dlg.exec();
+}
 
-void CCalendarDlg::OnShowHelp() {}
+void CCalendarDlg::OnShowHelp()
+{
+    // The compiled help where one lies beside the program; else the HTML help, which every
+    // desktop can show. A missing document shows nothing.
+    const QDir folder(m_programFolder);
+    for (const char* name : {"help.chm", "help.html"}) {
+        const QString path = folder.filePath(QLatin1String(name));
+        if (QFileInfo::exists(path)) {
+            m_platform.shell.Open(path, /*maximized*/ true);
+            return;
+        }
+    }
+}
 
-void CCalendarDlg::OnAbout() {}
+void CCalendarDlg::OnAbout()
+{
+    CAboutDlg dlg(m_platform.shell);
+    dlg.exec();
+}
 
 void CCalendarDlg::OnExit()
 {

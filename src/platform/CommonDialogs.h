@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRgb>
 #include <QString>
 
 #include <optional>
@@ -14,4 +15,16 @@ public:
     // ("Name (*.x);;Other (*)"), the first entry chosen at the start.
     virtual std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& filter,
                                                   const QString& initialName) = 0;
+
+    // A face, a size and a text colour, chosen together.
+    struct FontChoice {
+        QString face;
+        int pointSizeTenths = 0; // 10.5 points: 105
+        QRgb color = 0;
+    };
+    // Starts from `initial` (its size in whole points); nothing when cancelled.
+    virtual std::optional<FontChoice> ChooseFont(QWidget* owner, const FontChoice& initial) = 0;
+
+    // A colour, starting from `initial`; nothing when cancelled.
+    virtual std::optional<QRgb> ChooseColor(QWidget* owner, QRgb initial) = 0;
 };

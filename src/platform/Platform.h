@@ -8,6 +8,7 @@ class MessageBox;
 class NotifyIcon;
 class Power;
 class Profile;
+class Shell;
 class Sound;
 
 // The platform services the program's windows and start-up work through. Tests hand in fakes.
@@ -21,4 +22,5 @@ struct Platform {
     Power& power;
     NotifyIcon& notifyIcon;
     CommonDialogs& commonDialogs;
+    Shell& shell;
 };

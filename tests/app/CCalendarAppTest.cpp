@@ -12,7 +12,7 @@ TEST(CCalendarApp, RegistersCalendarForTheFileBesideTheExecutable)
     Platform services = fake.Services();
     Platform real{services.clock,         services.profile, sources, services.messageBox,
                   services.desktopWindow, services.sound,   services.power, services.notifyIcon,
-                  services.commonDialogs};
+                  services.commonDialogs, services.shell};
     const QString folder = QStringLiteral("/opt/") + QString(1000, QLatin1Char('f'));
     CCalendarApp app(real, folder + QStringLiteral("/Tidewell"));
 

@@ -19,7 +19,7 @@ cp "$built/Tidewell" "$res/Image.bmp" "$work/program/"
 printf '[CalendarConfiguration]\nFirst Use=0\n' >"$work/config/Tidewell.INI"
 db="$work/program/calendar.dat"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; import -window root /tmp/dbg/fail_$$.png; exit 1; }
 
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1 || true)
 [[ -n "$faketime_lib" ]] || fail "libfaketime is not installed (Debian package libfaketime)"
@@ -122,16 +122,34 @@ menu_row() { # menu window, first|last
   fi
 }
 
-# Fills Add New Item (positions from res/dialogs/additem.ui, relative to the client area,
-# which is at the window's place without a window manager) and presses Enter in the title.
+# A widget's x y width height inside its dialog's client area, from a .ui file.
+ui_rect() { # file, widget name
+  awk -v name="name=\"$2\"" 'index($0, name) { on = 1 }
+    on && /<rect>/ { gsub(/<[^>]*>/, " "); print $1, $2, $3, $4; found = 1; exit }
+    END { exit !found }' "$1" || fail "no $2 in $1"
+}
+
+# Clicks into a widget of a dialog: at its left end (an editable list's text, not its arrow)
+# or its centre. Without a window manager the client area is at the window's place.
+click_widget() { # window, .ui file, widget name, left|centre
+  local x y w h wx wy ww wh
+  read -r x y w h < <(ui_rect "$2" "$3")
+  read -r wx wy ww wh < <(geometry "$1")
+  if [[ $4 == left ]]; then
+    xdotool mousemove $((wx + x + 8)) $((wy + y + h / 2)) click 1
+  else
+    xdotool mousemove $((wx + x + w / 2)) $((wy + y + h / 2)) click 1
+  fi
+}
+
+# Fills Add New Item and presses Enter in the title.
 add_item() { # dialog, hour, minute, title, details
-  local x y w h
-  read -r x y w h < <(geometry "$1")
+  local ui="$res/dialogs/additem.ui"
   focus "$1"
-  xdotool mousemove $((x + 116)) $((y + 40)) click 1 key ctrl+a type "$2"   # Hour
-  xdotool mousemove $((x + 159)) $((y + 40)) click 1 key ctrl+a type "$3"   # Minute
-  xdotool mousemove $((x + 148)) $((y + 150)) click 1 type "$5"              # Details
-  xdotool mousemove $((x + 111)) $((y + 82)) click 1 type "$4"               # Title
+  click_widget "$1" "$ui" IDC_HOUR left && xdotool key ctrl+a type "$2"
+  click_widget "$1" "$ui" IDC_MINUTE left && xdotool key ctrl+a type "$3"
+  click_widget "$1" "$ui" IDC_DETAILS centre && xdotool type "$5"
+  click_widget "$1" "$ui" IDC_TITLE centre && xdotool type "$4"
   xdotool key Return
 }
 
@@ -210,7 +228,9 @@ done
 
 # Its text, selected with the mouse into the primary selection: "HH:MM--details".
 focus "$popup"
-xdotool mousemove $((x + 13)) $((y + 7)) mousedown 1 mousemove $((x + 150)) $((y + 115)) mouseup 1
+read -r mx my mw mh < <(ui_rect "$res/dialogs/remind.ui" IDC_MESSAGE)
+xdotool mousemove $((x + mx + 3)) $((y + my + 3)) mousedown 1 \
+  mousemove $((x + mx + mw - 3)) $((y + my + mh - 3)) mouseup 1
 sleep 0.2
 text=$(xclip -o -selection primary 2>/dev/null || true)
 [[ "$text" == "$item_hour:$item_minute--Brew the tea" ]] || fail "the popup says [$text]"
@@ -227,10 +247,10 @@ wait_exit "Exit in the tray menu did not end the program"
 xwininfo -tree -id "$(tint2_window)" | grep -q "$icon_id" && fail "the tray icon stayed in tint2"
 
 # --- Without a notification area ---
+# tint2 sets no _NET_WM_PID: its connection to this display is closed instead.
 tint=$(tint2_window)
-tint_pid=$(xprop -id "$tint" _NET_WM_PID | awk '{ print $NF }')
-[[ "$tint_pid" =~ ^[0-9]+$ ]] || fail "tint2's process id is unknown: $tint_pid"
-kill "$tint_pid"
+[[ -n "$tint" ]] || fail "tint2's panel window is gone"
+xkill -id "$tint" >/dev/null
 for _ in $(seq 1 50); do
   xwininfo -id "$tint" >/dev/null 2>&1 || break
   sleep 0.1

@@ -33,7 +33,7 @@ protected:
     {
         Platform p = fake.Services();
         return {p.clock, p.profile, db.sources, p.messageBox, p.desktopWindow, p.sound, p.power,
-                p.notifyIcon, p.commonDialogs};
+                p.notifyIcon, p.commonDialogs, p.shell};
     }
 
     // Rows as "date|time|title|matter|wave", in the store's order.

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/Power.h"
 #include "platform/Profile.h"
+#include "platform/Shell.h"
 #include "platform/Sound.h"
 
 #include <QMap>
@@ -136,6 +137,28 @@ struct FakeNotifyIcon final : NotifyIcon {
 struct FakeCommonDialogs final : CommonDialogs {
     QStringList answers; // taken in turn; an empty one, or none left, cancels
     QStringList filters;
+    std::vector<FontChoice> fontsAsked;
+    std::vector<std::optional<FontChoice>> fontAnswers;
+    std::vector<QRgb> colorsAsked;
+    std::vector<std::optional<QRgb>> colorAnswers;
+    std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice& initial) override
+    {
+        fontsAsked.push_back(initial);
+        if (fontAnswers.empty())
+            return std::nullopt;
+        const auto answer = fontAnswers.front();
+        fontAnswers.erase(fontAnswers.begin());
+        return answer;
+    }
+    std::optional<QRgb> ChooseColor(QWidget*, QRgb initial) override
+    {
+        colorsAsked.push_back(initial);
+        if (colorAnswers.empty())
+            return std::nullopt;
+        const auto answer = colorAnswers.front();
+        colorAnswers.erase(colorAnswers.begin());
+        return answer;
+    }
     std::optional<QString> ChooseOpenFile(QWidget*, const QString& filter, const QString&) override
     {
         filters << filter;
@@ -143,6 +166,16 @@ struct FakeCommonDialogs final : CommonDialogs {
         if (answer.isEmpty())
             return std::nullopt;
         return answer;
+    }
+};
+
+struct FakeShell final : Shell {
+    bool result = true;
+    QStringList opened;
+    bool Open(const QString& target, bool) override
+    {
+        opened << target;
+        return result;
     }
 };
 
@@ -156,9 +189,11 @@ struct FakePlatform {
     FakePower power;
     FakeNotifyIcon notifyIcon;
     FakeCommonDialogs commonDialogs;
+    FakeShell shell;
 
     Platform Services()
     {
-        return {clock, profile, dataSources, messageBox, desktopWindow, sound, power, notifyIcon, commonDialogs};
+        return {clock, profile, dataSources, messageBox, desktopWindow, sound,
+                power, notifyIcon, commonDialogs, shell};
     }
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include "DesktopShell.h"
 #include "IniProfile.h"
 #include "LogindPower.h"
 #include "QtCommonDialogs.h"
@@ -20,7 +21,7 @@ public:
     Platform Services()
     {
         return {m_clock, m_profile, m_dataSources, m_messageBox, m_desktopWindow, m_sound,
-                m_power, m_notifyIcon, m_commonDialogs};
+                m_power, m_notifyIcon, m_commonDialogs, m_shell};
     }
 
 private:
@@ -33,4 +34,5 @@ private:
     LogindPower m_power;
     QtNotifyIcon m_notifyIcon;
     QtCommonDialogs m_commonDialogs;
+    DesktopShell m_shell;
 };

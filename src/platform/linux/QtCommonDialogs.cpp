@@ -1,5 +1,8 @@
 #include "QtCommonDialogs.h"
 
+#include "FontColorDialog.h"
+
+#include <QColorDialog>
 #include <QFileDialog>
 
 std::optional<QString> QtCommonDialogs::ChooseOpenFile(QWidget* owner, const QString& filter,
@@ -13,4 +16,21 @@ std::optional<QString> QtCommonDialogs::ChooseOpenFile(QWidget* owner, const QSt
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<CommonDialogs::FontChoice> QtCommonDialogs::ChooseFont(QWidget* owner,
+                                                                    const FontChoice& initial)
+{
+    FontColorDialog dialog(initial, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Choice();
+}
+
+std::optional<QRgb> QtCommonDialogs::ChooseColor(QWidget* owner, QRgb initial)
+{
+    QColorDialog dialog(QColor(initial), owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedColor().rgb();
 }

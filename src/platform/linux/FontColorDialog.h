@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/CommonDialogs.h"
+
+#include <QDialog>
+
+class QFontDialog;
+class QPushButton;
+
+// The font chooser with effects: Qt's face and size choice, and a colour for the text.
+class FontColorDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FontColorDialog(const CommonDialogs::FontChoice& initial, QWidget* parent = nullptr);
+
+    CommonDialogs::FontChoice Choice() const;
+    void SetColor(QRgb color);
+
+private:
+    void ShowColor();
+
+    QFontDialog* m_fonts = nullptr;
+    QPushButton* m_colorButton = nullptr;
+    QRgb m_color = 0;
+};

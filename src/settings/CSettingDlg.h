@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "ui/DialogBackground.h"
+#include "ui/DialogBase.h"
+
+#include <QTime>
+
+#include <memory>
+
+class CCalendarDlg;
+namespace Ui {
+class CSettingDlg;
+}
+
+// The calendar's look (font, text colour, today's colour), "Always On Top" and the automatic
+// shut-down. OK writes every setting and has the calendar rebuild itself; Cancel writes
+// nothing.
+class CSettingDlg : public DialogBase {
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxFaceNameChars = 31; // what the font chooser takes
+
+    explicit CSettingDlg(Platform platform, QWidget* parent = nullptr);
+    ~CSettingDlg() override;
+
+    static QRect Placement(QSize screen);
+
+    void accept() override { OnOK(); }
+
+    QString m_strFontName;
+    int m_nTextSize = 0;
+    int m_crTextColor = 0;
+    int m_crTodayColor = 0;
+    CCalendarDlg* m_pCalendarWnd = nullptr;
+    QTime m_timeOff;
+
+protected:
+    void OnInitDialog() override;
+    void DoDataExchange(bool saveAndValidate) override;
+
+private:
+    void OnFontColor();
+    void OnTodayColor();
+    void OnShutDownCheck();
+    void OnOK();
+
+    std::unique_ptr<Ui::CSettingDlg> m_ui;
+    Platform m_platform;
+    DialogBackground m_background;
+};
