@@ -1,0 +1,42 @@
+#include "platform/linux/FontColorDialog.h"
+#include "platform/linux/QtCommonDialogs.h"
+
+#include "support/ModalDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+TEST(FontColorDialog, StartsFromTheGivenFaceSizeAndColourAndGivesThemBack)
+{
+    const CommonDialogs::FontChoice initial{QStringLiteral("Liberation Serif"), 240, qRgb(0, 255, 0)};
+    FontColorDialog dialog(initial);
+    const CommonDialogs::FontChoice shown = dialog.Choice();
+    EXPECT_EQ(shown.face, QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(shown.pointSizeTenths, 240);
+    EXPECT_EQ(shown.color, qRgb(0, 255, 0));
+    dialog.SetColor(qRgb(10, 20, 30));
+    EXPECT_EQ(dialog.Choice().color, qRgb(10, 20, 30));
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("colorButton"))->text(), QStringLiteral("#0a141e"));
+}
+
+TEST(QtCommonDialogs, OkGivesTheChoiceAndCancelNothing)
+{
+    QtCommonDialogs dialogs;
+    const CommonDialogs::FontChoice initial{QStringLiteral("Liberation Sans"), 120, qRgb(255, 0, 0)};
+    {
+        ModalDriver driver([](QWidget& modal, int) { static_cast<QDialog&>(modal).accept(); });
+        const auto chosen = dialogs.ChooseFont(nullptr, initial);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->pointSizeTenths, 120);
+        EXPECT_EQ(chosen->color, qRgb(255, 0, 0));
+    }
+    {
+        ModalDriver driver([](QWidget& modal, int) { static_cast<QDialog&>(modal).reject(); });
+        EXPECT_FALSE(dialogs.ChooseFont(nullptr, initial).has_value());
+    }
+    {
+        ModalDriver driver([](QWidget& modal, int) { static_cast<QDialog&>(modal).accept(); });
+        EXPECT_EQ(dialogs.ChooseColor(nullptr, qRgb(1, 2, 3)), std::optional<QRgb>(qRgb(1, 2, 3)));
+    }
+}

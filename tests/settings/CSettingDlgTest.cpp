@@ -1,0 +1,176 @@
+#include "calendar/CCalendarDlg.h"
+#include "settings/CSettingDlg.h"
+#include "settings/OffTime.h"
+
+#include "support/FakePlatform.h"
+#include "support/SkinFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+
+namespace {
+const QString kSection = QStringLiteral("CalendarConfiguration");
+
+template <typename T>
+T* Child(QWidget& dlg, const char* name)
+{
+    T* child = dlg.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    FakePlatform fake;
+
+    QString Stored(const char* key) { return fake.profile.GetProfileString(kSection, QString::fromLatin1(key), QStringLiteral("<none>")); }
+};
+} // namespace
+
+TEST(OffTime, HourFromTheFirstTwoCharactersMinuteFromTheLastTwo)
+{
+    const struct {
+        const char* stored;
+        QTime shown;
+    } cases[] = {
+        {"22:45", QTime(22, 45)}, {"7:05", QTime(7, 5)}, {"", QTime(0, 0)},
+        {"ab:cd", QTime(0, 0)},   {"99:99", QTime(23, 59)}, {"1", QTime(1, 1)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OffTimeFromText(QString::fromLatin1(c.stored)), c.shown) << c.stored;
+}
+
+TEST_F(SettingsTest, OpensWithTheStoredValuesAndOkWritesAllSevenInOrder)
+{
+    fake.profile.Set(QStringLiteral("Is ForceOff"), QStringLiteral("1"));
+    fake.profile.Set(QStringLiteral("Off Time"), QStringLiteral("7:05"));
+    fake.profile.Set(QStringLiteral("On Top"), QStringLiteral("0"));
+    fake.profile.Set(QStringLiteral("Text Color"), QStringLiteral("-5"));
+    CSettingDlg dlg(fake.Services());
+    dlg.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Settings"));
+    EXPECT_EQ(dlg.frameGeometry(), CSettingDlg::Placement(QGuiApplication::primaryScreen()->geometry().size()));
+    EXPECT_EQ(CSettingDlg::Placement(QSize(1024, 768)), QRect(342, 294, 300, 188));
+    EXPECT_TRUE(Child<QTimeEdit>(dlg, "IDC_OFFTIME")->isEnabled());
+    EXPECT_EQ(Child<QTimeEdit>(dlg, "IDC_OFFTIME")->time(), QTime(7, 5));
+    EXPECT_TRUE(Child<QCheckBox>(dlg, "IDC_SHUTDOWN")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(dlg, "IDC_ONTOP")->isChecked());
+    EXPECT_FALSE(dlg.palette().brush(QPalette::Window).texture().isNull());
+
+    fake.profile.writes.clear();
+    Child<QPushButton>(dlg, "IDOK")->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(fake.profile.writes,
+              (QStringList{QStringLiteral("Font Name"), QStringLiteral("Text Size"), QStringLiteral("Text Color"),
+                           QStringLiteral("Today Color"), QStringLiteral("Off Time"), QStringLiteral("Is ForceOff"),
+                           QStringLiteral("On Top")}));
+    EXPECT_EQ(Stored("Font Name"), QString()); // no key: the empty face name of the dialog
+    EXPECT_EQ(Stored("Text Size"), QStringLiteral("20"));
+    EXPECT_EQ(Stored("Text Color"), QStringLiteral("-5"));
+    EXPECT_EQ(Stored("Today Color"), QStringLiteral("255"));
+    EXPECT_EQ(Stored("Off Time"), QStringLiteral("07:05"));
+    EXPECT_EQ(Stored("Is ForceOff"), QStringLiteral("1"));
+    EXPECT_EQ(Stored("On Top"), QStringLiteral("0"));
+}
+
+TEST_F(SettingsTest, WithShutDownOffThePickerIsDisabledAtMidnightAndOkStoresMidnight)
+{
+    fake.profile.Set(QStringLiteral("Off Time"), QStringLiteral("22:45"));
+    CSettingDlg dlg(fake.Services());
+    dlg.show();
+    auto* picker = Child<QTimeEdit>(dlg, "IDC_OFFTIME");
+    EXPECT_FALSE(picker->isEnabled());
+    EXPECT_EQ(picker->time(), QTime(0, 0));
+    Child<QCheckBox>(dlg, "IDC_SHUTDOWN")->click();
+    EXPECT_TRUE(picker->isEnabled());
+    EXPECT_EQ(picker->time(), QTime(0, 0)); // not the time stored before
+    Child<QCheckBox>(dlg, "IDC_SHUTDOWN")->click();
+    Child<QPushButton>(dlg, "IDOK")->click();
+    EXPECT_EQ(Stored("Off Time"), QStringLiteral("00:00"));
+    EXPECT_EQ(Stored("Is ForceOff"), QStringLiteral("0"));
+    EXPECT_EQ(Stored("On Top"), QStringLiteral("1"));
+}
+
+TEST_F(SettingsTest, TheChoosersStartFromTheColoursInForceAndTheFontFromTheProfile)
+{
+    fake.profile.Set(QStringLiteral("Font Name"), QString(200, QLatin1Char('F')));
+    fake.profile.Set(QStringLiteral("Text Size"), QStringLiteral("24"));
+    fake.profile.Set(QStringLiteral("Text Color"), QString::number(0x0000FF00));
+    fake.profile.Set(QStringLiteral("Today Color"), QString::number(0x000000FF));
+    CSettingDlg dlg(fake.Services());
+    dlg.show();
+
+    // A first choice, then a second chooser that is cancelled.
+    fake.commonDialogs.fontAnswers = {CommonDialogs::FontChoice{QStringLiteral("Liberation Serif"), 105, qRgb(1, 2, 3)},
+                                      std::nullopt};
+    Child<QPushButton>(dlg, "IDC_FONTCOLOR")->click();
+    Child<QPushButton>(dlg, "IDC_FONTCOLOR")->click();
+    ASSERT_EQ(fake.commonDialogs.fontsAsked.size(), 2u);
+    EXPECT_EQ(fake.commonDialogs.fontsAsked[0].face, QString(31, QLatin1Char('F')));
+    EXPECT_EQ(fake.commonDialogs.fontsAsked[0].pointSizeTenths, 240);
+    EXPECT_EQ(fake.commonDialogs.fontsAsked[0].color, qRgb(0, 255, 0)); // not black
+    EXPECT_EQ(fake.commonDialogs.fontsAsked[1].color, qRgb(1, 2, 3));
+
+    fake.commonDialogs.colorAnswers = {qRgb(0, 0, 255)};
+    Child<QPushButton>(dlg, "IDC_TODAYCOLOR")->click();
+    EXPECT_EQ(fake.commonDialogs.colorsAsked, std::vector<QRgb>{qRgb(255, 0, 0)});
+
+    Child<QPushButton>(dlg, "IDOK")->click();
+    // The cancelled second chooser left the profile's face and size, with the first colour.
+    EXPECT_EQ(Stored("Font Name"), QString(200, QLatin1Char('F')));
+    EXPECT_EQ(Stored("Text Size"), QStringLiteral("24"));
+    EXPECT_EQ(Stored("Text Color"), QString::number(0x030201));
+    EXPECT_EQ(Stored("Today Color"), QString::number(0xFF0000));
+}
+
+TEST_F(SettingsTest, AChosenSizeIsKeptInWholePointsAndOddStoredSizesStillOpenTheChooser)
+{
+    for (const char* stored : {"0", "-7", "5000", "abc"}) {
+        fake.profile.Set(QStringLiteral("Text Size"), QString::fromLatin1(stored));
+        fake.commonDialogs.fontsAsked.clear();
+        fake.commonDialogs.fontAnswers = {CommonDialogs::FontChoice{QStringLiteral("Arial"), 105, 0}};
+        CSettingDlg dlg(fake.Services());
+        dlg.show();
+        Child<QPushButton>(dlg, "IDC_FONTCOLOR")->click();
+        ASSERT_EQ(fake.commonDialogs.fontsAsked.size(), 1u) << stored;
+        EXPECT_GE(fake.commonDialogs.fontsAsked[0].pointSizeTenths, 0) << stored;
+        Child<QPushButton>(dlg, "IDOK")->click();
+        EXPECT_EQ(Stored("Text Size"), QStringLiteral("10")) << stored; // 10.5 points gives 10
+    }
+}
+
+TEST_F(SettingsTest, CancelWritesNothing)
+{
+    CSettingDlg dlg(fake.Services());
+    dlg.show();
+    fake.commonDialogs.colorAnswers = {qRgb(9, 9, 9)};
+    Child<QPushButton>(dlg, "IDC_TODAYCOLOR")->click();
+    Child<QPushButton>(dlg, "IDCANCEL")->click();
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_TRUE(fake.profile.writes.isEmpty());
+}
+
+TEST_F(SettingsTest, OkHidesTheCalendarWhichComesBackAtTheTopRightWithTheNewLook)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(WriteBytes(program.filePath(QStringLiteral("Image.bmp")), SkinBmp(80, 60)));
+    CCalendarDlg calendar(fake.Services(), program.path());
+    calendar.move(10, 300); // dragged away
+    CSettingDlg dlg(fake.Services());
+    dlg.m_pCalendarWnd = &calendar;
+    dlg.show();
+    Child<QCheckBox>(dlg, "IDC_ONTOP")->click(); // off: the bottom of the window order
+    Child<QPushButton>(dlg, "IDOK")->click();
+    EXPECT_FALSE(calendar.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(calendar.isVisible());
+    EXPECT_EQ(calendar.pos(), QPoint(QGuiApplication::primaryScreen()->geometry().width() - 80, 12));
+    EXPECT_TRUE(calendar.windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+}
