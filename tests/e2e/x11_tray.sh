@@ -19,7 +19,7 @@ cp "$built/Tidewell" "$res/Image.bmp" "$work/program/"
 printf '[CalendarConfiguration]\nFirst Use=0\n' >"$work/config/Tidewell.INI"
 db="$work/program/calendar.dat"
 
-fail() { echo "FAIL: $*" >&2; import -window root /tmp/dbg/fail_$$.png; exit 1; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
 
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1 || true)
 [[ -n "$faketime_lib" ]] || fail "libfaketime is not installed (Debian package libfaketime)"
@@ -132,8 +132,9 @@ ui_rect() { # file, widget name
 # Clicks into a widget of a dialog: at its left end (an editable list's text, not its arrow)
 # or its centre. Without a window manager the client area is at the window's place.
 click_widget() { # window, .ui file, widget name, left|centre
-  local x y w h wx wy ww wh
-  read -r x y w h < <(ui_rect "$2" "$3")
+  local rect x y w h wx wy ww wh
+  rect=$(ui_rect "$2" "$3")
+  read -r x y w h <<<"$rect"
   read -r wx wy ww wh < <(geometry "$1")
   if [[ $4 == left ]]; then
     xdotool mousemove $((wx + x + 8)) $((wy + y + h / 2)) click 1
@@ -146,10 +147,14 @@ click_widget() { # window, .ui file, widget name, left|centre
 add_item() { # dialog, hour, minute, title, details
   local ui="$res/dialogs/additem.ui"
   focus "$1"
-  click_widget "$1" "$ui" IDC_HOUR left && xdotool key ctrl+a type "$2"
-  click_widget "$1" "$ui" IDC_MINUTE left && xdotool key ctrl+a type "$3"
-  click_widget "$1" "$ui" IDC_DETAILS centre && xdotool type "$5"
-  click_widget "$1" "$ui" IDC_TITLE centre && xdotool type "$4"
+  click_widget "$1" "$ui" IDC_HOUR left
+  xdotool key ctrl+a type "$2"
+  click_widget "$1" "$ui" IDC_MINUTE left
+  xdotool key ctrl+a type "$3"
+  click_widget "$1" "$ui" IDC_DETAILS centre
+  xdotool type "$5"
+  click_widget "$1" "$ui" IDC_TITLE centre
+  xdotool type "$4"
   xdotool key Return
 }
 
@@ -228,7 +233,8 @@ done
 
 # Its text, selected with the mouse into the primary selection: "HH:MM--details".
 focus "$popup"
-read -r mx my mw mh < <(ui_rect "$res/dialogs/remind.ui" IDC_MESSAGE)
+rect=$(ui_rect "$res/dialogs/remind.ui" IDC_MESSAGE)
+read -r mx my mw mh <<<"$rect"
 xdotool mousemove $((x + mx + 3)) $((y + my + 3)) mousedown 1 \
   mousemove $((x + mx + mw - 3)) $((y + my + mh - 3)) mouseup 1
 sleep 0.2
@@ -244,7 +250,7 @@ wait_rows "$later_row"
 menu=$(open_tray_menu)
 menu_row "$menu" last
 wait_exit "Exit in the tray menu did not end the program"
-xwininfo -tree -id "$(tint2_window)" | grep -q "$icon_id" && fail "the tray icon stayed in tint2"
+xwininfo -tree -id "$(tint2_window)" | grep -qw "$icon_id" && fail "the tray icon stayed in tint2"
 
 # --- Without a notification area ---
 # tint2 sets no _NET_WM_PID: its connection to this display is closed instead.

@@ -2,6 +2,7 @@
 #include "reminders/CAddItemDlg.h"
 #include "reminders/CCheckItemsDlg.h"
 
+#include "support/Child.h"
 #include "support/FakePlatform.h"
 #include "support/ItemDatabase.h"
 #include "support/ModalDriver.h"
@@ -50,13 +51,6 @@ protected:
     }
 };
 
-template <typename T>
-T* Child(QWidget& dlg, const char* name)
-{
-    T* child = dlg.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
 
 QSize Screen()
 {

@@ -2,6 +2,7 @@
 #include "settings/CSettingDlg.h"
 #include "settings/OffTime.h"
 
+#include "support/Child.h"
 #include "support/FakePlatform.h"
 #include "support/SkinFiles.h"
 
@@ -17,13 +18,6 @@
 namespace {
 const QString kSection = QStringLiteral("CalendarConfiguration");
 
-template <typename T>
-T* Child(QWidget& dlg, const char* name)
-{
-    T* child = dlg.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
 
 class SettingsTest : public ::testing::Test {
 protected:
