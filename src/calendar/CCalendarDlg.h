@@ -31,6 +31,9 @@ public:
     // Asks for a face rebuild once control returns to the event loop (the Settings dialog
     // does this after OK). Safe at any moment, also during a rebuild.
     void RequestRebuild();
+    // Hides the window until the next rebuild shows it again. Unlike hide(), this leaves the
+    // window's modal run, the program's main loop, going.
+    void HideUntilRebuilt() { QWidget::setVisible(false); }
 
     // Runs a menu command.
     void OnCommand(int id);

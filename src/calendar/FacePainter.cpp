@@ -20,7 +20,9 @@ int CellHeight(const QFont& font, int pixelSize)
 
 QFont FaceFont(const QString& family, int textSize)
 {
-    QFont font(family);
+    // No face name: the desktop's ordinary sans-serif face, as a font mapper picks for it.
+    QFont font(family.isEmpty() ? QStringLiteral("Sans Serif") : family);
+    font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Black);
     if (textSize <= 0) {
         font.setPixelSize(textSize < 0 ? -textSize : kDefaultEmHeight);

@@ -8,7 +8,8 @@
 
 // The face font: weight 900 with a character cell `textSize` pixels high, as a positive
 // height asks for on Windows (Qt's pixel size is the em height, a little less). A negative
-// size asks for the em height itself; 0 for the usual default.
+// size asks for the em height itself; 0 for the usual default. An empty face name gives the
+// desktop's sans-serif face.
 QFont FaceFont(const QString& family, int textSize);
 
 FaceMetrics MetricsOf(const QFont& font);

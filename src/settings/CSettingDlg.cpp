@@ -106,7 +106,7 @@ void CSettingDlg::OnOK()
     profile.WriteProfileInt(kSection, Key(kKeyIsForceOff), m_ui->IDC_SHUTDOWN->isChecked() ? 1 : 0);
     profile.WriteProfileInt(kSection, Key(kKeyOnTop), m_ui->IDC_ONTOP->isChecked() ? 1 : 0);
     if (m_pCalendarWnd) {
-        m_pCalendarWnd->hide();
+        m_pCalendarWnd->HideUntilRebuilt();
         m_pCalendarWnd->RequestRebuild(); // it shows itself again with the new settings
     }
     QDialog::accept();

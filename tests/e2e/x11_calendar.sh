@@ -14,6 +14,16 @@ cp "$built/Tidewell" "$res/Image.bmp" "$work/program/"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The calendar: a viewable child of the root window named Tidewell (the tray icon has the
+# same name but lives inside tint2's panel).
+calendar_window() {
+  local id
+  for id in $(xwininfo -root -children | awk '/^ +0x[0-9a-f]+ "Tidewell": / { print $1 }'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
 # Started from another folder, as from a launcher: the skin is found beside the program.
 cd "$work/elsewhere"
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$work/program/Tidewell" &
@@ -34,14 +44,15 @@ wait_window() {
 # The very first start greets in the reminder popup before the calendar appears.
 popup=$(wait_window "^It's time for me to \.\.\.$") || fail "no first-run welcome"
 grep -q "^First Use=0$" "$work/config/Tidewell.INI" || fail "First Use was not written before the welcome"
-xdotool search --onlyvisible --name '^Tidewell$' >/dev/null 2>&1 && fail "the calendar came before the welcome closed"
+calendar_window >/dev/null && fail "the calendar came before the welcome closed"
 xdotool windowfocus --sync "$popup" 2>/dev/null || xdotool windowfocus "$popup"
 sleep 0.2
 xdotool key Escape
 
+
 wid=""
 for _ in $(seq 1 200); do
-  wid=$(xdotool search --onlyvisible --name '^Tidewell$' 2>/dev/null | head -n1 || true)
+  wid=$(calendar_window || true)
   [[ -n "$wid" ]] && break
   kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
   sleep 0.05
