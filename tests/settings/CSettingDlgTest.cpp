@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimeEdit>
+#include <QTimer>
 
 namespace {
 const QString kSection = QStringLiteral("CalendarConfiguration");
@@ -167,4 +168,25 @@ TEST_F(SettingsTest, OkHidesTheCalendarWhichComesBackAtTheTopRightWithTheNewLook
     EXPECT_TRUE(calendar.isVisible());
     EXPECT_EQ(calendar.pos(), QPoint(QGuiApplication::primaryScreen()->geometry().width() - 80, 12));
     EXPECT_TRUE(calendar.windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+}
+
+TEST_F(SettingsTest, OkDoesNotEndTheCalendarsModalRun)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(WriteBytes(program.filePath(QStringLiteral("Image.bmp")), SkinBmp(80, 60)));
+    CCalendarDlg calendar(fake.Services(), program.path());
+    bool shownAgainWhileRunning = false;
+    QTimer::singleShot(0, &calendar, [&] {
+        CSettingDlg dlg(fake.Services());
+        dlg.m_pCalendarWnd = &calendar;
+        dlg.show();
+        Child<QPushButton>(dlg, "IDOK")->click();
+        QTimer::singleShot(50, &calendar, [&] {
+            shownAgainWhileRunning = calendar.isVisible();
+            calendar.done(7);
+        });
+    });
+    QTimer::singleShot(5000, &calendar, [&] { calendar.done(42); }); // watchdog
+    EXPECT_EQ(calendar.exec(), 7);
+    EXPECT_TRUE(shownAgainWhileRunning);
 }
