@@ -83,6 +83,12 @@ long CCalendarDlg::OnTrayNotify(quint32 wParam, quint32 lParam)
     return m_trayIcon.HandleTrayMessage(wParam, lParam);
 }
 
+bool CCalendarDlg::TrayReachable() const
+{
+    // The icon may be shown in a notification area that has gone away since.
+    return m_trayIcon.Shown() && m_platform.notifyIcon.Available();
+}
+
 void CCalendarDlg::SetForegroundWindow()
 {
     raise();
@@ -323,14 +329,14 @@ void CCalendarDlg::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         m_dragOffset.reset();
     // Without a notification area the face itself offers the tray's menu.
-    if (event->button() == Qt::RightButton && !m_trayIcon.Shown())
+    if (event->button() == Qt::RightButton && !TrayReachable())
         m_trayIcon.HandleTrayMessage(m_trayIcon.Data().uID, WM_RBUTTONUP);
     QDialog::mouseReleaseEvent(event);
 }
 
 void CCalendarDlg::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && !m_trayIcon.Shown())
+    if (event->button() == Qt::LeftButton && !TrayReachable())
         m_trayIcon.HandleTrayMessage(m_trayIcon.Data().uID, WM_LBUTTONDBLCLK);
     else
         QDialog::mouseDoubleClickEvent(event);

@@ -73,6 +73,7 @@ private:
     void OnInitDialog(const QDateTime& programStart);
     void OnExit();
     long OnTrayNotify(quint32 wParam, quint32 lParam);
+    bool TrayReachable() const;
     void OnAddNewItems();
     void OnCheckItems();
     void OnSetting();

@@ -47,4 +47,6 @@ public:
     // Adds, changes or removes the icon `data.uID`; false when that can't be done (no
     // notification area, an icon added twice, or one not there).
     virtual bool ShellNotifyIcon(int operation, const NotifyIconData& data) = 0;
+    // Whether there is a notification area now (it may come and go while the program runs).
+    virtual bool Available() const = 0;
 };

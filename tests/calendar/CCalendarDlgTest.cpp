@@ -277,6 +277,18 @@ TEST_F(CalendarWindowTest, WithoutANotificationAreaTheFaceOffersTheMenu)
     }
 }
 
+TEST_F(CalendarWindowTest, WhenTheNotificationAreaGoesAwayTheFaceTakesOverTheMenu)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(60, 60)));
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+    ASSERT_TRUE(dlg.TrayIcon().Shown());
+    fake.notifyIcon.available = false; // the tray host quit
+    int menus = 0;
+    dlg.TrayIcon().SetMenuRunner([&](QMenu&, const QPoint&) { ++menus; return 0; });
+    QTest::mouseRelease(&dlg, Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_EQ(menus, 1);
+}
+
 TEST_F(CalendarWindowTest, MenuCommandsOpenTheirDialogs)
 {
     ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(60, 60)));

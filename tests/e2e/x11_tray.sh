@@ -21,16 +21,28 @@ db="$work/program/calendar.dat"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1 || true)
+for tool in xdotool xwininfo xdpyinfo xkill xclip sqlite3; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+faketime_lib=""
+for lib in /usr/lib/*/faketime/libfaketime.so.1; do
+  [[ -e "$lib" ]] && faketime_lib=$lib && break
+done
 [[ -n "$faketime_lib" ]] || fail "libfaketime is not installed (Debian package libfaketime)"
 
 # 25 s before 14:37 on a day whose month and day have one digit: the first check (20 s after
-# the start) still comes before 14:37, the second (40 s) after it.
+# the start) still comes before 14:37, the second (40 s) after it. A popup earlier than half
+# way between them came before its minute.
 fake_start="2027-03-07 14:36:35"
 today_key="3-7-2027"
-minute_secs=25
 item_hour=14
 item_minute=37
+earliest_popup_secs=30
+
+read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+add_place="$((screen_w / 2 - 160)) $((screen_h / 2 - 113)) 335 260"
+popup_place="$((screen_w - 210)) $((screen_h - 175)) 200 150"
 
 cd "$work"
 start_program() { # [environment assignments...]
@@ -132,10 +144,10 @@ ui_rect() { # file, widget name
 # Clicks into a widget of a dialog: at its left end (an editable list's text, not its arrow)
 # or its centre. Without a window manager the client area is at the window's place.
 click_widget() { # window, .ui file, widget name, left|centre
-  local rect x y w h wx wy ww wh
+  local rect x y w h wx wy
   rect=$(ui_rect "$2" "$3")
   read -r x y w h <<<"$rect"
-  read -r wx wy ww wh < <(geometry "$1")
+  read -r wx wy _ _ < <(geometry "$1")
   if [[ $4 == left ]]; then
     xdotool mousemove $((wx + x + 8)) $((wy + y + h / 2)) click 1
   else
@@ -201,7 +213,7 @@ read -r _ _ menu_w menu_h < <(geometry "$menu")
 menu_row "$menu" first
 dialog=$(wait_window '^Add New Item$' 30) || fail "the menu's first row did not open Add New Item"
 read -r x y w h < <(geometry "$dialog")
-[[ "$x $y $w $h" == "480 399 335 260" ]] || fail "Add New Item placed at $x $y, ${w}x$h"
+[[ "$x $y $w $h" == "$add_place" ]] || fail "Add New Item placed at $x $y, ${w}x$h"
 
 # The hour is in the list, the minute only typed; the date picker shows (faked) today.
 add_item "$dialog" "$item_hour" "$item_minute" "Tea" "Brew the tea"
@@ -223,13 +235,13 @@ wait_gone "$dialog" || fail "Escape did not close Add New Item"
 # at the first (20 s after the start, still before the minute).
 popup=$(wait_window "^It's time for me to \.\.\.$" 900) || fail "no reminder popup within 90 s"
 elapsed=$((SECONDS - started))
-((elapsed >= minute_secs + 5)) || fail "the reminder came ${elapsed} s after the start, before its minute"
+((elapsed >= earliest_popup_secs)) || fail "the reminder came ${elapsed} s after the start, before its minute"
 for _ in $(seq 1 50); do
   read -r x y w h < <(geometry "$popup")
-  [[ "$x $y $w $h" == "1070 849 200 150" ]] && break
+  [[ "$x $y $w $h" == "$popup_place" ]] && break
   sleep 0.1
 done
-[[ "$x $y $w $h" == "1070 849 200 150" ]] || fail "the popup settled at $x $y, ${w}x$h"
+[[ "$x $y $w $h" == "$popup_place" ]] || fail "the popup settled at $x $y, ${w}x$h"
 
 # Its text, selected with the mouse into the primary selection: "HH:MM--details".
 focus "$popup"

@@ -132,6 +132,7 @@ struct FakeNotifyIcon final : NotifyIcon {
         calls.push_back({operation, data});
         return available;
     }
+    bool Available() const override { return available; }
 };
 
 struct FakeCommonDialogs final : CommonDialogs {

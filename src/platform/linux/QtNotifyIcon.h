@@ -12,6 +12,7 @@ class QtNotifyIcon final : public NotifyIcon {
 public:
     ~QtNotifyIcon() override;
     bool ShellNotifyIcon(int operation, const NotifyIconData& data) override;
+    bool Available() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 private:
     struct Entry {
