@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
+#include <map>
 
 namespace {
 constexpr qsizetype kMaxTextBytes = 255;
@@ -65,16 +67,27 @@ public:
     }
     ~Connection() { Remove(); }
 
-    QSqlQuery Exec(const QString& sql, const QVariantList& values = {}) const
+    // Runs a statement, prepared once for the connection's life: a check every 20 seconds
+    // then costs no parsing. The caller reads the rows and calls finish(), which releases the
+    // statement's hold on the file.
+    QSqlQuery& Exec(const QString& sql, const QVariantList& values = {})
     {
-        QSqlQuery query(QSqlDatabase::database(m_name, false));
-        query.setForwardOnly(true);
-        if (!query.prepare(sql))
-            throw StoreError(EngineMessage(query.lastError()));
-        for (const QVariant& v : values)
-            query.addBindValue(v);
-        if (!query.exec())
-            throw StoreError(EngineMessage(query.lastError()));
+        auto it = m_statements.find(sql);
+        if (it == m_statements.end()) {
+            auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_name, false));
+            query->setForwardOnly(true);
+            if (!query->prepare(sql))
+                throw StoreError(EngineMessage(query->lastError()));
+            it = m_statements.emplace(sql, std::move(query)).first;
+        }
+        QSqlQuery& query = *it->second;
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values[i]);
+        if (!query.exec()) {
+            const QSqlError error = query.lastError();
+            query.finish();
+            throw StoreError(EngineMessage(error));
+        }
         return query;
     }
 
@@ -94,13 +107,17 @@ private:
         if (!db.open())
             throw StoreError(EngineMessage(db.lastError()));
         if (fresh) {
-            Exec(QLatin1String(kCreateTable));
-            Exec(QLatin1String(kCreateIndex));
+            for (const char* statement : {kCreateTable, kCreateIndex}) {
+                QSqlQuery query(db);
+                if (!query.exec(QLatin1String(statement)))
+                    throw StoreError(EngineMessage(query.lastError()));
+            }
         }
     }
 
     void Remove()
     {
+        m_statements.clear(); // before the connection goes
         {
             QSqlDatabase db = QSqlDatabase::database(m_name, false);
             if (db.isOpen())
@@ -111,6 +128,7 @@ private:
 
     static inline std::atomic<int> s_next{0};
     QString m_name;
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_statements;
 };
 
 CAddRst::CAddRst(const DataSources& dataSources) : m_dataSources(dataSources) {}
@@ -131,12 +149,18 @@ CAddRst::Connection& CAddRst::Connect()
 void CAddRst::Open(const std::optional<QString>& dayKey)
 {
     Close();
+    m_dayKey = dayKey;
     try {
-        Connection& connection = Connect();
-        m_dayKey = dayKey;
-        // The snapshot holds the rows that exist now: appended rows get higher row ids.
-        QSqlQuery last = connection.Exec(QStringLiteral("SELECT max(rowid) FROM addtable"));
-        m_lastRowId = last.next() ? last.value(0).toLongLong() : 0;
+        if (dayKey && !m_connection) {
+            // A file that is not there holds no items: reading it needs no driver and makes
+            // no file. (An append makes the file with its table.)
+            const auto target = m_dataSources.Resolve(QLatin1String(kConnect));
+            if (target && !QFileInfo::exists(target->databasePath)) {
+                m_open = true;
+                return;
+            }
+        }
+        Connect();
         m_open = true;
         LoadPage(0);
     } catch (const StoreError&) {
@@ -150,30 +174,40 @@ void CAddRst::Open(const std::optional<QString>& dayKey)
 
 void CAddRst::LoadPage(qint64 afterRowId)
 {
-    QString sql = QStringLiteral("SELECT rowid, * FROM addtable WHERE rowid > ? AND rowid <= ?");
-    QVariantList values{afterRowId, m_lastRowId};
+    // One statement per page. The snapshot ends at the highest row id when the first page is
+    // read (appended rows get higher ones); that page, and so any day of up to a page of
+    // items, is read whole at Open.
+    QString sql = QStringLiteral("SELECT (SELECT max(rowid) FROM addtable), rowid, * FROM addtable "
+                                 "WHERE rowid > ? AND rowid <= ?");
+    const bool first = afterRowId == 0;
+    QVariantList values{afterRowId, first ? std::numeric_limits<qint64>::max() : m_lastRowId};
     if (m_dayKey) {
         sql += QStringLiteral(" AND date = ?");
         values << *m_dayKey;
     }
     sql += QStringLiteral(" ORDER BY rowid LIMIT %1").arg(kPageRows);
-    QSqlQuery query = m_connection->Exec(sql, values);
+    if (!m_connection)
+        return; // opened on a file that is not there: nothing to read
+    QSqlQuery& query = m_connection->Exec(sql, values);
 
-    // Columns are taken by position: rowid, then the table's seven in their order.
+    // Columns are taken by position: the table's seven, in their order, after the row id.
     m_rows.clear();
     while (query.next()) {
+        if (first && m_rows.empty())
+            m_lastRowId = query.value(0).toLongLong();
         Row row;
-        row.rowid = query.value(0).toLongLong();
-        row.date = Text(query.value(1));
-        row.time = Text(query.value(2));
-        row.title = Text(query.value(3));
-        row.matter = Text(query.value(4));
-        row.wave = Text(query.value(5));
-        row.delbool = query.value(6).toBool();
-        row.prepare = Text(query.value(7));
+        row.rowid = query.value(1).toLongLong();
+        row.date = Text(query.value(2));
+        row.time = Text(query.value(3));
+        row.title = Text(query.value(4));
+        row.matter = Text(query.value(5));
+        row.wave = Text(query.value(6));
+        row.delbool = query.value(7).toBool();
+        row.prepare = Text(query.value(8));
         m_rows.push_back(std::move(row));
     }
-    m_firstPage = afterRowId == 0;
+    query.finish();
+    m_firstPage = first;
     m_lastPage = m_rows.size() < static_cast<size_t>(kPageRows);
     m_current = 0;
     LoadCurrent();
@@ -243,9 +277,11 @@ void CAddRst::Update()
         return;
     m_adding = false;
     // delbool and prepare get no value: the table's defaults apply.
-    m_connection->Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave) "
-                                      "VALUES (?, ?, ?, ?, ?)"),
-                       {m_date, m_time, m_title, m_matter, m_wave});
+    Connect()
+        .Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave) "
+                             "VALUES (?, ?, ?, ?, ?)"),
+              {m_date, m_time, m_title, m_matter, m_wave})
+        .finish();
     LoadCurrent();
 }
 
@@ -254,8 +290,9 @@ void CAddRst::Delete()
     if (IsEOF() || m_rows[m_current].deleted)
         return;
     // The row id tells the row apart even from another row with equal values.
-    m_connection->Exec(QStringLiteral("DELETE FROM addtable WHERE rowid = ?"),
-                       {m_rows[m_current].rowid});
+    Connect()
+        .Exec(QStringLiteral("DELETE FROM addtable WHERE rowid = ?"), {m_rows[m_current].rowid})
+        .finish();
     m_rows[m_current].deleted = true;
 }
 
@@ -288,5 +325,6 @@ void CAddRst::Close()
     m_open = false;
     m_adding = false;
     m_rows.clear();
+    m_firstPage = m_lastPage = true;
     m_current = 0;
 }

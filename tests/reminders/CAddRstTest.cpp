@@ -66,9 +66,9 @@ TEST(CAddRst, ANewFileGetsTheSevenColumnsAndAnIndexOnDate)
     EXPECT_EQ(db.Sql(QStringLiteral("SELECT name FROM pragma_index_info('addtable_date')")),
               QStringList{QStringLiteral("date")});
     // The day query finds its rows through the index, not by reading the table.
-    const QString plan = db.Sql(QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid, * FROM addtable "
-                                               "WHERE rowid > ? AND rowid <= ? AND date = ? "
-                                               "ORDER BY rowid LIMIT 256"),
+    const QString plan = db.Sql(QStringLiteral("EXPLAIN QUERY PLAN SELECT (SELECT max(rowid) FROM addtable), "
+                                               "rowid, * FROM addtable WHERE rowid > ? AND rowid <= ? "
+                                               "AND date = ? ORDER BY rowid LIMIT 256"),
                                 {0, 9, QStringLiteral("1-1-2026")}, 3)
                              .join(QLatin1Char(' '));
     EXPECT_TRUE(plan.contains(QStringLiteral("addtable_date"))) << plan.toStdString();
@@ -157,6 +157,22 @@ TEST(CAddRst, DeleteRemovesTheCurrentRowEvenBesideAnEqualOne)
               (QStringList{QStringLiteral("09:00|same"), QStringLiteral("09:30|other")}));
     // Committed at once: another connection sees it.
     EXPECT_EQ(db.Sql(QStringLiteral("SELECT count(*) FROM addtable")), QStringList{QStringLiteral("2")});
+}
+
+TEST(CAddRst, ReadingADayFromAMissingFileFindsNothingAndMakesNoFile)
+{
+    ItemDatabase db;
+    CAddRst rs(db.sources);
+    EXPECT_TRUE(Walk(rs, QStringLiteral("1-1-2026")).isEmpty());
+    rs.Open(QStringLiteral("1-1-2026"));
+    rs.MoveFirst();
+    rs.MoveNext();
+    rs.SetBookmark(5);
+    EXPECT_TRUE(rs.IsEOF());
+    rs.Close();
+    EXPECT_FALSE(QFileInfo::exists(db.Path()));
+    Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("10:00"), QStringLiteral("first"));
+    EXPECT_EQ(Walk(rs, QStringLiteral("1-1-2026")), QStringList{QStringLiteral("10:00|first")});
 }
 
 TEST(CAddRst, AnOpenSetIsASnapshotAndSetsMayBeOpenTogether)
