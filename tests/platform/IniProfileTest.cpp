@@ -148,3 +148,16 @@ TEST_F(IniProfileTest, AReadOnlyFolderRefusesTheWriteAndKeepsTheFile)
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(Int("On Top", 5), 1);
 }
+
+TEST_F(IniProfileTest, AChangeByAnotherWriterIsSeenAtOnce)
+{
+    IniProfile other(path);
+    ASSERT_TRUE(other.WriteProfileInt(kSection, QStringLiteral("On Top"), 1));
+    EXPECT_EQ(Int("On Top", 5), 1);
+    ASSERT_TRUE(other.WriteProfileInt(kSection, QStringLiteral("On Top"), 0)); // same size
+    EXPECT_EQ(Int("On Top", 5), 0);
+    WriteFile("[CalendarConfiguration]\nOn Top=7\n"); // rewritten in place
+    EXPECT_EQ(Int("On Top", 5), 7);
+    QFile::remove(path);
+    EXPECT_EQ(Int("On Top", 5), 5);
+}

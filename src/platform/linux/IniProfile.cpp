@@ -14,6 +14,8 @@
 #include <limits>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace {
 constexpr qsizetype kMaxStringBytes = 4095;
 
@@ -70,15 +72,33 @@ FileState Load(const QString& path, CSimpleIniA& ini)
 }
 } // namespace
 
+struct IniProfile::Parsed {
+    std::unique_ptr<CSimpleIniA> ini = NewIni();
+};
+
 IniProfile::IniProfile(QString filePath) : m_filePath(std::move(filePath)) {}
 
 
 std::optional<QString> IniProfile::Read(const QString& section, const QString& key) const
 {
-    const auto ini = NewIni();
-    if (Load(m_filePath, *ini) != FileState::Loaded)
+    struct stat info {};
+    if (::stat(QFile::encodeName(m_filePath).constData(), &info) != 0) {
+        m_parsed.reset();
         return std::nullopt;
-    const char* value = ini->GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
+    }
+    const Stamp stamp{static_cast<quint64>(info.st_ino), static_cast<qint64>(info.st_size),
+                      info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec,
+                      info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec};
+    if (!m_parsed || stamp != m_parsedStamp) {
+        auto parsed = std::make_shared<Parsed>();
+        if (Load(m_filePath, *parsed->ini) != FileState::Loaded) {
+            m_parsed.reset();
+            return std::nullopt;
+        }
+        m_parsed = std::move(parsed);
+        m_parsedStamp = stamp;
+    }
+    const char* value = m_parsed->ini->GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
     if (value == nullptr)
         return std::nullopt;
     return QString::fromUtf8(value);
