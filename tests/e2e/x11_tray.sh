@@ -53,51 +53,8 @@ start_program() { # [environment assignments...]
 
 alive() { kill -0 "$pid" 2>/dev/null; }
 
-# The first visible window whose title matches, polled for up to $2 tenths of a second.
-wait_window() {
-  local found
-  for _ in $(seq 1 "${2:-100}"); do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    [[ -n "$found" ]] && { echo "$found"; return 0; }
-    alive || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
-visible_windows() { xdotool search --onlyvisible --class Tidewell 2>/dev/null | sort || true; }
-
-# A visible window of the program that is not in the given list (a popup menu).
-wait_new_window() {
-  local found
-  for _ in $(seq 1 50); do
-    found=$(comm -13 <(echo "$1") <(visible_windows) | head -n1)
-    [[ -n "$found" ]] && { echo "$found"; return 0; }
-    alive || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
-wait_gone() {
-  for _ in $(seq 1 50); do
-    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-geometry() { # x y width height of a window, x and y on the screen
-  xwininfo -id "$1" | awk -F: '
-    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 }
-    END { print x + 0, y + 0, w + 0, h + 0 }'
-}
-
-focus() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-  sleep 0.2
-}
+# shellcheck source=x11_lib.sh
+source "$(dirname "$0")/x11_lib.sh"
 
 rows() { sqlite3 "$db" "select date, time, title, matter from addtable order by time" 2>/dev/null; }
 
