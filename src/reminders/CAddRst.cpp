@@ -213,11 +213,6 @@ void CAddRst::LoadPage(qint64 afterRowId)
     LoadCurrent();
 }
 
-bool CAddRst::IsOpen() const
-{
-    return m_open;
-}
-
 bool CAddRst::IsEOF() const
 {
     return !m_open || m_current >= m_rows.size();

@@ -26,7 +26,6 @@ public:
 
     // The whole table (used to append), or with a DateKey the items of that day.
     void Open(const std::optional<QString>& dayKey = std::nullopt);
-    bool IsOpen() const;
     bool IsEOF() const;
     void MoveFirst();
     void MoveNext();

@@ -14,15 +14,10 @@ cp "$built/Tidewell" "$res/Image.bmp" "$work/program/"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The calendar: a viewable child of the root window named Tidewell (the tray icon has the
-# same name but lives inside tint2's panel).
-calendar_window() {
-  local id
-  for id in $(xwininfo -root -children | awk '/^ +0x[0-9a-f]+ "Tidewell": / { print $1 }'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
-  done
-  return 1
-}
+alive() { kill -0 "$pid" 2>/dev/null; }
+
+# shellcheck source=x11_lib.sh
+source "$(dirname "$0")/x11_lib.sh"
 
 # Started from another folder, as from a launcher: the skin is found beside the program.
 cd "$work/elsewhere"

@@ -46,3 +46,23 @@ focus() {
   xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
   sleep 0.2
 }
+
+# The calendar: a viewable child of the root window named and classed Tidewell (the tray
+# icon has the same name but lives inside tint2's panel). Prints its id in hex.
+calendar_window() {
+  local id
+  for id in $(xwininfo -root -children | awk '/^ +0x[0-9a-f]+ "Tidewell": \("Tidewell"/ { print $1 }'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+wait_calendar() {
+  local found
+  for _ in $(seq 1 100); do
+    found=$(calendar_window) && { echo "$found"; return 0; }
+    alive || return 1
+    sleep 0.1
+  done
+  return 1
+}

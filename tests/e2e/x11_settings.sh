@@ -33,25 +33,6 @@ cd "$work"
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$work/program/Tidewell" &
 pid=$!
 
-# The calendar: a viewable child of the root window named and classed Tidewell (the tray
-# icon has the same name but lives inside tint2's panel). Prints its id in hex.
-calendar_window() {
-  local id
-  for id in $(xwininfo -root -children | awk '/^ +0x[0-9a-f]+ "Tidewell": \("Tidewell"/ { print $1 }'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
-  done
-  return 1
-}
-
-wait_calendar() {
-  local found
-  for _ in $(seq 1 100); do
-    found=$(calendar_window) && { echo "$found"; return 0; }
-    alive || return 1
-    sleep 0.1
-  done
-  return 1
-}
 
 # shellcheck source=x11_lib.sh
 source "$(dirname "$0")/x11_lib.sh"

@@ -152,7 +152,7 @@ wait_exit() {
 # --- With a notification area ---
 start_program LD_PRELOAD="$faketime_lib" FAKETIME="@$fake_start" \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
-calendar=$(wait_window '^Tidewell$') || fail "no calendar window"
+calendar=$(wait_calendar) || fail "no calendar window"
 
 icon=""
 for _ in $(seq 1 100); do
@@ -233,7 +233,7 @@ done
 xwininfo -id "$tint" >/dev/null 2>&1 && fail "tint2 did not go away"
 
 start_program
-calendar=$(wait_window '^Tidewell$') || fail "no calendar window without a notification area"
+calendar=$(wait_calendar) || fail "no calendar window without a notification area"
 read -r x y w h < <(geometry "$calendar")
 face_x=$((x + w / 2))
 face_y=$((y + h / 2))
