@@ -5,9 +5,9 @@ set -euo pipefail
 
 declare -A sets=(
   [build]="cmake g++ make pkg-config qt6-base-dev libqt6sql6-sqlite libxcb1-dev libxcb-shape0-dev libsimpleini-dev fonts-liberation"
-  [run]="alsa-utils xvfb tint2 xdotool x11-utils imagemagick"
-  [test]="libgtest-dev libgmock-dev googletest xvfb tint2 xdotool x11-utils imagemagick dbus faketime libfaketime sqlite3 xclip"
-  [bench]="libbenchmark-dev xvfb tint2 xdotool x11-utils"
+  [run]="alsa-utils xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick"
+  [test]="libgtest-dev libgmock-dev googletest xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick dbus faketime libfaketime sqlite3 xclip"
+  [bench]="libbenchmark-dev xvfb openbox tint2 xdotool x11-utils x11-xserver-utils"
 )
 
 wanted=()

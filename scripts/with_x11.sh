@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Runs a command against a private X server (Xvfb, 1280x1024) with tint2 as the tray host.
+# Runs a command against a private X server (Xvfb, 1280x1024) laid out as a desktop: a window
+# manager (openbox) and a panel with a notification area (tint2).
 # Usage: with_x11.sh command [args...]
+# Environment: TIDEWELL_X11_WM=openbox|none (default openbox),
+#              TIDEWELL_X11_PANEL=early|none (default early; with none the command starts
+#              the panel itself, e.g. after the program: see tests/e2e/x11_lib.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+wm=${TIDEWELL_X11_WM:-openbox}
+panel=${TIDEWELL_X11_PANEL:-early}
 
 workdir=$(mktemp -d)
 cleanup() {
   [[ -n "${tint_pid:-}" ]] && kill "$tint_pid" 2>/dev/null || true
+  [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null || true
   [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$workdir"
@@ -26,15 +33,37 @@ for _ in $(seq 1 200); do
 done
 export DISPLAY=":$(head -n1 "$workdir/display")"
 unset WAYLAND_DISPLAY
+# A key held down by a slow test must not repeat into the next dialog.
+xset r off
 
-# There is no window manager: announce one desktop, or tint2 waits seconds for it.
-xprop -root -f _NET_NUMBER_OF_DESKTOPS 32c -set _NET_NUMBER_OF_DESKTOPS 1
-xprop -root -f _NET_CURRENT_DESKTOP 32c -set _NET_CURRENT_DESKTOP 0
-HOME="$workdir" XDG_CONFIG_HOME="$workdir" tint2 -c "$here/tint2rc" >"$workdir/tint2.log" 2>&1 &
-tint_pid=$!
-for _ in $(seq 1 100); do
-  xdotool search --classname tint2 >/dev/null 2>&1 && break
-  sleep 0.05
-done
+case $wm in
+  openbox)
+    HOME="$workdir" XDG_CONFIG_HOME="$workdir" openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 1 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      kill -0 "$wm_pid" 2>/dev/null || { cat "$workdir/openbox.log" >&2; exit 1; }
+      sleep 0.05
+    done
+    ;;
+  none)
+    # Announce one desktop, or tint2 waits seconds for a window manager.
+    xprop -root -f _NET_NUMBER_OF_DESKTOPS 32c -set _NET_NUMBER_OF_DESKTOPS 1
+    xprop -root -f _NET_CURRENT_DESKTOP 32c -set _NET_CURRENT_DESKTOP 0
+    ;;
+  *) echo "unknown TIDEWELL_X11_WM: $wm" >&2; exit 2 ;;
+esac
+export TIDEWELL_X11_WM=$wm
+
+export TIDEWELL_TINT2RC="$here/tint2rc"
+export TIDEWELL_X11_HOME="$workdir"
+if [[ $panel == early ]]; then
+  HOME="$workdir" XDG_CONFIG_HOME="$workdir" tint2 -c "$TIDEWELL_TINT2RC" >"$workdir/tint2.log" 2>&1 &
+  tint_pid=$!
+  for _ in $(seq 1 100); do
+    xdotool search --classname tint2 >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+fi
 
 "$@"

@@ -44,8 +44,9 @@ struct NotifyIconData {
 class NotifyIcon {
 public:
     virtual ~NotifyIcon() = default;
-    // Adds, changes or removes the icon `data.uID`; false when that can't be done (no
-    // notification area, an icon added twice, or one not there).
+    // Adds, changes or removes the icon `data.uID`; false when that can't be done (an icon
+    // added twice, or one not there). An added icon shows in the notification area whenever
+    // there is one: it appears with a panel that starts later and comes back when it restarts.
     virtual bool ShellNotifyIcon(int operation, const NotifyIconData& data) = 0;
     // Whether there is a notification area now (it may come and go while the program runs).
     virtual bool Available() const = 0;

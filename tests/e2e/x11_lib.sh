@@ -47,12 +47,109 @@ focus() {
   sleep 0.2
 }
 
-# The calendar: a viewable child of the root window named and classed Tidewell (the tray
-# icon has the same name but lives inside tint2's panel). Prints its id in hex.
-calendar_window() {
+# A widget's x y width height inside its dialog's client area, from a .ui file.
+ui_rect() { # file, widget name
+  awk -v name="name=\"$2\"" 'index($0, name) { on = 1 }
+    on && /<rect>/ { gsub(/<[^>]*>/, " "); print $1, $2, $3, $4; found = 1; exit }
+    END { exit !found }' "$1" || fail "no $2 in $1"
+}
+
+# Clicks into a widget of a dialog: at its centre, or at its left end (an editable list's
+# text, not its arrow). The window's geometry is that of its client area, framed or not.
+click_widget() { # window, .ui file, widget name, [left|centre]
+  local x y w h wx wy
+  read -r x y w h < <(ui_rect "$2" "$3")
+  read -r wx wy _ _ < <(geometry "$1")
+  if [[ ${4:-centre} == left ]]; then
+    xdotool mousemove $((wx + x + 8)) $((wy + y + h / 2)) click 1
+  else
+    xdotool mousemove $((wx + x + w / 2)) $((wy + y + h / 2)) click 1
+  fi
+}
+
+# Waits for the program (pid in $pid) to end, and fails unless it ended with status 0.
+wait_exit() { # what failed when it did not end
+  for _ in $(seq 1 100); do
+    alive || break
+    sleep 0.1
+  done
+  alive && fail "$1"
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [[ $status -eq 0 ]] || fail "the program exited with status $status"
+}
+
+# The child of the root window that holds a window: the window itself, or the frame a window
+# manager put around it.
+toplevel_of() {
+  local id=$1 parent root
+  root=$(xwininfo -root | awk '/Window id:/ { print $4; exit }')
+  while :; do
+    parent=$(xwininfo -children -id "$id" 2>/dev/null | awk '/Parent window id:/ { print $4; exit }')
+    [[ -z $parent || $parent == "$root" ]] && { printf '0x%x\n' "$id"; return 0; }
+    id=$parent
+  done
+}
+
+# The viewable children of the root window, top-most first (xwininfo lists them that way).
+viewable_stack() {
   local id
-  for id in $(xwininfo -root -children | awk '/^ +0x[0-9a-f]+ "Tidewell": \("Tidewell"/ { print $1 }'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
+  for id in $(xwininfo -root -children | awk '/^ +0x[0-9a-f]+ / { print $1 }'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
+  done
+  return 0
+}
+
+# tint2's panel window, in hex; fails while there is no panel.
+tint2_window() {
+  local id
+  id=$(xdotool search --classname tint2 2>/dev/null | head -n1)
+  [[ -n $id ]] || return 1
+  printf '0x%x\n' "$id"
+}
+
+# The tray icon: an embedded window named Tidewell inside tint2's panel; prints its id and
+# the screen position of its centre.
+tray_icon() {
+  local tint
+  tint=$(tint2_window) || return 1
+  xwininfo -tree -id "$tint" | awk '/"Tidewell"/ {
+    split($NF, p, "+"); split($(NF - 1), s, "[x+]")
+    print $1, p[2] + int(s[1] / 2), p[3] + int(s[2] / 2); found = 1; exit }
+    END { exit !found }'
+}
+
+# The panel with its notification area, started by the script (with_x11.sh run with
+# TIDEWELL_X11_PANEL=none), e.g. after the program as at login.
+panel_pid=""
+start_panel() {
+  HOME="$TIDEWELL_X11_HOME" XDG_CONFIG_HOME="$TIDEWELL_X11_HOME" \
+    tint2 -c "$TIDEWELL_TINT2RC" >/dev/null 2>&1 &
+  panel_pid=$!
+}
+stop_panel() {
+  [[ -n $panel_pid ]] || return 0
+  kill "$panel_pid" 2>/dev/null || true
+  wait "$panel_pid" 2>/dev/null || true
+  panel_pid=""
+}
+
+# The EWMH state atoms of a window, one per line.
+net_wm_state() {
+  xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/^_NET_WM_STATE(ATOM) = //p' | tr -d ' ' | tr ',' '\n'
+}
+
+# The calendar: a viewable top-level window named and classed Tidewell (the tray icon has the
+# same name but lives inside tint2's panel). Prints its id in hex.
+calendar_window() {
+  local id tint=""
+  tint=$(tint2_window 2>/dev/null) && tint=$(toplevel_of "$tint")
+  for id in $(xdotool search --all --onlyvisible --name --class '^Tidewell$' 2>/dev/null); do
+    [[ -n $tint && $(toplevel_of "$id") == "$tint" ]] && continue
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+    printf '0x%x\n' "$id"
+    return 0
   done
   return 1
 }

@@ -37,41 +37,6 @@ pid=$!
 # shellcheck source=x11_lib.sh
 source "$(dirname "$0")/x11_lib.sh"
 
-# The viewable children of the root window, top-most first (xwininfo lists them that way).
-viewable_stack() {
-  local id
-  for id in $(xwininfo -root -children | awk '/^ +0x[0-9a-f]+ / { print $1 }'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
-  done
-  return 0
-}
-
-tint2_window() { printf '0x%x\n' "$(xdotool search --classname tint2 2>/dev/null | head -n1)"; }
-
-# The tray icon inside tint2's panel: prints the screen position of its centre.
-tray_icon() {
-  xwininfo -tree -id "$(tint2_window)" | awk '/"Tidewell"/ {
-    split($NF, p, "+"); split($(NF - 1), s, "[x+]")
-    print p[2] + int(s[1] / 2), p[3] + int(s[2] / 2); found = 1; exit }
-    END { exit !found }'
-}
-
-# A widget's x y width height inside its dialog's client area, from a .ui file.
-ui_rect() { # file, widget name
-  awk -v name="name=\"$2\"" 'index($0, name) { on = 1 }
-    on && /<rect>/ { gsub(/<[^>]*>/, " "); print $1, $2, $3, $4; found = 1; exit }
-    END { exit !found }' "$1" || fail "no $2 in $1"
-}
-
-# Clicks the centre of a dialog's widget. Without a window manager the client area is at the
-# window's place.
-click_widget() { # window, .ui file, widget name
-  local x y w h wx wy
-  read -r x y w h < <(ui_rect "$2" "$3")
-  read -r wx wy _ _ < <(geometry "$1")
-  xdotool mousemove $((wx + x + w / 2)) $((wy + y + h / 2)) click 1
-}
-
 # The calendar's area of the screen, saved as a picture.
 shoot() { # calendar window, file
   local x y w h
@@ -102,7 +67,7 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [[ -n "$icon" ]] || fail "no tray icon inside tint2: $(xwininfo -tree -id "$(tint2_window)")"
-read -r icon_x icon_y <<<"$icon"
+read -r _ icon_x icon_y <<<"$icon"
 
 skin_w=$(od -An -t d4 -j 18 -N 4 "$built/Image.bmp" | tr -d ' ')
 skin_h=$(od -An -t d4 -j 22 -N 4 "$built/Image.bmp" | tr -d ' ')
@@ -123,10 +88,12 @@ green_before=$(count "$work/before.png" "$green")
 ((red_before > 0)) || fail "no pure red (today) on the calendar"
 ((green_before > 0)) || fail "no pure green (texts) on the calendar"
 (($(count "$work/before.png" "$blue") == 0)) || fail "pure blue on the calendar before any setting"
+# Stacking is of the top-level windows: the frames a window manager put around the windows.
 stack=$(viewable_stack)
-tint=$(tint2_window)
+tint=$(toplevel_of "$(tint2_window)")
 grep -qx "$tint" <<<"$stack" || fail "tint2's panel is not viewable"
-[[ $(head -n1 <<<"$stack") == "$calendar" ]] || fail "the calendar is not on top: $(tr '\n' ' ' <<<"$stack")"
+[[ $(head -n1 <<<"$stack") == $(toplevel_of "$calendar") ]] \
+  || fail "the calendar is not on top: $(tr '\n' ' ' <<<"$stack")"
 
 # Right click on the icon; "&Setting" by its mnemonic.
 before=$(visible_windows)
@@ -210,10 +177,10 @@ fi
 stack=""
 for _ in $(seq 1 50); do
   stack=$(viewable_stack)
-  [[ $(tail -n1 <<<"$stack") == "$calendar" ]] && break
+  [[ $(tail -n1 <<<"$stack") == $(toplevel_of "$calendar") ]] && break
   sleep 0.1
 done
-[[ $(tail -n1 <<<"$stack") == "$calendar" ]] \
+[[ $(tail -n1 <<<"$stack") == $(toplevel_of "$calendar") ]] \
   || fail "the calendar is not at the bottom (top-most first): $(tr '\n' ' ' <<<"$stack")"
 grep -qx "$tint" <<<"$stack" || fail "tint2's panel is not viewable"
 

@@ -58,20 +58,6 @@ source "$(dirname "$0")/x11_lib.sh"
 
 rows() { sqlite3 "$db" "select date, time, title, matter from addtable order by time" 2>/dev/null; }
 
-tint2_window() { xdotool search --classname tint2 2>/dev/null | head -n1; }
-
-# The tray icon: an embedded window named Tidewell inside tint2's panel; prints its id and
-# the screen position of its centre.
-tray_icon() {
-  local tint
-  tint=$(tint2_window) || return 1
-  [[ -n "$tint" ]] || return 1
-  xwininfo -tree -id "$tint" | awk '/"Tidewell"/ {
-    split($NF, p, "+"); split($(NF - 1), s, "[x+]")
-    print $1, p[2] + int(s[1] / 2), p[3] + int(s[2] / 2); found = 1; exit }
-    END { exit !found }'
-}
-
 # Opens the icon's menu with a right click and prints the menu window's id.
 open_tray_menu() {
   local before
@@ -88,27 +74,6 @@ menu_row() { # menu window, first|last
     xdotool mousemove $((x + w / 2)) $((y + 11)) click 1
   else
     xdotool mousemove $((x + w / 2)) $((y + h - 11)) click 1
-  fi
-}
-
-# A widget's x y width height inside its dialog's client area, from a .ui file.
-ui_rect() { # file, widget name
-  awk -v name="name=\"$2\"" 'index($0, name) { on = 1 }
-    on && /<rect>/ { gsub(/<[^>]*>/, " "); print $1, $2, $3, $4; found = 1; exit }
-    END { exit !found }' "$1" || fail "no $2 in $1"
-}
-
-# Clicks into a widget of a dialog: at its left end (an editable list's text, not its arrow)
-# or its centre. Without a window manager the client area is at the window's place.
-click_widget() { # window, .ui file, widget name, left|centre
-  local rect x y w h wx wy
-  rect=$(ui_rect "$2" "$3")
-  read -r x y w h <<<"$rect"
-  read -r wx wy _ _ < <(geometry "$1")
-  if [[ $4 == left ]]; then
-    xdotool mousemove $((wx + x + 8)) $((wy + y + h / 2)) click 1
-  else
-    xdotool mousemove $((wx + x + w / 2)) $((wy + y + h / 2)) click 1
   fi
 }
 
@@ -135,18 +100,6 @@ wait_rows() { # expected rows of the store
     sleep 0.1
   done
   fail "calendar.dat holds [$got], expected [$1]"
-}
-
-wait_exit() {
-  for _ in $(seq 1 100); do
-    alive || break
-    sleep 0.1
-  done
-  alive && fail "$1"
-  local status=0
-  wait "$pid" || status=$?
-  pid=""
-  [[ $status -eq 0 ]] || fail "the program exited with status $status"
 }
 
 # --- With a notification area ---

@@ -12,6 +12,7 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -99,6 +100,36 @@ TEST(XcbDesktopWindow, AnEmptyShapeLeavesNothingOfTheWindow)
     EXPECT_EQ(std::count(grid.begin(), grid.end(), 1), 0);
 }
 
+xcb_atom_t AtomNamed(const char* name)
+{
+    xcb_connection_t* c = Connection();
+    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : 0;
+    std::free(r);
+    return a;
+}
+
+// The window's _NET_WM_STATE as the server holds it.
+std::vector<xcb_atom_t> NetWmState(const QWidget& w)
+{
+    xcb_connection_t* c = Connection();
+    auto* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, static_cast<xcb_window_t>(w.winId()), AtomNamed("_NET_WM_STATE"),
+                            XCB_ATOM_ATOM, 0, 64),
+        nullptr);
+    if (!reply)
+        return {};
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    std::vector<xcb_atom_t> state(atoms, atoms + xcb_get_property_value_length(reply) / 4);
+    std::free(reply);
+    return state;
+}
+
+bool Has(const std::vector<xcb_atom_t>& state, const char* name)
+{
+    return std::find(state.begin(), state.end(), AtomNamed(name)) != state.end();
+}
+
 TEST(XcbDesktopWindow, SkipTaskbarSurvivesMapping)
 {
     XcbDesktopWindow desktop;
@@ -107,21 +138,46 @@ TEST(XcbDesktopWindow, SkipTaskbarSurvivesMapping)
     desktop.SetSkipTaskbar(w);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    xcb_connection_t* c = Connection();
-    const auto atom = [c](const char* name) {
-        auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : 0;
-        std::free(r);
-        return a;
-    };
-    auto* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, static_cast<xcb_window_t>(w.winId()), atom("_NET_WM_STATE"),
-                            XCB_ATOM_ATOM, 0, 64),
-        nullptr);
-    ASSERT_NE(reply, nullptr);
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-    const std::vector<xcb_atom_t> state(atoms, atoms + xcb_get_property_value_length(reply) / 4);
-    std::free(reply);
-    EXPECT_NE(std::find(state.begin(), state.end(), atom("_NET_WM_STATE_SKIP_TASKBAR")), state.end());
-    EXPECT_NE(std::find(state.begin(), state.end(), atom("_NET_WM_STATE_SKIP_PAGER")), state.end());
+    const auto state = NetWmState(w);
+    EXPECT_TRUE(Has(state, "_NET_WM_STATE_SKIP_TASKBAR"));
+    EXPECT_TRUE(Has(state, "_NET_WM_STATE_SKIP_PAGER"));
+}
+
+// Above or below, before the window is mapped and while it is, without hiding it; the window
+// manager (when one runs) takes the change.
+TEST(XcbDesktopWindow, StackingChangesWithoutHidingTheWindow)
+{
+    XcbDesktopWindow desktop;
+    QWidget w;
+    w.resize(20, 20);
+    desktop.SetSkipTaskbar(w);
+    desktop.SetStacking(w, true);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_TRUE(Has(NetWmState(w), "_NET_WM_STATE_ABOVE"));
+
+    int hides = 0;
+    struct HideCounter : QObject {
+        int* n;
+        explicit HideCounter(int* count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            *n += e->type() == QEvent::Hide;
+            return false;
+        }
+    } counter(&hides);
+    w.installEventFilter(&counter);
+    for (const bool onTop : {false, true, false}) {
+        desktop.SetStacking(w, onTop);
+        const char* wanted = onTop ? "_NET_WM_STATE_ABOVE" : "_NET_WM_STATE_BELOW";
+        const char* other = onTop ? "_NET_WM_STATE_BELOW" : "_NET_WM_STATE_ABOVE";
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            const auto state = NetWmState(w);
+            return Has(state, wanted) && !Has(state, other);
+        }, 2000)) << onTop;
+        const auto state = NetWmState(w);
+        EXPECT_TRUE(Has(state, "_NET_WM_STATE_SKIP_TASKBAR")) << onTop;
+    }
+    EXPECT_EQ(hides, 0);
+    EXPECT_TRUE(w.isVisible());
 }

@@ -34,7 +34,10 @@ bool QtNotifyIcon::ShellNotifyIcon(int operation, const NotifyIconData& data)
     const auto it = m_icons.find(data.uID);
     switch (operation) {
     case NIM_ADD: {
-        if (it != m_icons.end() || !QSystemTrayIcon::isSystemTrayAvailable())
+        // Added also while there is no notification area: Qt puts the icon there as soon as one
+        // appears (at login the panel often starts after the program) and again whenever the
+        // panel restarts.
+        if (it != m_icons.end())
             return false;
         Entry& entry = m_icons[data.uID];
         entry.icon = std::make_unique<QSystemTrayIcon>();

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 struct FreeDeleter {
@@ -86,6 +87,58 @@ bool ApplyBitmapShape(xcb_connection_t* c, xcb_window_t window, const std::vecto
     xcb_flush(c);
     return true;
 }
+// Adds and removes EWMH state atoms. An unmapped window carries them in its own property, which
+// the window manager reads when it maps the window (Qt keeps foreign atoms when it maps one); a
+// mapped one belongs to the window manager, which takes requests on the root window.
+void ChangeNetWmState(xcb_connection_t* c, QWidget& window, std::vector<xcb_atom_t> add,
+                      const std::vector<xcb_atom_t>& remove)
+{
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+
+    const Reply<xcb_get_property_reply_t> current(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr));
+    std::vector<xcb_atom_t> atoms;
+    if (current && current->format == 32) {
+        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(current.get()));
+        atoms.assign(data, data + xcb_get_property_value_length(current.get()) / 4);
+    }
+    const auto has = [](const std::vector<xcb_atom_t>& list, xcb_atom_t atom) {
+        return std::find(list.begin(), list.end(), atom) != list.end();
+    };
+    atoms.erase(std::remove_if(atoms.begin(), atoms.end(),
+                               [&](xcb_atom_t atom) { return has(remove, atom); }),
+                atoms.end());
+    for (xcb_atom_t atom : add)
+        if (!has(atoms, atom))
+            atoms.push_back(atom);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(atoms.size()), atoms.data());
+
+    if (window.isVisible()) {
+        const auto request = [&](uint32_t action, const std::vector<xcb_atom_t>& list) {
+            // Two atoms per request, as the protocol allows.
+            for (size_t i = 0; i < list.size(); i += 2) {
+                xcb_client_message_event_t event{};
+                event.response_type = XCB_CLIENT_MESSAGE;
+                event.format = 32;
+                event.window = id;
+                event.type = state;
+                event.data.data32[0] = action;
+                event.data.data32[1] = list[i];
+                event.data.data32[2] = i + 1 < list.size() ? list[i + 1] : 0;
+                event.data.data32[3] = 1; // from a normal application
+                xcb_send_event(c, 0, RootOf(c, id),
+                               XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT
+                                   | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                               reinterpret_cast<const char*>(&event));
+            }
+        };
+        request(0 /* _NET_WM_STATE_REMOVE */, remove);
+        request(1 /* _NET_WM_STATE_ADD */, add);
+    }
+    xcb_flush(c);
+}
 } // namespace
 
 void XcbDesktopWindow::SetSkipTaskbar(QWidget& window)
@@ -95,42 +148,25 @@ void XcbDesktopWindow::SetSkipTaskbar(QWidget& window)
         window.setWindowFlag(Qt::Tool); // the nearest Qt offers elsewhere
         return;
     }
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
-    const std::array<xcb_atom_t, 2> wanted{Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                           Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    ChangeNetWmState(c, window, {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")},
+                     {});
+}
 
-    // While unmapped the property itself counts: merge our atoms into what is there (Qt keeps
-    // foreign atoms when it maps the window).
-    const Reply<xcb_get_property_reply_t> current(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr));
-    std::vector<xcb_atom_t> atoms;
-    if (current && current->format == 32) {
-        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(current.get()));
-        atoms.assign(data, data + xcb_get_property_value_length(current.get()) / 4);
+void XcbDesktopWindow::SetStacking(QWidget& window, bool onTop)
+{
+    // Qt's stay-on-top flags would re-create the window, and hiding the calendar on the way
+    // would end its run; the window manager takes the same request for a live window.
+    xcb_connection_t* c = X11Connection();
+    if (c) {
+        const xcb_atom_t above = Atom(c, "_NET_WM_STATE_ABOVE");
+        const xcb_atom_t below = Atom(c, "_NET_WM_STATE_BELOW");
+        ChangeNetWmState(c, window, {onTop ? above : below}, {onTop ? below : above});
     }
-    for (xcb_atom_t atom : wanted)
-        if (std::find(atoms.begin(), atoms.end(), atom) == atoms.end())
-            atoms.push_back(atom);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
-                        static_cast<uint32_t>(atoms.size()), atoms.data());
-
-    // Once mapped, the window manager owns the state and takes requests.
-    if (window.isVisible()) {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = id;
-        event.type = state;
-        event.data.data32[0] = 1; // _NET_WM_STATE_ADD
-        event.data.data32[1] = wanted[0];
-        event.data.data32[2] = wanted[1];
-        event.data.data32[3] = 1; // from a normal application
-        xcb_send_event(c, 0, RootOf(c, id),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&event));
-    }
-    xcb_flush(c);
+    // Without a window manager nothing keeps the order: put the window there now.
+    if (onTop)
+        window.raise();
+    else
+        window.lower();
 }
 
 void XcbDesktopWindow::SetShape(QWidget& window, const std::vector<QRect>& runs, QSize size)

@@ -7,5 +7,6 @@
 class XcbDesktopWindow final : public DesktopWindow {
 public:
     void SetSkipTaskbar(QWidget& window) override;
+    void SetStacking(QWidget& window, bool onTop) override;
     void SetShape(QWidget& window, const std::vector<QRect>& runs, QSize size) override;
 };

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# "Always On Top" toggled through the Settings dialog, both ways, and Settings OK without a
+# change: the program lives on every time, the calendar's _NET_WM_STATE says ABOVE or BELOW as
+# the box says, and the tray icon still opens its menu and answers a double click (the
+# calendar's run must never block it). Runs under a window manager and without one.
+# Usage (inside scripts/with_x11.sh): x11_ontop.sh <built program folder> <res folder>
+set -euo pipefail
+built=$1
+res=$2
+
+work=$(mktemp -d)
+pid=""
+trap '[[ -z "$pid" ]] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+mkdir -p "$work/program" "$work/config"
+cp "$built/Tidewell" "$built/Image.bmp" "$work/program/"
+ini="$work/config/Tidewell.INI"
+printf '[CalendarConfiguration]\nFirst Use=0\nOn Top=1\n' >"$ini"
+
+fail() { echo "FAIL ($TIDEWELL_X11_WM): $*" >&2; exit 1; }
+alive() { kill -0 "$pid" 2>/dev/null; }
+
+# shellcheck source=x11_lib.sh
+source "$(dirname "$0")/x11_lib.sh"
+
+cd "$work"
+XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$work/program/Tidewell" &
+pid=$!
+
+calendar=$(wait_calendar) || fail "no calendar window"
+icon=""
+for _ in $(seq 1 100); do
+  icon=$(tray_icon || true)
+  [[ -n "$icon" ]] && break
+  alive || fail "the program ended before adding its tray icon"
+  sleep 0.1
+done
+[[ -n "$icon" ]] || fail "no tray icon inside tint2"
+read -r _ icon_x icon_y <<<"$icon"
+
+# The calendar's stacking state: "above" or "below", polled until it is the wanted one.
+expect_stacking() { # above|below, when
+  local want=$1 state=""
+  for _ in $(seq 1 50); do
+    state=$(net_wm_state "$calendar")
+    if [[ $want == above ]]; then
+      grep -qx _NET_WM_STATE_ABOVE <<<"$state" && ! grep -qx _NET_WM_STATE_BELOW <<<"$state" && return 0
+    else
+      grep -qx _NET_WM_STATE_BELOW <<<"$state" && ! grep -qx _NET_WM_STATE_ABOVE <<<"$state" && return 0
+    fi
+    sleep 0.1
+  done
+  fail "$2: the calendar's _NET_WM_STATE is '$(tr '\n' ' ' <<<"$state")', not $want"
+}
+
+# A right click on the icon opens the menu; Escape closes it again.
+tray_menu_opens() { # when
+  local before menu
+  before=$(visible_windows)
+  xdotool mousemove "$icon_x" "$icon_y" click 3
+  menu=$(wait_new_window "$before") || fail "$1: a right click on the tray icon opened no menu"
+  sleep 0.2
+  xdotool key Escape
+  wait_gone "$menu" || fail "$1: Escape did not close the tray menu"
+}
+
+# The Settings dialog through the tray menu, optionally with "Always On Top" clicked, then OK.
+settings_ok() { # toggle|keep, when
+  local before settings
+  before=$(visible_windows)
+  xdotool mousemove "$icon_x" "$icon_y" click 3
+  wait_new_window "$before" >/dev/null || fail "$2: no tray menu"
+  sleep 0.2
+  xdotool key s
+  settings=$(wait_window '^Settings$') || fail "$2: no Settings dialog"
+  focus "$settings"
+  [[ $1 == toggle ]] && click_widget "$settings" "$res/dialogs/setting.ui" IDC_ONTOP
+  click_widget "$settings" "$res/dialogs/setting.ui" IDOK
+  wait_gone "$settings" || fail "$2: OK did not close Settings"
+  sleep 0.5
+  alive || fail "$2: the program ended"
+  calendar=$(wait_calendar) || fail "$2: the calendar did not come back"
+}
+
+expect_stacking above "at start"
+tray_menu_opens "at start"
+
+settings_ok toggle "Always On Top unticked"
+grep -qx 'On Top=0' "$ini" || fail "On Top not written as 0: $(cat "$ini")"
+expect_stacking below "Always On Top unticked"
+tray_menu_opens "after Always On Top was unticked"
+
+settings_ok toggle "Always On Top ticked"
+grep -qx 'On Top=1' "$ini" || fail "On Top not written as 1: $(cat "$ini")"
+expect_stacking above "Always On Top ticked"
+tray_menu_opens "after Always On Top was ticked"
+
+settings_ok keep "Settings OK without a change"
+expect_stacking above "Settings OK without a change"
+tray_menu_opens "after Settings OK without a change"
+
+# A double click on the icon still opens Add New Item.
+xdotool mousemove "$icon_x" "$icon_y" click --repeat 2 --delay 80 1
+add=$(wait_window '^Add New Item$') || fail "a double click on the tray icon opened no Add New Item"
+focus "$add"
+xdotool key Escape
+wait_gone "$add" || fail "Escape did not close Add New Item"
+
+# Exit from the menu ends the program with status 0.
+before=$(visible_windows)
+xdotool mousemove "$icon_x" "$icon_y" click 3
+wait_new_window "$before" >/dev/null || fail "no tray menu for Exit"
+sleep 0.2
+xdotool key x
+wait_exit "Exit did not end the program"
+echo "PASS"
