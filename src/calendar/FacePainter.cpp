@@ -3,8 +3,20 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 constexpr int kDefaultEmHeight = 16; // what an unspecified height gives: 12 points at 96 dpi
+constexpr int kMinHeight = 4;
+constexpr int kMaxHeight = 400;
+
+// Computed in 64 bits: the most negative int has no positive counterpart.
+int ClampedHeight(int size)
+{
+    const qint64 height = std::abs(static_cast<qint64>(size));
+    return static_cast<int>(std::clamp<qint64>(height, kMinHeight, kMaxHeight));
+}
 
 QFont WithPixelSize(QFont font, int pixelSize)
 {
@@ -25,21 +37,22 @@ QFont FaceFont(const QString& family, int textSize)
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Black);
     if (textSize <= 0) {
-        font.setPixelSize(textSize < 0 ? -textSize : kDefaultEmHeight);
+        font.setPixelSize(textSize < 0 ? ClampedHeight(textSize) : kDefaultEmHeight);
         return font;
     }
     // The cell height grows with the pixel size: find the first size that reaches the asked
     // height, then keep it or the one below, whichever comes closer.
+    const int cell = ClampedHeight(textSize);
     int low = 1;
-    int high = textSize;
+    int high = cell;
     while (low < high) {
         const int mid = low + (high - low) / 2;
-        if (CellHeight(font, mid) >= textSize)
+        if (CellHeight(font, mid) >= cell)
             high = mid;
         else
             low = mid + 1;
     }
-    if (low > 1 && textSize - CellHeight(font, low - 1) < CellHeight(font, low) - textSize)
+    if (low > 1 && cell - CellHeight(font, low - 1) < CellHeight(font, low) - cell)
         --low;
     font.setPixelSize(low);
     return font;

@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QRgb>
 
-// The face font: weight 900 with a character cell `textSize` pixels high, as a positive
-// height asks for on Windows (Qt's pixel size is the em height, a little less). A negative
-// size asks for the em height itself; 0 for the usual default. An empty face name gives the
-// desktop's sans-serif face.
+// The face font, weight 900. A positive `textSize` is the height of the character cell
+// (ascent plus descent) in pixels, the height the month layout steps its rows by; Qt's pixel
+// size is the em height, a little less, so the pixel size whose cell comes closest is taken.
+// A negative size is the em height itself; 0 gives the usual default. Either height is kept
+// within 4 to 400 pixels, so that any stored size draws a face that fits on a screen. An
+// empty face name gives the desktop's sans-serif face.
 QFont FaceFont(const QString& family, int textSize);
 
 FaceMetrics MetricsOf(const QFont& font);

@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 
+#include <limits>
+
 TEST(FaceFont, TheCellHeightComesClosestToTheTextSize)
 {
     for (int size : {8, 13, 20, 27, 40, 64}) {
@@ -29,7 +31,29 @@ TEST(FaceFont, OddSizesStillGiveAUsableFont)
     EXPECT_GT(FaceFont(QStringLiteral("Arial"), 0).pixelSize(), 0);
     EXPECT_GT(FaceFont(QString(), 20).pixelSize(), 0);
     EXPECT_GT(FaceFont(QString(200, QLatin1Char('x')), 20).pixelSize(), 0);
-    EXPECT_GT(MetricsOf(FaceFont(QStringLiteral("Arial"), 5000)).tmHeight, 4000);
+}
+
+TEST(FaceFont, ExtremeSizesAreKeptWithin4To400Pixels)
+{
+    // A positive size is a cell height, a negative one an em height (the pixel size).
+    const struct {
+        int size;
+        int cellHeight; // 0: not checked
+        int pixelSize;  // 0: not checked
+    } cases[] = {
+        {std::numeric_limits<int>::min(), 0, 400}, {-100000, 0, 400}, {-401, 0, 400},
+        {-1, 0, 4}, {1, 4, 0}, {3, 4, 0}, {401, 400, 0}, {5000, 400, 0}, {100000, 400, 0},
+        {std::numeric_limits<int>::max(), 400, 0},
+    };
+    for (const auto& c : cases) {
+        const QFont font = FaceFont(QStringLiteral("Arial"), c.size);
+        if (c.pixelSize != 0) {
+            EXPECT_EQ(font.pixelSize(), c.pixelSize) << c.size;
+        }
+        if (c.cellHeight != 0) {
+            EXPECT_NEAR(MetricsOf(font).tmHeight, c.cellHeight, 2) << c.size;
+        }
+    }
 }
 
 TEST(DrawFaceTexts, TextsAreCentredOnXWithTheirTopAtYInTheirRoleColour)
