@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <cstdlib>
@@ -89,6 +90,10 @@ std::optional<QImage> DecodeSkin(const QByteArray& file)
 
 std::optional<QImage> LoadSkinFile(const QString& path)
 {
+    // Only a regular file is opened: opening a FIFO blocks until something writes to it, and
+    // a device may never end.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

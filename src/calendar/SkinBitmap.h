@@ -13,5 +13,6 @@ bool BmpDataComplete(const QByteArray& file);
 // The skin decoded to Format_RGB32, or nothing when the data is not a complete BMP.
 std::optional<QImage> DecodeSkin(const QByteArray& file);
 
-// Reads and decodes a skin file.
+// Reads and decodes a skin file; anything but a regular file (a FIFO, a device, a folder)
+// fails to load without being opened.
 std::optional<QImage> LoadSkinFile(const QString& path);

@@ -1,11 +1,14 @@
 #include "calendar/SkinBitmap.h"
 
+#include "support/FifoWatchdog.h"
 #include "support/SkinFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <sys/stat.h>
 
 TEST(SkinBitmap, ASoundBmpDecodesToItsExactPixels)
 {
@@ -77,4 +80,20 @@ TEST(SkinBitmap, MissingAndUnreadableFilesFailToLoad)
     EXPECT_FALSE(LoadSkinFile(dir.path()).has_value()); // a folder
     ASSERT_TRUE(WriteBytes(dir.filePath(QStringLiteral("ok.bmp")), SkinBmp(3, 3)));
     EXPECT_TRUE(LoadSkinFile(dir.filePath(QStringLiteral("ok.bmp"))).has_value());
+}
+
+TEST(SkinBitmap, AFifoFailsToLoadWithoutBlocking)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("Image.bmp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = dir.filePath(QStringLiteral("link.bmp"));
+    ASSERT_TRUE(QFile::link(fifo, link));
+    for (const QString& path : {fifo, link}) {
+        bool loaded = true;
+        EXPECT_TRUE(ReturnsWithoutBlockingOnFifo(QFile::encodeName(fifo),
+                                                 [&] { loaded = LoadSkinFile(path).has_value(); }))
+            << path.toStdString();
+        EXPECT_FALSE(loaded) << path.toStdString();
+    }
 }
