@@ -1,11 +1,14 @@
 #include "platform/linux/IniProfile.h"
 
+#include "support/FifoWatchdog.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -44,7 +47,7 @@ TEST_F(IniProfileTest, MissingFileGivesEachReaderItsOwnDefault)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(IniProfileTest, WritesWindowsStyleTextAndReadsItBack)
+TEST_F(IniProfileTest, WritesKeyEqualsValueLinesAndReadsThemBack)
 {
     EXPECT_TRUE(profile.WriteProfileString(kSection, QStringLiteral("Font Name"), QStringLiteral("Arial")));
     EXPECT_TRUE(profile.WriteProfileInt(kSection, QStringLiteral("Text Color"), -16));
@@ -87,31 +90,84 @@ TEST_F(IniProfileTest, NumbersAreReadFromTheirLeadingDigits)
     }
 }
 
-TEST_F(IniProfileTest, AWriteKeepsOtherKeysSectionsAndComments)
+TEST_F(IniProfileTest, AWriteKeepsEveryOtherLineByteForByte)
 {
-    const QByteArray original = "; kept comment\n[Other]\nkey=value\n\n"
-                                "[CalendarConfiguration]\n; about the size\nText Size=20\nOn Top=1\n";
-    WriteFile(original);
+    const QByteArray head = "; kept comment\n[Other]\n  key = value \n\n"
+                            "[CalendarConfiguration]\n; about the size\n";
+    const QByteArray tail = "On Top=1\n\n[Last]\r\nx=1";
+    WriteFile(head + "Text Size = 20\n" + tail);
     ASSERT_TRUE(profile.WriteProfileInt(kSection, QStringLiteral("Text Size"), 30));
-    const QByteArray after = ReadFile();
-    for (const char* kept : {"; kept comment", "[Other]", "key=value", "; about the size", "On Top=1",
-                             "Text Size=30"})
-        EXPECT_TRUE(after.contains(kept)) << kept << "\n" << after.constData();
-    EXPECT_FALSE(after.contains("Text Size=20"));
+    EXPECT_EQ(ReadFile(), head + "Text Size=30\n" + tail);
+    ASSERT_TRUE(profile.WriteProfileInt(kSection, QStringLiteral("First Use"), 0));
+    EXPECT_EQ(ReadFile(), head + "Text Size=30\n" + "On Top=1\nFirst Use=0\n\n[Last]\r\nx=1");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temp file left
 }
 
-TEST_F(IniProfileTest, GarbageGivesDefaultsAndIsLeftAloneUntilAWrite)
+TEST_F(IniProfileTest, ALatin1FileIsReadAndKeptByteForByte)
 {
+    const QByteArray head = "; Caf\xe9 r\xe9glages\r\n[CalendarConfiguration]\r\nFont Name=Caf\xe9\r\n";
+    const QByteArray tail = "First Use=0\r\n\r\n[Other]\r\nk=v\xe4lue\r\n";
+    WriteFile(head + tail);
+    EXPECT_EQ(profile.GetProfileString(kSection, QStringLiteral("Font Name"), QString()),
+              QStringLiteral("Caf\u00e9"));
+    EXPECT_EQ(Int("First Use", 1), 0);
+    EXPECT_EQ(profile.GetProfileString(QStringLiteral("Other"), QStringLiteral("k"), QString()),
+              QStringLiteral("v\u00e4lue"));
+
+    ASSERT_TRUE(profile.WriteProfileInt(kSection, QStringLiteral("Text Size"), 30));
+    EXPECT_EQ(ReadFile(), head + "First Use=0\r\nText Size=30\r\n\r\n[Other]\r\nk=v\xe4lue\r\n");
+
+    // A value Latin-1 can hold is written in Latin-1.
+    WriteFile(head + tail);
+    ASSERT_TRUE(profile.WriteProfileString(kSection, QStringLiteral("Font Name"),
+                                           QStringLiteral("Fa\u00e7ade")));
+    EXPECT_EQ(ReadFile(), QByteArray("; Caf\xe9 r\xe9glages\r\n[CalendarConfiguration]\r\n"
+                                     "Font Name=Fa\xe7" "ade\r\n")
+                              + tail);
+}
+
+TEST_F(IniProfileTest, ALatin1FileBecomesUtf8KeepingItsTextWhenLatin1CannotCarryTheWrite)
+{
+    const struct {
+        const char* what;
+        QByteArray before;
+        QString value;
+        QByteArray after;
+    } cases[] = {
+        {"a value outside Latin-1", "[Other]\nk=r\xe9gl\xe9\n[CalendarConfiguration]\nFont Name=Arial\n",
+         QStringLiteral("Noto \u65e5\u672c"),
+         "[Other]\nk=r\xc3\xa9gl\xc3\xa9\n[CalendarConfiguration]\nFont Name=Noto \xe6\x97\xa5\xe6\x9c\xac\n"},
+        // Without its one non-UTF-8 byte the file would read as UTF-8: "\xc3\xa9" as one letter.
+        {"the write would leave Latin-1 text that reads as UTF-8",
+         "[Other]\nk=r\xc3\xa9gl\n[CalendarConfiguration]\nFont Name=Caf\xe9\n", QStringLiteral("Arial"),
+         "[Other]\nk=r\xc3\x83\xc2\xa9gl\n[CalendarConfiguration]\nFont Name=Arial\n"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(c.before);
+        const QString other = profile.GetProfileString(QStringLiteral("Other"), QStringLiteral("k"), QString());
+        ASSERT_TRUE(profile.WriteProfileString(kSection, QStringLiteral("Font Name"), c.value)) << c.what;
+        EXPECT_EQ(ReadFile(), c.after) << c.what;
+        EXPECT_EQ(profile.GetProfileString(kSection, QStringLiteral("Font Name"), QString()), c.value)
+            << c.what;
+        EXPECT_EQ(profile.GetProfileString(QStringLiteral("Other"), QStringLiteral("k"), QString()), other)
+            << c.what;
+    }
+}
+
+TEST_F(IniProfileTest, AFileWithANulByteGivesDefaultsAndIsLeftAloneUntilAWrite)
+{
+    const QByteArray binary = QByteArray("[CalendarConfiguration]\nText Size=5\n\0\x01\xff", 38);
     QByteArray garbage("[CalendarConfiguration]\nText Size=5\n");
     for (int i = 0; i < 256; ++i)
         garbage += static_cast<char>((i * 73) & 0xFF);
-    WriteFile(garbage);
-    EXPECT_EQ(Int("Text Size", 20), 20);
-    EXPECT_EQ(ReadFile(), garbage);
+    for (const QByteArray& notText : {binary, garbage}) {
+        WriteFile(notText);
+        EXPECT_EQ(Int("Text Size", 20), 20);
+        EXPECT_EQ(ReadFile(), notText);
 
-    ASSERT_TRUE(profile.WriteProfileInt(kSection, QStringLiteral("On Top"), 0));
-    EXPECT_EQ(ReadFile(), QByteArray("[CalendarConfiguration]\nOn Top=0\n"));
+        ASSERT_TRUE(profile.WriteProfileInt(kSection, QStringLiteral("On Top"), 0));
+        EXPECT_EQ(ReadFile(), QByteArray("[CalendarConfiguration]\nOn Top=0\n"));
+    }
 }
 
 TEST_F(IniProfileTest, AnUnreadableProfileIsNeverReplaced)
@@ -120,6 +176,23 @@ TEST_F(IniProfileTest, AnUnreadableProfileIsNeverReplaced)
     EXPECT_EQ(Int("On Top", 1), 1);
     EXPECT_FALSE(profile.WriteProfileInt(kSection, QStringLiteral("On Top"), 0));
     EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_F(IniProfileTest, AFifoInThePlaceOfTheProfileIsNeitherReadNorReplaced)
+{
+    const QByteArray fifo = QFile::encodeName(path);
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    int read = 0;
+    bool written = true;
+    EXPECT_TRUE(ReturnsWithoutBlockingOnFifo(fifo, [&] {
+        read = Int("On Top", 5);
+        written = profile.WriteProfileInt(kSection, QStringLiteral("On Top"), 0);
+    }));
+    EXPECT_EQ(read, 5);
+    EXPECT_FALSE(written);
+    struct stat info {};
+    ASSERT_EQ(::stat(fifo.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(IniProfileTest, AMissingConfigFolderIsCreatedOnTheFirstWrite)

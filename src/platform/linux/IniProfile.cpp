@@ -3,6 +3,7 @@
 
 #include "IniProfile.h"
 
+#include "IniLineEditor.h"
 #include "app/Utf8Text.h"
 
 #include <QDir>
@@ -11,29 +12,105 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <limits>
-#include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr qsizetype kMaxStringBytes = 4095;
+constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
 
 std::unique_ptr<CSimpleIniA> NewIni()
 {
-    auto ini = std::make_unique<CSimpleIniA>(/*isUtf8*/ true, /*multiKey*/ false,
-                                             /*multiLine*/ false);
-    ini->SetSpaces(false); // "Font Name=Arial", as Windows profiles are written
-    return ini;
+    return std::make_unique<CSimpleIniA>(/*isUtf8*/ true, /*multiKey*/ false, /*multiLine*/ false);
 }
 
-bool IsIniText(const QByteArray& data)
+// How the profile file's bytes are to be taken. A file that is not UTF-8 was written by hand
+// in Latin-1, whose every byte is a character, so it is read rather than lost. Only a NUL
+// byte, which no INI text holds (binary files and UTF-16 text do), makes it unreadable as
+// INI text.
+enum class FileState { Missing, Unreadable, NotIniText, Utf8, Latin1 };
+
+struct FileText {
+    FileState state = FileState::Missing;
+    QByteArray bytes;
+};
+
+bool IsUtf8(QByteArrayView data)
 {
-    if (data.contains('\0'))
-        return false;
     auto decoder = QStringDecoder(QStringDecoder::Utf8);
     [[maybe_unused]] const QString text = decoder(data);
     return !decoder.hasError();
+}
+
+bool FitsLatin1(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    return true;
+}
+
+bool IsAscii(QByteArrayView data)
+{
+    for (const char c : data) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// A UTF-8 mark in front of text edited later in Latin-1 still only marks the start.
+QByteArray Latin1ToUtf8(const QByteArray& data)
+{
+    const qsizetype mark = data.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0;
+    return data.first(mark) + QString::fromLatin1(data.sliced(mark)).toUtf8();
+}
+
+FileText ReadFile(const QString& path)
+{
+    // Opened without blocking and read only when it is a regular file: a FIFO or a device in
+    // the profile's place would otherwise stop the program at its first read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable, {}};
+    struct stat info {};
+    QFile file;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {FileState::Unreadable, {}};
+    }
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {FileState::Unreadable, {}};
+    if (data.contains('\0'))
+        return {FileState::NotIniText, {}};
+    const FileState state = IsUtf8(data) ? FileState::Utf8 : FileState::Latin1;
+    return {state, std::move(data)};
+}
+
+// The file with `key` set, in the file's own encoding where it can hold the value. A value
+// that Latin-1 cannot hold turns the whole file into UTF-8, every line keeping its text;
+// so does one whose bytes would make the file read as UTF-8 and change its other lines.
+std::optional<QByteArray> WithValue(const FileText& file, const QString& section,
+                                    const QString& key, const QString& value)
+{
+    if (file.state == FileState::Latin1) {
+        if (FitsLatin1(section) && FitsLatin1(key) && FitsLatin1(value)) {
+            auto edited = SetIniValue(file.bytes, section.toLatin1(), key.toLatin1(), value.toLatin1());
+            if (!edited || !IsUtf8(*edited) || IsAscii(*edited))
+                return edited;
+        }
+        return SetIniValue(Latin1ToUtf8(file.bytes), section.toUtf8(), key.toUtf8(), value.toUtf8());
+    }
+    // A file that is not INI text is replaced, as the settings could not be kept anyway.
+    const QByteArray base = file.state == FileState::Utf8 ? file.bytes : QByteArray();
+    return SetIniValue(base, section.toUtf8(), key.toUtf8(), value.toUtf8());
 }
 
 // Leading blanks, an optional sign, then decimal digits; anything after them is ignored.
@@ -52,23 +129,20 @@ std::optional<int> ParseInt(const QString& text)
         return std::nullopt;
     return static_cast<int>(value);
 }
-enum class FileState { Missing, Unreadable, NotIniText, Loaded };
 
-FileState Load(const QString& path, CSimpleIniA& ini)
+bool Load(const QString& path, CSimpleIniA& ini)
 {
-    QFile file(path);
-    if (!file.exists())
-        return FileState::Missing;
-    if (!file.open(QIODevice::ReadOnly))
-        return FileState::Unreadable;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return FileState::Unreadable;
-    if (!IsIniText(data) || ini.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0) {
-        ini.Reset();
-        return FileState::NotIniText;
+    const FileText file = ReadFile(path);
+    switch (file.state) {
+    case FileState::Utf8:
+        return ini.LoadData(file.bytes.constData(), static_cast<size_t>(file.bytes.size())) >= 0;
+    case FileState::Latin1: {
+        const QByteArray utf8 = Latin1ToUtf8(file.bytes);
+        return ini.LoadData(utf8.constData(), static_cast<size_t>(utf8.size())) >= 0;
     }
-    return FileState::Loaded;
+    default:
+        return false;
+    }
 }
 } // namespace
 
@@ -77,7 +151,6 @@ struct IniProfile::Parsed {
 };
 
 IniProfile::IniProfile(QString filePath) : m_filePath(std::move(filePath)) {}
-
 
 std::optional<QString> IniProfile::Read(const QString& section, const QString& key) const
 {
@@ -91,7 +164,7 @@ std::optional<QString> IniProfile::Read(const QString& section, const QString& k
                       info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec};
     if (!m_parsed || stamp != m_parsedStamp) {
         auto parsed = std::make_shared<Parsed>();
-        if (Load(m_filePath, *parsed->ini) != FileState::Loaded) {
+        if (!Load(m_filePath, *parsed->ini)) {
             m_parsed.reset();
             return std::nullopt;
         }
@@ -126,24 +199,19 @@ bool IniProfile::WriteProfileInt(const QString& section, const QString& key, int
 bool IniProfile::WriteProfileString(const QString& section, const QString& key,
                                     const QString& value)
 {
-    // A file that is not INI text is replaced; one that could not be read is kept, since
-    // it may hold settings that a retry would see.
-    const auto ini = NewIni();
-    if (Load(m_filePath, *ini) == FileState::Unreadable)
+    // A file that could not be read is kept, since it may hold settings that a retry would see.
+    const FileText file = ReadFile(m_filePath);
+    if (file.state == FileState::Unreadable)
         return false;
-    if (ini->SetValue(section.toUtf8().constData(), key.toUtf8().constData(),
-                      value.toUtf8().constData())
-        < 0)
-        return false;
-    std::string text;
-    if (ini->Save(text) < 0)
+    const auto text = WithValue(file, section, key, value);
+    if (!text)
         return false;
 
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
         return false;
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
+    QSaveFile out(m_filePath);
+    if (!out.open(QIODevice::WriteOnly))
         return false;
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    return file.commit();
+    out.write(*text);
+    return out.commit();
 }

@@ -7,9 +7,11 @@
 
 // The profile as an INI file. Every call looks at the file: its parsed text is reused only
 // while the file is the very same (inode, size, change and modification times), so another
-// writer's change is seen at once. A write replaces the file atomically and keeps its other keys, sections
-// and comments. A file that is unreadable or not INI text reads as empty. A write replaces a
-// file that is not INI text, but never one it could not read.
+// writer's change is seen at once. The file is read as UTF-8, or as Latin-1 when it is not
+// valid UTF-8 (a hand edit in an older editor). A write sets one line and keeps every other
+// byte, and replaces the file atomically. A file that is unreadable, not a regular file, or
+// not INI text (it holds a NUL byte) reads as empty. A write replaces a file that is not INI
+// text, but never one it could not read.
 class IniProfile final : public Profile {
 public:
     explicit IniProfile(QString filePath);
