@@ -10,8 +10,9 @@
 // (ascent plus descent) in pixels, the height the month layout steps its rows by; Qt's pixel
 // size is the em height, a little less, so the pixel size whose cell comes closest is taken.
 // A negative size is the em height itself; 0 gives the usual default. Either height is kept
-// within 4 to 400 pixels, so that any stored size draws a face that fits on a screen. An
-// empty face name gives the desktop's sans-serif face.
+// within 4 to 400 pixels: the profile may hold any number, and none of them may overflow or
+// ask the font engine for an absurd size. An empty face name gives the desktop's sans-serif
+// face.
 QFont FaceFont(const QString& family, int textSize);
 
 FaceMetrics MetricsOf(const QFont& font);

@@ -55,7 +55,8 @@ TEST(SetIniValue, ChangesOnlyTheKeyLineAndKeepsEveryOtherByte)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(*after);
         file.close();
-        const QString expected = QString::fromUtf8(c.value).replace(QLatin1Char('\r'), QLatin1Char(' '))
+        const QString expected = QString::fromUtf8(c.value)
+                                     .replace(QLatin1Char('\r'), QLatin1Char(' '))
                                      .replace(QLatin1Char('\n'), QLatin1Char(' '));
         EXPECT_EQ(IniProfile(path).GetProfileString(QString::fromUtf8(c.section),
                                                     QString::fromUtf8(c.key), QStringLiteral("?")),

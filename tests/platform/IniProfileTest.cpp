@@ -99,13 +99,14 @@ TEST_F(IniProfileTest, AWriteKeepsEveryOtherLineByteForByte)
     ASSERT_TRUE(profile.WriteProfileInt(kSection, QStringLiteral("Text Size"), 30));
     EXPECT_EQ(ReadFile(), head + "Text Size=30\n" + tail);
     ASSERT_TRUE(profile.WriteProfileInt(kSection, QStringLiteral("First Use"), 0));
-    EXPECT_EQ(ReadFile(), head + "Text Size=30\n" + "On Top=1\nFirst Use=0\n\n[Last]\r\nx=1");
+    EXPECT_EQ(ReadFile(), head + "Text Size=30\nOn Top=1\nFirst Use=0\n\n[Last]\r\nx=1");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temp file left
 }
 
 TEST_F(IniProfileTest, ALatin1FileIsReadAndKeptByteForByte)
 {
-    const QByteArray head = "; Caf\xe9 r\xe9glages\r\n[CalendarConfiguration]\r\nFont Name=Caf\xe9\r\n";
+    const QByteArray head =
+        "; Caf\xe9 r\xe9glages\r\n[CalendarConfiguration]\r\nFont Name=Caf\xe9\r\n";
     const QByteArray tail = "First Use=0\r\n\r\n[Other]\r\nk=v\xe4lue\r\n";
     WriteFile(head + tail);
     EXPECT_EQ(profile.GetProfileString(kSection, QStringLiteral("Font Name"), QString()),
@@ -115,7 +116,8 @@ TEST_F(IniProfileTest, ALatin1FileIsReadAndKeptByteForByte)
               QStringLiteral("v\u00e4lue"));
 
     ASSERT_TRUE(profile.WriteProfileInt(kSection, QStringLiteral("Text Size"), 30));
-    EXPECT_EQ(ReadFile(), head + "First Use=0\r\nText Size=30\r\n\r\n[Other]\r\nk=v\xe4lue\r\n");
+    EXPECT_EQ(ReadFile(),
+              head + "First Use=0\r\nText Size=30\r\n\r\n[Other]\r\nk=v\xe4lue\r\n");
 
     // A value Latin-1 can hold is written in Latin-1.
     WriteFile(head + tail);
@@ -124,6 +126,11 @@ TEST_F(IniProfileTest, ALatin1FileIsReadAndKeptByteForByte)
     EXPECT_EQ(ReadFile(), QByteArray("; Caf\xe9 r\xe9glages\r\n[CalendarConfiguration]\r\n"
                                      "Font Name=Fa\xe7" "ade\r\n")
                               + tail);
+
+    // A UTF-8 mark in front still only marks the start.
+    WriteFile("\xEF\xBB\xBF[CalendarConfiguration]\nFont Name=Caf\xe9\n");
+    EXPECT_EQ(profile.GetProfileString(kSection, QStringLiteral("Font Name"), QString()),
+              QStringLiteral("Caf\u00e9"));
 }
 
 TEST_F(IniProfileTest, ALatin1FileBecomesUtf8KeepingItsTextWhenLatin1CannotCarryTheWrite)
@@ -134,29 +141,35 @@ TEST_F(IniProfileTest, ALatin1FileBecomesUtf8KeepingItsTextWhenLatin1CannotCarry
         QString value;
         QByteArray after;
     } cases[] = {
-        {"a value outside Latin-1", "[Other]\nk=r\xe9gl\xe9\n[CalendarConfiguration]\nFont Name=Arial\n",
+        {"a value outside Latin-1",
+         "[Other]\nk=r\xe9gl\xe9\n[CalendarConfiguration]\nFont Name=Arial\n",
          QStringLiteral("Noto \u65e5\u672c"),
-         "[Other]\nk=r\xc3\xa9gl\xc3\xa9\n[CalendarConfiguration]\nFont Name=Noto \xe6\x97\xa5\xe6\x9c\xac\n"},
+         "[Other]\nk=r\xc3\xa9gl\xc3\xa9\n[CalendarConfiguration]\n"
+         "Font Name=Noto \xe6\x97\xa5\xe6\x9c\xac\n"},
         // Without its one non-UTF-8 byte the file would read as UTF-8: "\xc3\xa9" as one letter.
         {"the write would leave Latin-1 text that reads as UTF-8",
-         "[Other]\nk=r\xc3\xa9gl\n[CalendarConfiguration]\nFont Name=Caf\xe9\n", QStringLiteral("Arial"),
+         "[Other]\nk=r\xc3\xa9gl\n[CalendarConfiguration]\nFont Name=Caf\xe9\n",
+         QStringLiteral("Arial"),
          "[Other]\nk=r\xc3\x83\xc2\xa9gl\n[CalendarConfiguration]\nFont Name=Arial\n"},
+    };
+    const auto read = [&](const QString& section, const QString& key) {
+        return profile.GetProfileString(section, key, QString());
     };
     for (const auto& c : cases) {
         WriteFile(c.before);
-        const QString other = profile.GetProfileString(QStringLiteral("Other"), QStringLiteral("k"), QString());
-        ASSERT_TRUE(profile.WriteProfileString(kSection, QStringLiteral("Font Name"), c.value)) << c.what;
+        const QString other = read(QStringLiteral("Other"), QStringLiteral("k"));
+        ASSERT_TRUE(profile.WriteProfileString(kSection, QStringLiteral("Font Name"), c.value))
+            << c.what;
         EXPECT_EQ(ReadFile(), c.after) << c.what;
-        EXPECT_EQ(profile.GetProfileString(kSection, QStringLiteral("Font Name"), QString()), c.value)
-            << c.what;
-        EXPECT_EQ(profile.GetProfileString(QStringLiteral("Other"), QStringLiteral("k"), QString()), other)
-            << c.what;
+        EXPECT_EQ(read(kSection, QStringLiteral("Font Name")), c.value) << c.what;
+        EXPECT_EQ(read(QStringLiteral("Other"), QStringLiteral("k")), other) << c.what;
     }
 }
 
 TEST_F(IniProfileTest, AFileWithANulByteGivesDefaultsAndIsLeftAloneUntilAWrite)
 {
-    const QByteArray binary = QByteArray("[CalendarConfiguration]\nText Size=5\n\0\x01\xff", 38);
+    const QByteArray binary =
+        QByteArray("[CalendarConfiguration]\nText Size=5\n") + QByteArray("\0\x01\xff", 3);
     QByteArray garbage("[CalendarConfiguration]\nText Size=5\n");
     for (int i = 0; i < 256; ++i)
         garbage += static_cast<char>((i * 73) & 0xFF);

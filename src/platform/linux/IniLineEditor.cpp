@@ -21,7 +21,7 @@ std::vector<Line> SplitLines(QByteArrayView text)
             ++end;
         qsizetype next = end;
         if (next < text.size())
-            next += (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n') ? 2 : 1;
+            next += text.sliced(next).startsWith("\r\n") ? 2 : 1;
         lines.push_back({begin, end, next});
         begin = next;
     }
@@ -53,6 +53,7 @@ QByteArrayView Trimmed(QByteArrayView v)
     return v;
 }
 
+// Only ASCII letters fold, as in the profile's reader: Qt's compare would fold Latin-1 too.
 bool EqualsIgnoringAsciiCase(QByteArrayView a, QByteArrayView b)
 {
     const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };

@@ -76,8 +76,10 @@ FileText ReadFile(const QString& path)
     // Opened without blocking and read only when it is a regular file: a FIFO or a device in
     // the profile's place would otherwise stop the program at its first read.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable, {}};
+    if (fd < 0) {
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        return {missing ? FileState::Missing : FileState::Unreadable, {}};
+    }
     struct stat info {};
     QFile file;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
@@ -102,11 +104,13 @@ std::optional<QByteArray> WithValue(const FileText& file, const QString& section
 {
     if (file.state == FileState::Latin1) {
         if (FitsLatin1(section) && FitsLatin1(key) && FitsLatin1(value)) {
-            auto edited = SetIniValue(file.bytes, section.toLatin1(), key.toLatin1(), value.toLatin1());
+            auto edited =
+                SetIniValue(file.bytes, section.toLatin1(), key.toLatin1(), value.toLatin1());
             if (!edited || !IsUtf8(*edited) || IsAscii(*edited))
                 return edited;
         }
-        return SetIniValue(Latin1ToUtf8(file.bytes), section.toUtf8(), key.toUtf8(), value.toUtf8());
+        return SetIniValue(Latin1ToUtf8(file.bytes), section.toUtf8(), key.toUtf8(),
+                           value.toUtf8());
     }
     // A file that is not INI text is replaced, as the settings could not be kept anyway.
     const QByteArray base = file.state == FileState::Utf8 ? file.bytes : QByteArray();
