@@ -92,11 +92,17 @@ toplevel_of() {
   done
 }
 
-# The viewable children of the root window, top-most first (xwininfo lists them that way).
+# The whole window on the screen, frame and caption included: x y width height.
+frame_geometry() { geometry "$(toplevel_of "$1")"; }
+
+# The viewable children of the root window, top-most first (xwininfo lists them that way),
+# without the window manager's 1x1 helper windows.
 viewable_stack() {
   local id
   for id in $(xwininfo -root -children | awk '/^ +0x[0-9a-f]+ / { print $1 }'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+    read -r _ _ w h < <(geometry "$id")
+    ((w > 1 || h > 1)) && echo "$id"
   done
   return 0
 }

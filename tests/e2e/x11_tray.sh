@@ -122,7 +122,7 @@ menu=$(open_tray_menu)
 read -r _ _ menu_w menu_h < <(geometry "$menu")
 menu_row "$menu" first
 dialog=$(wait_window '^Add New Item$' 30) || fail "the menu's first row did not open Add New Item"
-read -r x y w h < <(geometry "$dialog")
+read -r x y w h < <(frame_geometry "$dialog")
 [[ "$x $y $w $h" == "$add_place" ]] || fail "Add New Item placed at $x $y, ${w}x$h"
 
 # The hour is in the list, the minute only typed; the date picker shows (faked) today.
@@ -147,7 +147,7 @@ popup=$(wait_window "^It's time for me to \.\.\.$" 900) || fail "no reminder pop
 elapsed=$((SECONDS - started))
 ((elapsed >= earliest_popup_secs)) || fail "the reminder came ${elapsed} s after the start, before its minute"
 for _ in $(seq 1 50); do
-  read -r x y w h < <(geometry "$popup")
+  read -r x y w h < <(frame_geometry "$popup")
   [[ "$x $y $w $h" == "$popup_place" ]] && break
   sleep 0.1
 done
