@@ -14,6 +14,7 @@
 #include "reminders/CCheckItemsDlg.h"
 #include "reminders/CRemindDlg.h"
 #include "reminders/ItemKeys.h"
+#include "reminders/StoreError.h"
 #include "settings/CSettingDlg.h"
 #include "settings/CShutDownDlg.h"
 #include "settings/PowerOff.h"
@@ -200,28 +201,59 @@ void CCalendarDlg::OnTimer()
 
 void CCalendarDlg::ShowDueItems(const QDateTime& now)
 {
-    const DueWindow window = CheckWindow(m_previousCheck, now);
-    m_rsItems.Open(DateKey(now.date()));
-    std::vector<DueItem> due;
-    if (!m_rsItems.IsEOF()) {
-        m_rsItems.MoveFirst();
-        for (; !m_rsItems.IsEOF(); m_rsItems.MoveNext())
-            if (IsDue(m_rsItems.m_time, window))
-                due.push_back({m_rsItems.m_time, m_rsItems.m_matter, m_rsItems.m_wave,
-                               m_rsItems.GetBookmark()});
-    }
-    SortOldestFirst(due);
-    for (const DueItem& item : due) {
+    // What a store failure means here; the message keeps the engine's text and the file.
+    const QString unread = QStringLiteral("The reminders stay in the file; the check tries again in %1 seconds.")
+                               .arg(kCheckIntervalMs / 1000);
+    const QString undeleted = QStringLiteral("The reminder stays in the file and is not shown again while %1 runs.")
+                                  .arg(QCoreApplication::applicationName());
+    std::optional<StoreError> unreadable;
+    std::optional<StoreError> undeletable;
+    for (const DueSpan& span : CheckSpans(m_previousCheck, now)) {
         if (m_exiting)
-            break; // kept for the next run
-        CRemindDlg popup(m_platform.desktopWindow);
-        popup.m_strMessage = ReminderText(item);
-        m_platform.sound.PlayFile(item.wave); // plays on by itself while the popup shows
-        popup.exec();
-        m_rsItems.SetBookmark(item.bookmark);
-        m_rsItems.Delete();
+            break;
+        std::vector<DueItem> due;
+        try {
+            m_rsItems.Open(DateKey(span.day));
+            if (!m_rsItems.IsEOF())
+                m_rsItems.MoveFirst();
+            for (; !m_rsItems.IsEOF(); m_rsItems.MoveNext()) {
+                if (!IsDue(m_rsItems.m_time, span))
+                    continue;
+                DueItem item{span.day, m_rsItems.m_time, m_rsItems.m_title, m_rsItems.m_matter,
+                             m_rsItems.m_wave, m_rsItems.GetBookmark()};
+                if (!m_shownItems.contains(ItemIdentity(item)))
+                    due.push_back(std::move(item));
+            }
+        } catch (const StoreError& error) {
+            unreadable = error.WithConsequence(unread);
+            break;
+        }
+        SortOldestFirst(due);
+        for (const DueItem& item : due) {
+            if (m_exiting)
+                break; // kept for the next run
+            CRemindDlg popup(m_platform.desktopWindow);
+            popup.m_strMessage = ReminderText(item, now.date());
+            m_platform.sound.PlayFile(item.wave); // plays on by itself while the popup shows
+            popup.exec();
+            try {
+                m_rsItems.SetBookmark(item.bookmark);
+                m_rsItems.Delete();
+                m_lastDeleteError.clear();
+            } catch (const StoreError& error) {
+                // Shown is shown: an item that cannot be deleted must neither come back at
+                // every check nor hold up the items after it.
+                m_shownItems.insert(ItemIdentity(item));
+                if (!undeletable)
+                    undeletable = error.WithConsequence(undeleted);
+            }
+        }
+        m_rsItems.Close();
     }
-    m_rsItems.Close();
+    if (undeletable)
+        ReportStoreError(m_platform.messageBox, this, *undeletable, &m_lastDeleteError);
+    if (unreadable)
+        throw *unreadable;
 }
 
 void CCalendarDlg::OnCommand(int id)

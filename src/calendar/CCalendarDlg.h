@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QPoint>
+#include <QSet>
+#include <QStringList>
 #include <QTimer>
 
 #include <optional>
@@ -45,8 +47,8 @@ public:
     CTrayIcon& TrayIcon() { return m_trayIcon; }
 
     // The alarm check, run by the timer every 20 seconds: the automatic shut-down when its
-    // minute has come, then each due item of today in a reminder popup with its sound; an
-    // item is deleted once its popup has closed.
+    // minute has come, then each item due since the previous check (across midnight too) in a
+    // reminder popup with its sound; an item is deleted once its popup has closed.
     void OnTimer();
     static constexpr int kCheckIntervalMs = 20000;
     bool CheckTimerActive() const { return m_timer.isActive(); }
@@ -95,6 +97,8 @@ private:
     QTimer m_timer;
     QDateTime m_previousCheck;  // the clock reading of the last check that went through
     QString m_lastCheckError;   // reported once until a check goes through again
+    QString m_lastDeleteError;  // reported once until a delete goes through again
+    QSet<QStringList> m_shownItems; // shown, but still in the file: not shown again this run
     bool m_exiting = false;     // Exit ends every modal loop: no popup may count as read
 
     std::optional<QDate> m_faceDay;

@@ -4,21 +4,32 @@
 
 #include <algorithm>
 
-DueWindow CheckWindow(const QDateTime& previousCheck, const QDateTime& now)
+std::vector<DueSpan> CheckSpans(const QDateTime& previousCheck, const QDateTime& now)
 {
+    const QDate today = now.date();
     const QString to = TimeKey(now.time());
-    QString from = to;
-    if (previousCheck.date() == now.date())
-        from = std::min(TimeKey(previousCheck.time()), to); // a clock set back: this minute only
-    else if (previousCheck.date() < now.date())
-        from = QStringLiteral("00:00");
-    return {from, to};
+    if (previousCheck.date() >= today) {
+        // The same day, or a clock set back past midnight: a clock set back covers only now.
+        const QString from = previousCheck.date() == today
+            ? std::min(TimeKey(previousCheck.time()), to)
+            : to;
+        return {{today, from, to}};
+    }
+    const QString dayStart = QStringLiteral("00:00");
+    const QString dayEnd = QStringLiteral("23:59");
+    const QDate first = std::max(previousCheck.date(), today.addDays(1 - kMaxCheckDays));
+    std::vector<DueSpan> spans;
+    for (QDate day = first; day < today; day = day.addDays(1))
+        spans.push_back({day, day == previousCheck.date() ? TimeKey(previousCheck.time()) : dayStart,
+                         dayEnd});
+    spans.push_back({today, dayStart, to});
+    return spans;
 }
 
-bool IsDue(const QString& itemTime, const DueWindow& window)
+bool IsDue(const QString& itemTime, const DueSpan& span)
 {
     // TimeKeys compare as texts in the order of the day.
-    return IsTimeKey(itemTime) && window.from <= itemTime && itemTime <= window.to;
+    return IsTimeKey(itemTime) && span.from <= itemTime && itemTime <= span.to;
 }
 
 bool IsShutDownDue(const QString& timeKey, const QString& offTime, int isForceOff)
@@ -28,11 +39,18 @@ bool IsShutDownDue(const QString& timeKey, const QString& offTime, int isForceOf
 
 void SortOldestFirst(std::vector<DueItem>& items)
 {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const DueItem& a, const DueItem& b) { return a.time < b.time; });
+    std::stable_sort(items.begin(), items.end(), [](const DueItem& a, const DueItem& b) {
+        return a.day != b.day ? a.day < b.day : a.time < b.time;
+    });
 }
 
-QString ReminderText(const DueItem& item)
+QString ReminderText(const DueItem& item, const QDate& today)
 {
-    return item.time + QStringLiteral("--") + item.matter;
+    const QString text = item.time + QStringLiteral("--") + item.matter;
+    return item.day < today ? DateKey(item.day) + QLatin1Char(' ') + text : text;
+}
+
+QStringList ItemIdentity(const DueItem& item)
+{
+    return {DateKey(item.day), item.time, item.title, item.matter, item.wave};
 }

@@ -1,37 +1,51 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
-// The minutes of today that one alarm check covers, both ends included, as TimeKeys: from
-// the minute of the previous check (midnight when that was on an earlier day) to now. So an
-// item whose minute passed while checks were held up (by popups, the countdown, or sleep)
-// still comes; the program's start counts as the first previous check.
-struct DueWindow {
+// The minutes of one day that a check covers, both ends included, as TimeKeys.
+struct DueSpan {
+    QDate day;
     QString from;
     QString to;
 };
 
-DueWindow CheckWindow(const QDateTime& previousCheck, const QDateTime& now);
+// A check covers every minute from the previous check's minute to now, across midnight, so
+// an item whose minute passed while checks were held up (by popups, the countdown, or sleep)
+// still comes. One span per day, oldest first; after a long sleep only the last seven days,
+// to bound the work. A clock set back covers only the current minute. The program's start
+// counts as the first previous check.
+constexpr int kMaxCheckDays = 7;
+std::vector<DueSpan> CheckSpans(const QDateTime& previousCheck, const QDateTime& now);
 
-// An item is due when its time is a TimeKey inside the window.
-bool IsDue(const QString& itemTime, const DueWindow& window);
+// An item is due when its time is a TimeKey inside the span.
+bool IsDue(const QString& itemTime, const DueSpan& span);
 
 // The automatic shut-down is due at exactly its minute, and only when it is switched on.
 bool IsShutDownDue(const QString& timeKey, const QString& offTime, int isForceOff);
 
-// One item that a check shows: its time, details, sound and where it stands in the store.
+// One item that a check shows: its day, time, title, details, sound and where it stands in
+// the store.
 struct DueItem {
+    QDate day;
     QString time;
+    QString title;
     QString matter;
     QString wave;
     qint64 bookmark = 0;
 };
 
-// Oldest first; items of the same minute keep the store's order.
+// Oldest first (by day, then time); items of the same minute keep the store's order.
 void SortOldestFirst(std::vector<DueItem>& items);
 
-// The popup's text for an item: its own time, "--", its details.
-QString ReminderText(const DueItem& item);
+// The popup's text for an item: its time, "--", its details; an item of an earlier day than
+// `today` names its day first ("12-31-2026 23:59--details").
+QString ReminderText(const DueItem& item, const QDate& today);
+
+// What tells a shown item apart from others, by its contents rather than its row id: a file
+// replaced while the program runs may give the same row id to another item.
+QStringList ItemIdentity(const DueItem& item);

@@ -33,6 +33,22 @@ QString EngineMessage(const QSqlError& error)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
+const QString kNotStored = QStringLiteral("The item was not stored.");
+const QString kUnchanged = QStringLiteral("The file was not changed.");
+
+// Runs a step of the store; a failure leaves it saying what was tried, on which file, and
+// what follows, with the engine's text kept. `path` is read only on failure, so a step may
+// find the file itself.
+template <typename Step>
+decltype(auto) Told(const QString& action, const QString& path, const QString& consequence, Step&& step)
+{
+    try {
+        return step();
+    } catch (const StoreError& error) {
+        throw StoreError(action, path, error.EngineText(), consequence);
+    }
+}
+
 QString Text(const QVariant& value)
 {
     if (value.isNull())
@@ -135,34 +151,52 @@ CAddRst::CAddRst(const DataSources& dataSources) : m_dataSources(dataSources) {}
 
 CAddRst::~CAddRst() = default;
 
+std::optional<DataSourceTarget> CAddRst::Resolve()
+{
+    auto target = m_dataSources.Resolve(QLatin1String(kConnect));
+    if (target)
+        m_path = target->databasePath;
+    return target;
+}
+
 CAddRst::Connection& CAddRst::Connect()
 {
     if (!m_connection) {
-        const auto target = m_dataSources.Resolve(QLatin1String(kConnect));
+        const auto target = Resolve();
         if (!target)
-            throw StoreError(QStringLiteral("Data source name not found: calendar"));
+            throw StoreError(QStringLiteral("the data source \"calendar\" is not registered"));
         m_connection = std::make_unique<Connection>(*target);
     }
     return *m_connection;
+}
+
+QString CAddRst::ReadAction() const
+{
+    return m_dayKey ? QStringLiteral("read the items of %1 from").arg(*m_dayKey)
+                    : QStringLiteral("read the items of");
 }
 
 void CAddRst::Open(const std::optional<QString>& dayKey)
 {
     Close();
     m_dayKey = dayKey;
+    // The whole table is opened only to append.
+    const QString action = dayKey ? ReadAction() : QStringLiteral("open");
     try {
-        if (dayKey && !m_connection) {
-            // A file that is not there holds no items: reading it needs no driver and makes
-            // no file. (An append makes the file with its table.)
-            const auto target = m_dataSources.Resolve(QLatin1String(kConnect));
-            if (target && !QFileInfo::exists(target->databasePath)) {
-                m_open = true;
-                return;
+        Told(action, m_path, dayKey ? kUnchanged : kNotStored, [&] {
+            if (dayKey && !m_connection) {
+                // A file that is not there holds no items: reading it needs no driver and
+                // makes no file. (An append makes the file with its table.)
+                const auto target = Resolve();
+                if (target && !QFileInfo::exists(target->databasePath)) {
+                    m_open = true;
+                    return;
+                }
             }
-        }
-        Connect();
-        m_open = true;
-        LoadPage(0);
+            Connect();
+            m_open = true;
+            LoadPage(0);
+        });
     } catch (const StoreError&) {
         // A connection that could not open the table is of no further use: the next Open
         // connects afresh, to the file as it is then.
@@ -188,7 +222,8 @@ void CAddRst::LoadPage(qint64 afterRowId)
     sql += QStringLiteral(" ORDER BY rowid LIMIT %1").arg(kPageRows);
     if (!m_connection)
         return; // opened on a file that is not there: nothing to read
-    QSqlQuery& query = m_connection->Exec(sql, values);
+    QSqlQuery& query = Told(ReadAction(), m_path, kUnchanged,
+                            [&]() -> QSqlQuery& { return m_connection->Exec(sql, values); });
 
     // Columns are taken by position: the table's seven, in their order, after the row id.
     m_rows.clear();
@@ -255,7 +290,8 @@ void CAddRst::LoadCurrent()
 void CAddRst::AddNew()
 {
     if (!m_open)
-        throw StoreError(QStringLiteral("The item table is not open"));
+        throw StoreError(QStringLiteral("store the item in"), m_path,
+                         QStringLiteral("the item table is not open"), kNotStored);
     m_adding = true;
     m_date.clear();
     m_time.clear();
@@ -272,11 +308,13 @@ void CAddRst::Update()
         return;
     m_adding = false;
     // delbool and prepare get no value: the table's defaults apply.
-    Connect()
-        .Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave) "
-                             "VALUES (?, ?, ?, ?, ?)"),
-              {m_date, m_time, m_title, m_matter, m_wave})
-        .finish();
+    Told(QStringLiteral("store the item in"), m_path, kNotStored, [&] {
+        Connect()
+            .Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave) "
+                                 "VALUES (?, ?, ?, ?, ?)"),
+                  {m_date, m_time, m_title, m_matter, m_wave})
+            .finish();
+    });
     LoadCurrent();
 }
 
@@ -285,9 +323,13 @@ void CAddRst::Delete()
     if (IsEOF() || m_rows[m_current].deleted)
         return;
     // The row id tells the row apart even from another row with equal values.
-    Connect()
-        .Exec(QStringLiteral("DELETE FROM addtable WHERE rowid = ?"), {m_rows[m_current].rowid})
-        .finish();
+    Told(QStringLiteral("remove the reminder from"), m_path,
+         QStringLiteral("It stays in the file."), [&] {
+             Connect()
+                 .Exec(QStringLiteral("DELETE FROM addtable WHERE rowid = ?"),
+                       {m_rows[m_current].rowid})
+                 .finish();
+         });
     m_rows[m_current].deleted = true;
 }
 

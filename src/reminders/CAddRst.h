@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/DataSources.h"
+
 #include <QString>
 
 #include <memory>
 #include <optional>
 #include <vector>
-
-class DataSources;
 
 // A record set over the item table "addtable" of the data source "calendar": seven columns
 // in a fixed order (date, time, title, matter, wave, delbool, prepare).
@@ -14,7 +14,8 @@ class DataSources;
 // Each object has its own connection, made at its first Open and held until it is
 // destroyed (or until an Open fails). An open record set is a snapshot: it shows the rows
 // as they were at Open.
-// Every append and delete is committed before the call returns. Failures throw StoreError.
+// Every append and delete is committed before the call returns. Failures throw StoreError,
+// telling what was tried on which file and what follows ("The item was not stored.").
 class CAddRst {
 public:
     static constexpr char kConnect[] = "ODBC;DSN=calendar";
@@ -54,12 +55,15 @@ private:
     struct Row;
     class Connection;
 
+    std::optional<DataSourceTarget> Resolve();
     Connection& Connect();
+    QString ReadAction() const;
     // Reads the next rows of the snapshot after the given row id.
     void LoadPage(qint64 afterRowId);
     void LoadCurrent();
 
     const DataSources& m_dataSources;
+    QString m_path; // the item file, once the data source has been resolved
     std::unique_ptr<Connection> m_connection;
     // The snapshot is the rows up to the highest row id at Open, read a page at a time so
     // that opening the whole table to append costs nothing.

@@ -15,11 +15,17 @@ bool RunHandler(MessageBox& messageBox, QWidget* owner, const std::function<void
             lastReported->clear();
         return true;
     } catch (const StoreError& error) {
-        if (!lastReported || *lastReported != error.Message())
-            messageBox.Show(owner, error.Message(), QCoreApplication::applicationName(),
-                            MessageBox::Icon::Stop);
-        if (lastReported)
-            *lastReported = error.Message();
+        ReportStoreError(messageBox, owner, error, lastReported);
         return false;
     }
+}
+
+void ReportStoreError(MessageBox& messageBox, QWidget* owner, const StoreError& error,
+                      QString* lastReported)
+{
+    if (!lastReported || *lastReported != error.Message())
+        messageBox.Show(owner, error.Message(), QCoreApplication::applicationName(),
+                        MessageBox::Icon::Stop);
+    if (lastReported)
+        *lastReported = error.Message();
 }

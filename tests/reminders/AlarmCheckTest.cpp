@@ -1,7 +1,10 @@
-// The alarm check of the calendar window, against a real item file.
+// The alarm check: which minutes and items a check covers, and the check of the calendar
+// window against a real item file.
 #include "calendar/CCalendarDlg.h"
+#include "reminders/AlarmCheck.h"
 #include "reminders/CAddRst.h"
 #include "reminders/CRemindDlg.h"
+#include "reminders/ItemKeys.h"
 #include "settings/CShutDownDlg.h"
 
 #include "support/FakePlatform.h"
@@ -11,7 +14,110 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPlainTextEdit>
+
+#include <unistd.h>
+
+namespace {
+// Spans as "day from-to", joined by "|".
+QString Describe(const std::vector<DueSpan>& spans)
+{
+    QStringList parts;
+    for (const DueSpan& span : spans)
+        parts << DateKey(span.day) + QLatin1Char(' ') + span.from + QLatin1Char('-') + span.to;
+    return parts.join(QLatin1Char('|'));
+}
+} // namespace
+
+TEST(AlarmCheck, ACheckCoversEveryMinuteSinceThePreviousCheckAcrossDaysForAtMostAWeek)
+{
+    const QDate day(2026, 12, 15);
+    const struct {
+        const char* what;
+        QDateTime previous;
+        QDateTime now;
+        const char* spans;
+    } cases[] = {
+        {"same minute", {day, QTime(10, 5, 10)}, {day, QTime(10, 5, 30)}, "12-15-2026 10:05-10:05"},
+        {"next minute", {day, QTime(10, 4, 50)}, {day, QTime(10, 5, 10)}, "12-15-2026 10:04-10:05"},
+        {"held up", {day, QTime(9, 0)}, {day, QTime(10, 30)}, "12-15-2026 09:00-10:30"},
+        {"across midnight", {day.addDays(-1), QTime(23, 58, 50)}, {day, QTime(0, 0, 10)},
+         "12-14-2026 23:58-23:59|12-15-2026 00:00-00:00"},
+        {"across a year end", {QDate(2026, 12, 31), QTime(23, 59, 30)}, {QDate(2027, 1, 1), QTime(0, 1)},
+         "12-31-2026 23:59-23:59|1-1-2027 00:00-00:01"},
+        {"across a month end", {QDate(2026, 2, 28), QTime(22, 0)}, {QDate(2026, 3, 2), QTime(1, 0)},
+         "2-28-2026 22:00-23:59|3-1-2026 00:00-23:59|3-2-2026 00:00-01:00"},
+        {"clock set back", {day, QTime(11, 0)}, {day, QTime(10, 0)}, "12-15-2026 10:00-10:00"},
+        {"clock set back a day", {day.addDays(1), QTime(1, 0)}, {day, QTime(10, 0)},
+         "12-15-2026 10:00-10:00"},
+        {"six days asleep", {day.addDays(-6), QTime(8, 0)}, {day, QTime(9, 0)},
+         "12-9-2026 08:00-23:59|12-10-2026 00:00-23:59|12-11-2026 00:00-23:59|12-12-2026 00:00-23:59|"
+         "12-13-2026 00:00-23:59|12-14-2026 00:00-23:59|12-15-2026 00:00-09:00"},
+        {"ten days asleep", {day.addDays(-10), QTime(8, 0)}, {day, QTime(9, 0)},
+         "12-9-2026 00:00-23:59|12-10-2026 00:00-23:59|12-11-2026 00:00-23:59|12-12-2026 00:00-23:59|"
+         "12-13-2026 00:00-23:59|12-14-2026 00:00-23:59|12-15-2026 00:00-09:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Describe(CheckSpans(c.previous, c.now)), QString::fromLatin1(c.spans)) << c.what;
+}
+
+TEST(AlarmCheck, ItemsAreDueInsideTheSpanWhenTheirTimeIsATimeKey)
+{
+    const DueSpan span{QDate(2026, 12, 15), QStringLiteral("10:04"), QStringLiteral("10:06")};
+    for (const char* due : {"10:04", "10:05", "10:06"})
+        EXPECT_TRUE(IsDue(QString::fromLatin1(due), span)) << due;
+    for (const char* not_due : {"10:03", "10:07", "10:5", "10:05x", "", "1:05"})
+        EXPECT_FALSE(IsDue(QString::fromLatin1(not_due), span)) << not_due;
+}
+
+TEST(AlarmCheck, TheShutDownNeedsTheFlagAtOneAndTheExactMinute)
+{
+    EXPECT_TRUE(IsShutDownDue(QStringLiteral("22:30"), QStringLiteral("22:30"), 1));
+    EXPECT_FALSE(IsShutDownDue(QStringLiteral("22:30"), QStringLiteral("22:30"), 2));
+    EXPECT_FALSE(IsShutDownDue(QStringLiteral("22:30"), QStringLiteral("22:30"), 0));
+    EXPECT_FALSE(IsShutDownDue(QStringLiteral("22:31"), QStringLiteral("22:30"), 1));
+    EXPECT_FALSE(IsShutDownDue(QStringLiteral("07:05"), QStringLiteral("7:05"), 1));
+}
+
+TEST(AlarmCheck, DueItemsComeOldestFirstAndAnEarlierDayIsNamedInThePopup)
+{
+    const QDate today(2027, 1, 1);
+    const QDate yesterday(2026, 12, 31);
+    std::vector<DueItem> items{{today, QStringLiteral("10:06"), {}, QStringLiteral("c"), {}, 1},
+                               {today, QStringLiteral("10:05"), {}, QStringLiteral("a"), {}, 2},
+                               {yesterday, QStringLiteral("23:59"), {}, QStringLiteral("y"), {}, 3},
+                               {today, QStringLiteral("10:06"), {}, QStringLiteral("d"), {}, 4},
+                               {today, QStringLiteral("10:05"), {}, QStringLiteral("b"), {}, 5}};
+    SortOldestFirst(items);
+    QString order;
+    for (const DueItem& item : items)
+        order += item.matter;
+    EXPECT_EQ(order, QStringLiteral("yabcd")); // the store's order within a minute
+    EXPECT_EQ(ReminderText(items[0], today), QStringLiteral("12-31-2026 23:59--y"));
+    EXPECT_EQ(ReminderText(items[1], today), QStringLiteral("10:05--a"));
+}
+
+TEST(AlarmCheck, AnItemIsKnownByItsContentsNotItsPlaceInTheStore)
+{
+    const DueItem item{QDate(2026, 12, 15), QStringLiteral("10:05"), QStringLiteral("t"),
+                       QStringLiteral("m"), QStringLiteral("w"), 7};
+    DueItem moved = item;
+    moved.bookmark = 9; // the same item in a file written anew
+    EXPECT_EQ(ItemIdentity(item), ItemIdentity(moved));
+    const std::function<void(DueItem&)> changes[] = {
+        [](DueItem& i) { i.day = i.day.addDays(1); },
+        [](DueItem& i) { i.time = QStringLiteral("10:06"); },
+        [](DueItem& i) { i.title = QStringLiteral("tm"); i.matter.clear(); }, // no run-together
+        [](DueItem& i) { i.matter += QLatin1Char('x'); },
+        [](DueItem& i) { i.wave.clear(); },
+    };
+    for (size_t n = 0; n < std::size(changes); ++n) {
+        DueItem other = item;
+        changes[n](other);
+        EXPECT_NE(ItemIdentity(item), ItemIdentity(other)) << n;
+    }
+}
 
 namespace {
 const QDate kToday(2026, 12, 15);
@@ -57,7 +163,11 @@ protected:
     // while it is open.
     void CheckAt(QTime time, const std::function<void(int)>& whilePopup = {})
     {
-        fake.clock.now = QDateTime(kToday, time);
+        CheckAt(QDateTime(kToday, time), whilePopup);
+    }
+    void CheckAt(const QDateTime& now, const std::function<void(int)>& whilePopup = {})
+    {
+        fake.clock.now = now;
         ModalDriver driver([&](QWidget& modal, int index) {
             if (auto* text = modal.findChild<QPlainTextEdit*>(QStringLiteral("IDC_MESSAGE")))
                 popups << text->toPlainText();
@@ -124,33 +234,94 @@ TEST_F(AlarmCheckTest, MinutesMissedWhileAPopupStayedOpenComeAtTheNextCheckOldes
     EXPECT_TRUE(Remaining().isEmpty());
 }
 
-TEST_F(AlarmCheckTest, AStoreFailureIsToldOnceAndTheChecksGoOn)
+TEST_F(AlarmCheckTest, AFailedReadIsToldOnceWithItsFileAndTheCheckTriesAgain)
 {
     Add(QStringLiteral("10:05"), QStringLiteral("a"));
-    Add(QStringLiteral("10:05"), QStringLiteral("b"));
-    // The table vanishes while the first popup is open: the delete after it fails.
-    CheckAt(QTime(10, 5, 10), [&](int index) {
-        if (index == 0)
-            db.Sql(QStringLiteral("ALTER TABLE addtable RENAME TO gone"));
-    });
-    EXPECT_EQ(popups, QStringList{QStringLiteral("10:05--a")});
+    Add(QStringLiteral("10:06"), QStringLiteral("b"));
+    db.Sql(QStringLiteral("ALTER TABLE addtable RENAME TO gone"));
+    CheckAt(QTime(10, 5, 10));
+    EXPECT_TRUE(popups.isEmpty());
     ASSERT_EQ(fake.messageBox.shown.size(), 1u);
+    const QString told = fake.messageBox.shown[0].text;
     EXPECT_EQ(fake.messageBox.shown[0].icon, MessageBox::Icon::Stop);
-    EXPECT_TRUE(fake.messageBox.shown[0].text.contains(QStringLiteral("addtable")));
+    EXPECT_TRUE(told.contains(db.Path())) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("no such table: addtable"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("tries again in 20 seconds"))) << told.toStdString();
 
     EXPECT_TRUE(calendar->CheckTimerActive()); // a failed check sets its timer again too
     CheckAt(QTime(10, 5, 30)); // the same failure again: not told again
     EXPECT_EQ(fake.messageBox.shown.size(), 1u);
 
     db.Sql(QStringLiteral("ALTER TABLE gone RENAME TO addtable"));
-    CheckAt(QTime(10, 5, 50)); // works again, and the missed items still come
-    EXPECT_EQ(popups, (QStringList{QStringLiteral("10:05--a"), QStringLiteral("10:05--a"),
-                                   QStringLiteral("10:05--b")}));
+    CheckAt(QTime(10, 6, 10)); // works again, and the minutes missed meanwhile still come
+    EXPECT_EQ(popups, (QStringList{QStringLiteral("10:05--a"), QStringLiteral("10:06--b")}));
     EXPECT_TRUE(Remaining().isEmpty());
 
     db.Sql(QStringLiteral("ALTER TABLE addtable RENAME TO gone"));
-    CheckAt(QTime(10, 6, 10)); // a failure after a success is told again
+    CheckAt(QTime(10, 6, 30)); // a failure after a success is told again
     EXPECT_EQ(fake.messageBox.shown.size(), 2u);
+}
+
+TEST_F(AlarmCheckTest, AnItemThatCannotBeDeletedIsShownOnceAndHoldsUpNoOther)
+{
+    Add(QStringLiteral("10:05"), QStringLiteral("first"));
+    Add(QStringLiteral("10:05"), QStringLiteral("second"));
+    // A read-only file; root writes to any file, so there another program's write lock,
+    // held on, keeps the deletes out instead.
+    const bool root = geteuid() == 0;
+    const QFile::Permissions before = QFile::permissions(db.Path());
+    if (root) {
+        db.Sql(QStringLiteral("BEGIN IMMEDIATE"));
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(db.Path(), QFile::ReadOwner));
+        ASSERT_TRUE(QFile::setPermissions(db.dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+
+    CheckAt(QTime(10, 5, 10));
+    EXPECT_EQ(popups, (QStringList{QStringLiteral("10:05--first"), QStringLiteral("10:05--second")}));
+    ASSERT_EQ(fake.messageBox.shown.size(), 1u); // once, for both
+    const QString told = fake.messageBox.shown[0].text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Tidewell could not remove the reminder from ") + db.Path()
+                                + (root ? QStringLiteral(": database is locked.")
+                                        : QStringLiteral(": attempt to write a readonly database."))))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("stays in the file"))) << told.toStdString();
+
+    CheckAt(QTime(10, 5, 30)); // still in the file, but shown already
+    EXPECT_EQ(popups.size(), 2);
+    EXPECT_EQ(fake.messageBox.shown.size(), 1u);
+
+    if (root) {
+        db.Sql(QStringLiteral("ROLLBACK"));
+    } else {
+        QFile::setPermissions(db.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(db.Path(), before);
+    }
+    EXPECT_EQ(Remaining(), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+}
+
+TEST_F(AlarmCheckTest, AnItemOfYesterdayDueWhileAPopupSpannedMidnightComesWithItsDay)
+{
+    const QDate lastDay(2026, 12, 31);
+    const QDate newYear(2027, 1, 1);
+    calendar.reset();
+    fake.clock.now = QDateTime(lastDay, QTime(23, 58, 30)); // the program starts
+    calendar = std::make_unique<CCalendarDlg>(Services(), db.dir.path());
+    Add(QStringLiteral("23:58"), QStringLiteral("first"), {}, lastDay);
+    Add(QStringLiteral("23:59"), QStringLiteral("details"), {}, lastDay);
+    Add(QStringLiteral("00:00"), QStringLiteral("new year"), {}, newYear);
+    Add(QStringLiteral("23:57"), QStringLiteral("before the start"), {}, lastDay);
+    Add(QStringLiteral("23:59"), QStringLiteral("a day before"), {}, lastDay.addDays(-1));
+
+    // The first popup stays open for its full minute, past 23:59.
+    CheckAt(QDateTime(lastDay, QTime(23, 58, 50)),
+            [&](int) { fake.clock.now = QDateTime(lastDay, QTime(23, 59, 50)); });
+    CheckAt(QDateTime(newYear, QTime(0, 0, 10)));
+
+    EXPECT_EQ(popups, (QStringList{QStringLiteral("23:58--first"), QStringLiteral("12-31-2026 23:59--details"),
+                                   QStringLiteral("00:00--new year")}));
+    EXPECT_EQ(Remaining(), (QStringList{QStringLiteral("before the start"), QStringLiteral("a day before")}));
+    EXPECT_TRUE(fake.messageBox.shown.empty());
 }
 
 TEST_F(AlarmCheckTest, TheCountdownComesBeforeTheItemsOfItsMinute)

@@ -262,6 +262,84 @@ TEST(CAddRst, FailuresCarryTheEnginesMessageAndLeaveTheFileAlone)
     }
 }
 
+TEST(CAddRst, FailuresSayWhatWasTriedOnWhichFileAndWhatFollows)
+{
+    const QString notStored = QStringLiteral("The item was not stored.");
+    const QString unchanged = QStringLiteral("The file was not changed.");
+    const QString noTable = QStringLiteral("no such table: addtable");
+    const QString day = QStringLiteral("1-1-2026");
+    const auto dropTable = [](ItemDatabase& db) { db.Sql(QStringLiteral("ALTER TABLE addtable RENAME TO gone")); };
+    // Each case names the file it fails on, then fails.
+    const struct {
+        const char* what;
+        std::function<void(ItemDatabase&, QString& file)> fail;
+        QString action, engine, consequence;
+    } cases[] = {
+        {"no data source",
+         [&](ItemDatabase&, QString& file) {
+             file = QStringLiteral("the item store");
+             LocalDataSources none;
+             CAddRst rs(none);
+             rs.Open();
+         },
+         QStringLiteral("open"), QStringLiteral("the data source \"calendar\" is not registered"), notStored},
+        {"a folder that is not there",
+         [&](ItemDatabase& db, QString& file) {
+             file = db.dir.filePath(QStringLiteral("missing/calendar.dat"));
+             LocalDataSources elsewhere;
+             elsewhere.ConfigDataSource(DataSources::ODBC_ADD_DSN,
+                                        QString::fromLatin1(LocalDataSources::kAccessDriver),
+                                        BuildAttributeList(QStringLiteral("calendar"), file, db.dir.path()));
+             CAddRst rs(elsewhere);
+             rs.Open();
+         },
+         QStringLiteral("open"), QStringLiteral("unable to open database file"), notStored},
+        {"a file that is not a database",
+         [&](ItemDatabase& db, QString& file) {
+             file = db.Path();
+             WriteBytes(db.Path(), QByteArray(4096, '\x37'));
+             CAddRst rs(db.sources);
+             rs.Open(day);
+         },
+         QStringLiteral("read the items of 1-1-2026 from"), QStringLiteral("file is not a database"), unchanged},
+        {"a read without the table",
+         [&](ItemDatabase& db, QString& file) {
+             file = db.Path();
+             db.Sql(QStringLiteral("CREATE TABLE other (x)"));
+             CAddRst rs(db.sources);
+             rs.Open(day);
+         },
+         QStringLiteral("read the items of 1-1-2026 from"), noTable, unchanged},
+        {"a delete after the table went",
+         [&](ItemDatabase& db, QString& file) {
+             file = db.Path();
+             CAddRst rs(db.sources);
+             Append(rs, day, QStringLiteral("10:00"));
+             rs.Open(day);
+             dropTable(db);
+             rs.Delete();
+         },
+         QStringLiteral("remove the reminder from"), noTable, QStringLiteral("It stays in the file.")},
+        {"an append after the table went",
+         [&](ItemDatabase& db, QString& file) {
+             file = db.Path();
+             CAddRst rs(db.sources);
+             rs.Open();
+             dropTable(db);
+             rs.AddNew();
+             rs.Update();
+         },
+         QStringLiteral("store the item in"), noTable, notStored},
+    };
+    for (const auto& c : cases) {
+        ItemDatabase db;
+        QString file;
+        const QString told = StoreFailure([&] { c.fail(db, file); });
+        EXPECT_EQ(told, QStringLiteral("Tidewell could not %1 %2: %3. %4").arg(c.action, file, c.engine, c.consequence))
+            << c.what;
+    }
+}
+
 TEST(CAddRst, ALockHeldTooLongFailsTheAppendButNotWhatCameBefore)
 {
     ItemDatabase db;
