@@ -39,7 +39,7 @@
 #include <QWindow>
 
 namespace {
-// The window's size and place until a skin has been loaded (224 x 183 dialog units).
+// The window's size until a skin has been loaded.
 constexpr QSize kTemplateSize(336, 297);
 
 const QString kSkinFileName = QStringLiteral("Image.bmp");
@@ -59,6 +59,9 @@ CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QDateTime p
     setAttribute(Qt::WA_OpaquePaintEvent); // the skin covers every visible pixel
     resize(kTemplateSize);
     move(0, 0);
+    // Out of the taskbar from the start, and nothing to see or click until a skin loads.
+    m_platform.desktopWindow.SetSkipTaskbar(*this);
+    m_platform.desktopWindow.SetShape(*this, {}, kTemplateSize);
     OnSize(); // the first face rebuild comes while the window is created
     OnInitDialog(programStart);
 }
@@ -131,11 +134,35 @@ void CCalendarDlg::RebuildFace()
 {
     std::optional<QImage> skin = LoadSkinFile(SkinPath());
     if (!skin) {
-        m_platform.messageBox.Show(this, QStringLiteral("Error loading bitmap"),
-                                   QCoreApplication::applicationName(), MessageBox::Icon::None);
+        // Told once until a skin loads again: the same box at every try helps nobody.
+        if (!m_skinErrorShown) {
+            m_skinErrorShown = true;
+            m_platform.messageBox.Show(this, QStringLiteral("Error loading bitmap"),
+                                       QCoreApplication::applicationName(),
+                                       MessageBox::Icon::None);
+        }
         return; // the window keeps the face, shape and place it had
     }
+    m_skinErrorShown = false;
+    m_plainSkin = std::move(*skin);
+    DrawFace(m_platform.clock.Now().date());
 
+    const QSize size = m_hSkin.size();
+    setFixedSize(size);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + screen.width() - size.width(), screen.y() + size.height() / 5);
+    const bool onTop = m_platform.profile.GetProfileInt(QLatin1String(kConfigSection),
+                                                        QLatin1String(kKeyOnTop), 1)
+        == 1;
+    m_platform.desktopWindow.SetSkipTaskbar(*this);
+    m_platform.desktopWindow.SetStacking(*this, onTop);
+    show();
+    m_platform.desktopWindow.SetStacking(*this, onTop); // raised or lowered once mapped
+    update();
+}
+
+void CCalendarDlg::DrawFace(const QDate& today)
+{
     const Profile& profile = m_platform.profile;
     const QString section = QLatin1String(kConfigSection);
     m_strFontName = profile.GetProfileString(section, QLatin1String(kKeyFontName),
@@ -144,32 +171,42 @@ void CCalendarDlg::RebuildFace()
     m_crTextColor = profile.GetProfileInt(section, QLatin1String(kKeyTextColor), 65280);
     m_crTodayColor = profile.GetProfileInt(section, QLatin1String(kKeyTodayColor), 255);
 
-    const QDate today = m_platform.clock.Now().date();
+    QImage face = m_plainSkin.copy();
     const QFont font = FaceFont(m_strFontName, m_nTextSize);
-    DrawFaceTexts(*skin, font, RgbFromColorRef(m_crTextColor), RgbFromColorRef(m_crTodayColor),
+    DrawFaceTexts(face, font, RgbFromColorRef(m_crTextColor), RgbFromColorRef(m_crTodayColor),
                   LayoutMonthFace(FaceDateFrom(today), MetricsOf(font)));
-    m_hSkin = std::move(*skin);
+    m_hSkin = std::move(face);
     m_faceDay = today;
+    m_platform.desktopWindow.SetShape(*this, ScanSkinRuns(m_hSkin), m_hSkin.size());
+}
 
-    // Stacking first: changing window flags may hide the window.
-    const bool onTop = profile.GetProfileInt(section, QLatin1String(kKeyOnTop), 1) == 1;
-    Qt::WindowFlags flags = windowFlags() & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);
-    flags |= onTop ? Qt::WindowStaysOnTopHint : Qt::WindowStaysOnBottomHint;
-    if (flags != windowFlags())
-        setWindowFlags(flags);
-
-    const QSize size = m_hSkin.size();
-    setFixedSize(size);
-    m_platform.desktopWindow.SetShape(*this, ScanSkinRuns(m_hSkin), size);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.x() + screen.width() - size.width(), screen.y() + size.height() / 5);
-    m_platform.desktopWindow.SetSkipTaskbar(*this);
-    show();
-    if (onTop)
-        raise();
-    else
-        lower();
+void CCalendarDlg::OnDateChange(const QDate& today)
+{
+    // Only the face follows the date: the window stays where the user put it, and the skin
+    // drawn at the last rebuild is used again, so nothing here can fail.
+    if (m_plainSkin.isNull())
+        return;
+    DrawFace(today);
     update();
+}
+
+void CCalendarDlg::setVisible(bool visible)
+{
+    // The calendar's run is the program's main loop, not a modal session: it must never block
+    // input to the program's other windows, the tray icon's among them.
+    setAttribute(Qt::WA_ShowModal, false);
+    if (!visible && !m_ending) {
+        QWidget::setVisible(false); // hiding leaves the run going
+        return;
+    }
+    m_ending = false;
+    QDialog::setVisible(visible);
+}
+
+void CCalendarDlg::done(int result)
+{
+    m_ending = true; // Escape, Enter and closing end the run, and with it the program
+    QDialog::done(result);
 }
 
 void CCalendarDlg::OnTimer()
@@ -181,7 +218,7 @@ void CCalendarDlg::OnTimer()
 
     // Today's mark and the month follow midnight.
     if (m_faceDay && *m_faceDay != now.date())
-        OnSize();
+        OnDateChange(now.date());
 
     const QString section = QLatin1String(kConfigSection);
     const QString offTime = m_platform.profile.GetProfileString(
@@ -326,16 +363,18 @@ void CCalendarDlg::OnExit()
 {
     m_exiting = true;
     m_hSkin = QImage();
+    m_plainSkin = QImage();
     // Ends every modal loop, this window's own among them.
     QCoreApplication::exit(0);
 }
 
 void CCalendarDlg::paintEvent(QPaintEvent*)
 {
-    if (m_hSkin.isNull())
-        return;
     QPainter painter(this);
-    painter.drawImage(0, 0, m_hSkin);
+    if (m_hSkin.isNull())
+        painter.fillRect(rect(), palette().window()); // shaped away, but never garbage
+    else
+        painter.drawImage(0, 0, m_hSkin);
 }
 
 void CCalendarDlg::mousePressEvent(QMouseEvent* event)
@@ -392,5 +431,6 @@ void CCalendarDlg::keyPressEvent(QKeyEvent* event)
 void CCalendarDlg::closeEvent(QCloseEvent* event)
 {
     m_hSkin = QImage();
+    m_plainSkin = QImage();
     QDialog::closeEvent(event);
 }

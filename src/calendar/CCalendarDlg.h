@@ -33,9 +33,11 @@ public:
     // Asks for a face rebuild once control returns to the event loop (the Settings dialog
     // does this after OK). Safe at any moment, also during a rebuild.
     void RequestRebuild();
-    // Hides the window until the next rebuild shows it again. Unlike hide(), this leaves the
-    // window's modal run, the program's main loop, going.
-    void HideUntilRebuilt() { QWidget::setVisible(false); }
+    // Hides the window until the next rebuild shows it again. Only ending the window (close,
+    // Escape, Enter, Exit) ends its run; hiding it leaves the program's main loop going.
+    void HideUntilRebuilt() { hide(); }
+    void setVisible(bool visible) override;
+    void done(int result) override;
 
     // Runs a menu command.
     void OnCommand(int id);
@@ -71,6 +73,9 @@ private:
     // The face rebuild: load the skin, read the face settings, draw, shape, place and show.
     void OnSize();
     void RebuildFace();
+    // Draws the month of `today` on the last loaded skin and shapes the window to it.
+    void DrawFace(const QDate& today);
+    void OnDateChange(const QDate& today);
     QString SkinPath() const;
     void OnInitDialog(const QDateTime& programStart);
     void OnExit();
@@ -86,7 +91,10 @@ private:
     Platform m_platform;
     QString m_programFolder;
 
-    QImage m_hSkin; // the skin with the face drawn into it
+    QImage m_plainSkin; // the skin as loaded, for redrawing the face
+    QImage m_hSkin;     // the skin with the face drawn into it
+    bool m_skinErrorShown = false;
+    bool m_ending = false; // the window's run is ending: hiding it may stop the loop
     QString m_strFontName;
     int m_nTextSize = 0;
     int m_crTextColor = 0;

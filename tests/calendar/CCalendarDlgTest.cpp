@@ -59,7 +59,8 @@ TEST_F(CalendarWindowTest, TheFaceIsPlacedAtTheTopRightInTheSkinsSizeAndShape)
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.geometry(), QRect(ScreenWidth() - 200, 60, 200, 300));
     EXPECT_TRUE(dlg.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(dlg.windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_FALSE(fake.desktopWindow.stacking.empty());
+    EXPECT_TRUE(fake.desktopWindow.stacking.back());
     EXPECT_GE(fake.desktopWindow.skipTaskbarCalls, 1);
     EXPECT_EQ(fake.desktopWindow.size, QSize(200, 300));
     // The shape is the drawn skin's non-key pixels: the card and any text over the frame.
@@ -111,11 +112,14 @@ TEST_F(CalendarWindowTest, OnlyOnTopEqualToOneKeepsTheWindowAbove)
     } cases[] = {{nullptr, true}, {"1", true}, {"0", false}, {"2", false}, {"-1", false}};
     for (const auto& c : cases) {
         fake.profile.values.clear();
+        fake.desktopWindow.stacking.clear();
         if (c.stored)
             fake.profile.Set(QStringLiteral("On Top"), QString::fromLatin1(c.stored));
         CCalendarDlg dlg(fake.Services(), programDir.path());
-        EXPECT_EQ(bool(dlg.windowFlags() & Qt::WindowStaysOnTopHint), c.onTop) << c.stored;
-        EXPECT_EQ(bool(dlg.windowFlags() & Qt::WindowStaysOnBottomHint), !c.onTop) << c.stored;
+        ASSERT_FALSE(fake.desktopWindow.stacking.empty()) << c.stored;
+        EXPECT_EQ(fake.desktopWindow.stacking.back(), c.onTop) << c.stored;
+        // Stacking never goes through window flags: changing them re-creates the window.
+        EXPECT_FALSE(dlg.windowFlags() & (Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint));
         EXPECT_TRUE(dlg.isVisible());
     }
 }
@@ -129,8 +133,11 @@ TEST_F(CalendarWindowTest, WithoutASkinTheWindowKeepsItsTemplateGeometryAndSaysS
     EXPECT_EQ(fake.messageBox.shown[0].icon, MessageBox::Icon::None);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.pos(), QPoint(0, 0));
-    EXPECT_EQ(fake.desktopWindow.shapeCalls, 0);
     EXPECT_FALSE(dlg.FaceDay().has_value());
+    // Out of the taskbar all the same, and nothing of it to see until a skin loads.
+    EXPECT_GE(fake.desktopWindow.skipTaskbarCalls, 1);
+    EXPECT_EQ(fake.desktopWindow.shapeCalls, 1);
+    EXPECT_TRUE(fake.desktopWindow.runs.empty());
 }
 
 TEST_F(CalendarWindowTest, ABrokenSkinAtALaterRebuildLeavesTheFaceAsItWas)
@@ -147,8 +154,16 @@ TEST_F(CalendarWindowTest, ABrokenSkinAtALaterRebuildLeavesTheFaceAsItWas)
         QCoreApplication::processEvents();
         EXPECT_EQ(dlg.geometry(), before);
         EXPECT_EQ(dlg.Skin(), face);
-        EXPECT_EQ(fake.desktopWindow.shapeCalls, 1);
+        EXPECT_EQ(fake.desktopWindow.shapeCalls, 2); // the empty shape at creation, then the face's
     }
+    // Told once, not at every try, until a skin loads again.
+    EXPECT_EQ(fake.messageBox.shown.size(), 1u);
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(80, 60)));
+    dlg.RequestRebuild();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), QByteArray()));
+    dlg.RequestRebuild();
+    QCoreApplication::processEvents();
     EXPECT_EQ(fake.messageBox.shown.size(), 2u);
 }
 
@@ -167,20 +182,23 @@ TEST_F(CalendarWindowTest, TheSkinInTheCurrentDirectoryComesFirst)
 
 TEST_F(CalendarWindowTest, ARebuildAskedForDuringARebuildRunsAfterItNotInsideIt)
 {
-    int requests = 0;
-    std::unique_ptr<CCalendarDlg> dlg;
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(60, 60)));
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), QByteArray()));
+    QSize sizeInside;
+    // The failed rebuild's box: the skin is mended and a rebuild asked for meanwhile.
     fake.messageBox.whileShown = [&] {
-        if (dlg && requests++ == 0)
-            dlg->RequestRebuild();
+        EXPECT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(70, 50)));
+        dlg.RequestRebuild();
         QCoreApplication::processEvents(); // the message box's own event loop
+        sizeInside = dlg.size();
     };
-    dlg = std::make_unique<CCalendarDlg>(fake.Services(), programDir.path());
-    fake.messageBox.shown.clear();
-
-    dlg->RequestRebuild();
+    dlg.RequestRebuild();
     QCoreApplication::processEvents();
-    EXPECT_EQ(fake.messageBox.shown.size(), 2u);
+    EXPECT_EQ(fake.messageBox.shown.size(), 1u);
     EXPECT_EQ(fake.messageBox.maxDepth, 1);
+    EXPECT_EQ(sizeInside, QSize(60, 60)); // not rebuilt inside the box's loop
+    EXPECT_EQ(dlg.size(), QSize(70, 50)); // but right after it
 }
 
 TEST_F(CalendarWindowTest, AnAllKeySkinLeavesNothingVisibleButTheProgramRuns)
@@ -212,6 +230,62 @@ TEST_F(CalendarWindowTest, DraggingMovesTheWindowAndARebuildPutsItBack)
     dlg.RequestRebuild();
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.pos(), home);
+}
+
+TEST_F(CalendarWindowTest, AtMidnightTheFaceFollowsTheDateWhereTheUserPutIt)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(100, 100)));
+    fake.clock.now = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 50));
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+    const QImage before = dlg.Skin();
+    dlg.move(dlg.pos() + QPoint(-300, 200)); // dragged away
+    const QPoint dragged = dlg.pos();
+    ASSERT_TRUE(QFile::remove(ProgramSkin())); // the redraw needs no file
+
+    fake.clock.now = QDateTime(QDate(2027, 1, 1), QTime(0, 0, 10));
+    dlg.OnTimer();
+    EXPECT_EQ(dlg.pos(), dragged);
+    ASSERT_TRUE(dlg.FaceDay().has_value());
+    EXPECT_EQ(*dlg.FaceDay(), QDate(2027, 1, 1));
+    EXPECT_NE(dlg.Skin(), before);
+    EXPECT_EQ(dlg.Skin().size(), before.size());
+    for (const auto& shown : fake.messageBox.shown)
+        EXPECT_NE(shown.text, QStringLiteral("Error loading bitmap"));
+}
+
+TEST_F(CalendarWindowTest, TheCalendarsRunOutlivesHidingAndNeverBlocksOtherWindows)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(60, 60)));
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+    QWidget other; // stands for the tray icon's window
+    other.show();
+    bool stillRunning = false;
+    QWidget* modalAfter = &dlg;
+    QTimer::singleShot(0, &dlg, [&] {
+        // Settings OK with "Always On Top" changed: hide, then rebuild.
+        fake.profile.Set(QStringLiteral("On Top"), QStringLiteral("0"));
+        dlg.HideUntilRebuilt();
+        dlg.RequestRebuild();
+        QTimer::singleShot(0, &dlg, [&] {
+            // A flag change hides and re-creates a window: that must not end the run either.
+            dlg.setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
+            dlg.setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
+            dlg.show();
+            QTimer::singleShot(0, &dlg, [&] {
+                stillRunning = true;
+                modalAfter = QApplication::activeModalWidget();
+                dlg.reject();
+            });
+        });
+    });
+    QTimer::singleShot(5000, &dlg, [&] { dlg.done(42); }); // a watchdog instead of a hang
+    const int result = dlg.exec();
+    EXPECT_TRUE(stillRunning);
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(modalAfter, nullptr);
+    EXPECT_FALSE(other.isHidden());
+    ASSERT_FALSE(fake.desktopWindow.stacking.empty());
+    EXPECT_FALSE(fake.desktopWindow.stacking.back());
 }
 
 TEST_F(CalendarWindowTest, EscapeEnterCloseAndExitEndTheWindow)

@@ -101,7 +101,9 @@ struct FakeDesktopWindow final : DesktopWindow {
     int shapeCalls = 0;
     std::vector<QRect> runs;
     QSize size;
+    std::vector<bool> stacking; // onTop of every SetStacking, in order
     void SetSkipTaskbar(QWidget&) override { ++skipTaskbarCalls; }
+    void SetStacking(QWidget&, bool onTop) override { stacking.push_back(onTop); }
     void SetShape(QWidget&, const std::vector<QRect>& r, QSize s) override
     {
         ++shapeCalls;
