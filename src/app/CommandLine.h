@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for. --help and --version are answered before any display is
+// opened, so they work on a machine without one.
+struct CommandLine {
+    enum class Action { Run, PrintAndExit };
+    Action action = Action::Run;
+    int exitCode = 0;
+    QString text;           // what to print
+    bool toStderr = false;  // a usage error goes to stderr
+};
+
+// `arguments` as main() has them, the program's name first.
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& version);

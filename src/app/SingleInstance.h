@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+// One reminder engine per user profile and display: a second one would show every popup twice
+// and race the first on deletes. The first start holds a lock file in the runtime folder and
+// listens on a local socket beside it; a later start finds the lock held, asks the first to
+// come to the front, and ends. A lock left by a process that died is taken over.
+class SingleInstance final : public QObject {
+    Q_OBJECT
+
+public:
+    // `key` tells one profile on one display from another (InstanceKey).
+    SingleInstance(const QString& runtimeFolder, const QString& key);
+
+    // True when this process is the one instance. A lock that cannot be made at all (no
+    // runtime folder) does not keep the program from running. Needs no application object,
+    // so a second start ends before it opens a display.
+    bool Claim();
+    // Answers later starts (once the application object exists).
+    void Listen();
+    // Asks the running instance to come to the front; false when it did not answer.
+    bool AskRunningToShow() const;
+
+Q_SIGNALS:
+    void ShowRequested();
+
+private:
+    QLockFile m_lock;
+    QString m_socketPath;
+    QLocalServer m_server;
+};
+
+// A short name for the pair of profile file and display.
+QString InstanceKey(const QString& profilePath, const QString& display);
