@@ -7,7 +7,8 @@
 
 class QWidget;
 
-// The platform's standard choosers.
+// The platform's standard choosers. Each opens above `owner`, the dialog that asks (which
+// may stay on top of other windows), and runs modally over it.
 class CommonDialogs {
 public:
     virtual ~CommonDialogs() = default;

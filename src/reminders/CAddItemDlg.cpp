@@ -10,7 +10,6 @@
 #include "ui/WindowPlacement.h"
 
 #include <QKeyEvent>
-#include <QLocale>
 
 namespace {
 // Shows `text` in an editable list: the list's item when there is one, typed text otherwise.
@@ -30,7 +29,11 @@ CAddItemDlg::CAddItemDlg(Platform platform, QWidget* parent)
       m_rsItems(platform.dataSources)
 {
     m_ui->setupUi(this);
-    m_ui->IDC_DATE->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    UseShortDateFormat(*m_ui->IDC_DATE);
+    // Typed hours and minutes are stored as typed: no completion from the lists' items
+    // ("1" would otherwise become "10").
+    m_ui->IDC_HOUR->setCompleter(nullptr);
+    m_ui->IDC_MINUTE->setCompleter(nullptr);
     connect(m_ui->IDOK, &QPushButton::clicked, this, &CAddItemDlg::OnOK);
     connect(m_ui->IDCANCEL, &QPushButton::clicked, this, &CAddItemDlg::reject);
     connect(m_ui->IDC_BROWSE, &QPushButton::clicked, this, &CAddItemDlg::OnBrowse);
@@ -97,7 +100,7 @@ void CAddItemDlg::OnPlaySound()
 void CAddItemDlg::OnBrowse()
 {
     UpdateData(true);
-    if (const auto chosen = m_platform.commonDialogs.ChooseOpenFile(nullptr, kWaveFilter,
+    if (const auto chosen = m_platform.commonDialogs.ChooseOpenFile(this, kWaveFilter,
                                                                     QStringLiteral("*.wav")))
         m_strLastWavePath = *chosen;
     // Cancelled or not, the field shows the file last chosen in this run.

@@ -9,7 +9,6 @@
 #include "ui/WindowPlacement.h"
 
 #include <QHeaderView>
-#include <QLocale>
 
 namespace {
 struct Column {
@@ -27,7 +26,7 @@ CCheckItemsDlg::CCheckItemsDlg(Platform platform, QWidget* parent)
       m_rsItems(platform.dataSources)
 {
     m_ui->setupUi(this);
-    m_ui->IDC_PICKDATE->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    UseShortDateFormat(*m_ui->IDC_PICKDATE);
     m_ui->IDC_NOTEBOOK->setPixmap(ResourceIcon(IDI_CHECK_ITEMS).pixmap(32, 32));
     connect(m_ui->IDOK, &QPushButton::clicked, this, &CCheckItemsDlg::OnShowItems);
     connect(m_ui->IDCANCEL, &QPushButton::clicked, this, &CCheckItemsDlg::reject);

@@ -25,6 +25,7 @@ CSettingDlg::CSettingDlg(Platform platform, QWidget* parent)
       m_platform(platform)
 {
     m_ui->setupUi(this);
+    UseFittingFormat(*m_ui->IDC_OFFTIME, QStringLiteral("HH:mm"), QStringLiteral("HH:mm"));
     connect(m_ui->IDOK, &QPushButton::clicked, this, &CSettingDlg::OnOK);
     connect(m_ui->IDCANCEL, &QPushButton::clicked, this, &CSettingDlg::reject);
     connect(m_ui->IDC_FONTCOLOR, &QPushButton::clicked, this, &CSettingDlg::OnFontColor);
@@ -76,7 +77,7 @@ void CSettingDlg::OnFontColor()
     const CommonDialogs::FontChoice initial{m_strFontName.left(kMaxFaceNameChars),
                                             m_nTextSize > 0 ? m_nTextSize * 10 : 0,
                                             RgbFromColorRef(m_crTextColor)};
-    if (const auto chosen = m_platform.commonDialogs.ChooseFont(nullptr, initial)) {
+    if (const auto chosen = m_platform.commonDialogs.ChooseFont(this, initial)) {
         m_strFontName = chosen->face;
         m_nTextSize = chosen->pointSizeTenths / 10;
         m_crTextColor = ColorRefFromRgb(chosen->color);
@@ -85,7 +86,7 @@ void CSettingDlg::OnFontColor()
 
 void CSettingDlg::OnTodayColor()
 {
-    if (const auto chosen = m_platform.commonDialogs.ChooseColor(nullptr, RgbFromColorRef(m_crTodayColor)))
+    if (const auto chosen = m_platform.commonDialogs.ChooseColor(this, RgbFromColorRef(m_crTodayColor)))
         m_crTodayColor = ColorRefFromRgb(*chosen);
 }
 

@@ -25,7 +25,7 @@ QRect CAboutDlg::Placement(QSize screen)
 }
 
 CAboutDlg::CAboutDlg(Shell& shell, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
+    : DialogBase(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
       m_linkIcon(shell),
       m_linkWeb(shell),
       m_linkMail(shell),
@@ -43,6 +43,10 @@ CAboutDlg::CAboutDlg(Shell& shell, QWidget* parent)
     m_linkIcon.SubclassDlgItem(IDC_ICON, m_ui->IDC_ICON);
     m_linkWeb.SubclassDlgItem(IDC_WEB, m_ui->IDC_WEB);
     m_linkMail.SubclassDlgItem(IDC_MAIL, m_ui->IDC_MAIL);
+}
+
+void CAboutDlg::OnInitDialog()
+{
     PlaceWindow(*this, Placement(PrimaryScreenSize()));
 }
 

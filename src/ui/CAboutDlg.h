@@ -1,8 +1,7 @@
 #pragma once
 
 #include "CStaticLink.h"
-
-#include <QDialog>
+#include "DialogBase.h"
 
 #include <memory>
 
@@ -12,7 +11,7 @@ class CAboutDlg;
 }
 
 // The program's icon, its version, and links to its web page and to its support mail.
-class CAboutDlg : public QDialog {
+class CAboutDlg : public DialogBase {
     Q_OBJECT
 
 public:
@@ -27,6 +26,9 @@ public:
     CStaticLink m_linkIcon;
     CStaticLink m_linkWeb;
     CStaticLink m_linkMail;
+
+protected:
+    void OnInitDialog() override;
 
 private:
     std::unique_ptr<Ui::CAboutDlg> m_ui;

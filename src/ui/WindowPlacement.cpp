@@ -11,10 +11,16 @@
 void PlaceWindowNow(QWidget& window, const QRect& outer)
 {
     const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
-    window.resize(outer.size().shrunkBy(margins));
+    const QRect inner = window.geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QSize client = outer.size().shrunkBy(margins);
+    // A fixed-size window stays fixed, at its new size: resize() alone would be held to the
+    // old one.
+    if (window.minimumSize() == window.maximumSize())
+        window.setFixedSize(client);
+    else
+        window.resize(client);
     window.move(outer.topLeft()); // move() places the frame
 }
 

@@ -40,3 +40,37 @@ TEST(QtCommonDialogs, OkGivesTheChoiceAndCancelNothing)
         EXPECT_EQ(dialogs.ChooseColor(nullptr, qRgb(1, 2, 3)), std::optional<QRgb>(qRgb(1, 2, 3)));
     }
 }
+
+TEST(QtCommonDialogs, EachChooserOpensOverItsOpenerAndOnTopWhenTheOpenerIs)
+{
+    QtCommonDialogs dialogs;
+    for (const bool onTop : {true, false}) {
+        QDialog opener(nullptr, onTop ? Qt::Dialog | Qt::WindowStaysOnTopHint : Qt::Dialog);
+        opener.show();
+        std::vector<QWidget*> parents;
+        std::vector<bool> staysOnTop;
+        ModalDriver driver([&](QWidget& modal, int) {
+            parents.push_back(modal.parentWidget());
+            staysOnTop.push_back(modal.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            static_cast<QDialog&>(modal).reject();
+        });
+        dialogs.ChooseOpenFile(&opener, QStringLiteral("All (*)"), QString());
+        dialogs.ChooseFont(&opener, {QStringLiteral("Liberation Sans"), 120, 0});
+        dialogs.ChooseColor(&opener, 0);
+        EXPECT_EQ(parents, std::vector<QWidget*>(3, &opener)) << onTop;
+        EXPECT_EQ(staysOnTop, std::vector<bool>(3, onTop)) << onTop;
+    }
+}
+
+TEST(FontColorDialog, ItsColourChooserStaysOnTopWithIt)
+{
+    QDialog opener(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    FontColorDialog dialog({QStringLiteral("Liberation Sans"), 120, 0}, &opener);
+    bool colourOnTop = false;
+    ModalDriver driver([&](QWidget& modal, int) {
+        colourOnTop = modal.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        static_cast<QDialog&>(modal).reject();
+    });
+    dialog.findChild<QPushButton*>(QStringLiteral("colorButton"))->click();
+    EXPECT_TRUE(colourOnTop);
+}

@@ -124,6 +124,9 @@ TEST_F(ItemDialogTest, DetailsAreCutTo254BytesAndTheFormIsClearedAfterAnAdd)
         {QString(254, QLatin1Char('e')), QString(254, QLatin1Char('e'))},
         // The 254th byte falls inside a two-byte character: that character goes whole.
         {QString(253, QLatin1Char('f')) + QString(5, QChar(0x00e9)), QString(253, QLatin1Char('f'))},
+        // A family emoji across the 254th byte goes whole, not without its last person.
+        {QString(240, QLatin1Char('g')) + QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"),
+         QString(240, QLatin1Char('g'))},
     };
     for (const auto& c : cases) {
         Child<QLineEdit>(dlg, "IDC_TITLE")->setText(longTitle);
@@ -140,11 +143,32 @@ TEST_F(ItemDialogTest, DetailsAreCutTo254BytesAndTheFormIsClearedAfterAnAdd)
         EXPECT_EQ(Child<QDateEdit>(dlg, "IDC_DATE")->date(), QDate(2027, 1, 2));
     }
     const QStringList matters = db.Sql(QStringLiteral("SELECT matter FROM addtable ORDER BY rowid"));
-    ASSERT_EQ(matters.size(), 3);
-    for (int i = 0; i < 3; ++i)
+    ASSERT_EQ(matters.size(), std::ssize(cases));
+    for (int i = 0; i < matters.size(); ++i)
         EXPECT_EQ(matters[i], cases[i].stored) << i;
     EXPECT_EQ(db.Sql(QStringLiteral("SELECT DISTINCT length(title) || ifnull(wave, '') || date FROM addtable")),
               QStringList{QStringLiteral("100001-2-2027")});
+}
+
+TEST_F(ItemDialogTest, TypedHourAndMinuteAreNotCompletedFromTheLists)
+{
+    CAddItemDlg dlg(Services());
+    dlg.show();
+    dlg.activateWindow(); // completion works on the field with the focus
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    const struct {
+        const char* combo;
+        const char* typed;
+    } typing[] = {{"IDC_HOUR", "1"}, {"IDC_MINUTE", "5"}};
+    for (const auto& t : typing) {
+        QLineEdit* field = Child<QComboBox>(dlg, t.combo)->lineEdit();
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus());
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(t.typed));
+    }
+    Child<QPushButton>(dlg, "IDOK")->click();
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-15-2026|1:5|||")});
 }
 
 TEST_F(ItemDialogTest, PlaySoundOffEmptiesAndDisablesThePathUntilTheNextAdd)
@@ -180,6 +204,8 @@ TEST_F(ItemDialogTest, BrowseShowsTheFileLastChosenAlsoAfterACancel)
     EXPECT_EQ(Child<QLineEdit>(dlg, "IDC_WAVEPATH")->text(), QStringLiteral("/s/bell.wav"));
     EXPECT_EQ(Child<QLineEdit>(dlg, "IDC_TITLE")->text(), QStringLiteral("kept"));
     EXPECT_EQ(fake.commonDialogs.filters.first(), QStringLiteral("Wave Files(*.wav) (*.wav);;All Files(*.*) (*)"));
+    // Each file chooser opens over the dialog (which stays on top).
+    EXPECT_EQ(fake.commonDialogs.owners, std::vector<QWidget*>(3, &dlg));
 }
 
 TEST_F(ItemDialogTest, EnterInTheFieldsAddsAndEscapeClosesWithoutAdding)

@@ -116,6 +116,8 @@ TEST_F(SettingsTest, TheChoosersStartFromTheColoursInForceAndTheFontFromTheProfi
     fake.commonDialogs.colorAnswers = {qRgb(0, 0, 255)};
     Child<QPushButton>(dlg, "IDC_TODAYCOLOR")->click();
     EXPECT_EQ(fake.commonDialogs.colorsAsked, std::vector<QRgb>{qRgb(255, 0, 0)});
+    // Both choosers open over the dialog, which stays on top.
+    EXPECT_EQ(fake.commonDialogs.owners, std::vector<QWidget*>(3, &dlg));
 
     Child<QPushButton>(dlg, "IDOK")->click();
     // The cancelled second chooser left the profile's face and size, with the first colour.

@@ -144,8 +144,10 @@ struct FakeCommonDialogs final : CommonDialogs {
     std::vector<std::optional<FontChoice>> fontAnswers;
     std::vector<QRgb> colorsAsked;
     std::vector<std::optional<QRgb>> colorAnswers;
-    std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice& initial) override
+    std::vector<QWidget*> owners; // the opener of each chooser, in turn
+    std::optional<FontChoice> ChooseFont(QWidget* owner, const FontChoice& initial) override
     {
+        owners.push_back(owner);
         fontsAsked.push_back(initial);
         if (fontAnswers.empty())
             return std::nullopt;
@@ -153,8 +155,9 @@ struct FakeCommonDialogs final : CommonDialogs {
         fontAnswers.erase(fontAnswers.begin());
         return answer;
     }
-    std::optional<QRgb> ChooseColor(QWidget*, QRgb initial) override
+    std::optional<QRgb> ChooseColor(QWidget* owner, QRgb initial) override
     {
+        owners.push_back(owner);
         colorsAsked.push_back(initial);
         if (colorAnswers.empty())
             return std::nullopt;
@@ -162,8 +165,9 @@ struct FakeCommonDialogs final : CommonDialogs {
         colorAnswers.erase(colorAnswers.begin());
         return answer;
     }
-    std::optional<QString> ChooseOpenFile(QWidget*, const QString& filter, const QString&) override
+    std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& filter, const QString&) override
     {
+        owners.push_back(owner);
         filters << filter;
         const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
         if (answer.isEmpty())

@@ -77,7 +77,10 @@ TEST(CStaticLink, AnEmptyTargetTakesTheStringResourceElseTheControlsText)
     QTest::mouseClick(&empty, Qt::LeftButton);
 
     EXPECT_EQ(shell.opened, (QStringList{QStringLiteral("Tidewell"), QStringLiteral("mailto:someone@example.org")}));
-    EXPECT_EQ(&CStaticLink::HandCursor(), &CStaticLink::HandCursor()); // one cursor for all links
+    // Every link shows the hand pointer, also one with nothing to open.
+    EXPECT_EQ(CStaticLink::HandCursor().shape(), Qt::PointingHandCursor);
+    for (const QLabel* label : {&named, &plain, &empty})
+        EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor) << label->text().toStdString();
 }
 
 TEST(CAboutDlg, ShowsTheVersionAndOpensTheWebAndMailAddresses)

@@ -8,9 +8,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+void OpenAbove(QWidget& chooser, const QWidget* opener)
+{
+    if (opener && opener->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        chooser.setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
 FontColorDialog::FontColorDialog(const CommonDialogs::FontChoice& initial, QWidget* parent)
     : QDialog(parent), m_color(initial.color)
 {
+    OpenAbove(*this, parent);
     setWindowTitle(tr("Font"));
     QFont font(initial.face);
     if (initial.pointSizeTenths > 0)
@@ -27,6 +34,7 @@ FontColorDialog::FontColorDialog(const CommonDialogs::FontChoice& initial, QWidg
     connect(m_colorButton, &QPushButton::clicked, this, [this] {
         QColorDialog chooser(QColor(m_color), this);
         chooser.setOptions(QColorDialog::DontUseNativeDialog);
+        OpenAbove(chooser, this);
         if (chooser.exec() == QDialog::Accepted)
             SetColor(chooser.selectedColor().rgb());
     });

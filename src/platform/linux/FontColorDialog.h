@@ -7,6 +7,10 @@
 class QFontDialog;
 class QPushButton;
 
+// A chooser opens above the window that opened it: as its child, so that the window manager
+// stacks it over its opener, and on top of other windows as well when its opener is.
+void OpenAbove(QWidget& chooser, const QWidget* opener);
+
 // The font chooser with effects: Qt's face and size choice, and a colour for the text.
 class FontColorDialog final : public QDialog {
     Q_OBJECT

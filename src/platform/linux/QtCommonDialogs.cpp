@@ -9,6 +9,7 @@ std::optional<QString> QtCommonDialogs::ChooseOpenFile(QWidget* owner, const QSt
                                                        const QString& initialName)
 {
     QFileDialog dialog(owner);
+    OpenAbove(dialog, owner);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(filter);
@@ -30,6 +31,7 @@ std::optional<CommonDialogs::FontChoice> QtCommonDialogs::ChooseFont(QWidget* ow
 std::optional<QRgb> QtCommonDialogs::ChooseColor(QWidget* owner, QRgb initial)
 {
     QColorDialog dialog(QColor(initial), owner);
+    OpenAbove(dialog, owner);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedColor().rgb();
