@@ -169,7 +169,8 @@ TEST_F(SettingsTest, OkHidesTheCalendarWhichComesBackAtTheTopRightWithTheNewLook
     QCoreApplication::processEvents();
     EXPECT_TRUE(calendar.isVisible());
     EXPECT_EQ(calendar.pos(), QPoint(QGuiApplication::primaryScreen()->geometry().width() - 80, 12));
-    EXPECT_TRUE(calendar.windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+    ASSERT_FALSE(fake.desktopWindow.stacking.empty());
+    EXPECT_FALSE(fake.desktopWindow.stacking.back()); // at the bottom of the window order
 }
 
 TEST_F(SettingsTest, OkDoesNotEndTheCalendarsModalRun)
