@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs, through sudo when not root.
-# Usage: deps.sh <set>...   sets: build run test bench
+# Usage: deps.sh <set>...   sets: build run test bench package
 set -euo pipefail
 
 declare -A sets=(
   [build]="cmake g++ make pkg-config qt6-base-dev libqt6sql6-sqlite libxcb1-dev libxcb-shape0-dev libsimpleini-dev fonts-liberation"
   [run]="alsa-utils xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick"
-  [test]="libgtest-dev libgmock-dev googletest xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick dbus faketime libfaketime sqlite3 xclip"
+  [test]="libgtest-dev libgmock-dev googletest xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick dbus faketime libfaketime sqlite3 xclip desktop-file-utils appstream lintian dpkg-dev"
+  [package]="dpkg-dev"
   [bench]="libbenchmark-dev xvfb openbox tint2 xdotool x11-utils x11-xserver-utils"
 )
 

@@ -9,7 +9,7 @@ build="$root/build-release"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTIDEWELL_TESTS=OFF
 cmake --build "$build" -j"$(nproc)" --target Tidewell
 program="$root/dist/Tidewell"
-cmake --install "$build" --prefix "$program" >/dev/null
+cmake --install "$build" --prefix "$program" --component portable >/dev/null
 cd "$program"
 
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then

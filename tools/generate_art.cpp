@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
@@ -230,11 +231,13 @@ const QColor kTide(64, 210, 170);
 const QColor kRingMetal(200, 206, 214);
 const QColor kRingShadow(70, 78, 88);
 
-QImage logo32()
+// Drawn on a 32-unit grid and scaled, so that the larger icons keep the 32 px design.
+QImage logo(int size)
 {
-    QImage image = transparentImage(32);
+    QImage image = transparentImage(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
 
     const QRectF page(3.0, 5.0, 26.0, 25.0);
     QPainterPath pagePath;
@@ -272,6 +275,82 @@ QImage logo32()
         p.drawRect(QRectF(cx - 1.0, 2.5, 0.8, 5.0));
     }
     return image;
+}
+
+// SVG path data of a painter path made of straight segments.
+QString svgPathData(const QPainterPath &path)
+{
+    QString data;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        data += QString::asprintf("%s%s%.3f,%.3f", i == 0 ? "" : " ", e.isMoveTo() ? "M" : "L",
+                                  e.x, e.y);
+    }
+    return data;
+}
+
+// The same logo as scalable vector graphics: the shapes, colours and 32-unit grid of logo().
+QString logoSvg()
+{
+    const auto colour = [](const QColor &c) { return c.name(); };
+    QString svg;
+    QTextStream out(&svg);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
+           "viewBox=\"0 0 32 32\">\n"
+        << "  <defs>\n"
+        << "    <clipPath id=\"page\"><rect x=\"3\" y=\"5\" width=\"26\" height=\"25\" "
+           "rx=\"3.5\"/></clipPath>\n"
+        << "    <linearGradient id=\"band\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"5\" "
+           "x2=\"0\" y2=\"13\">\n"
+        << "      <stop offset=\"0\" stop-color=\"" << colour(kBandRed.lighter(112)) << "\"/>\n"
+        << "      <stop offset=\"1\" stop-color=\"" << colour(kBandRed) << "\"/>\n"
+        << "    </linearGradient>\n"
+        << "  </defs>\n"
+        << "  <rect x=\"3\" y=\"5\" width=\"26\" height=\"25\" rx=\"3.5\" fill=\""
+        << colour(kSlate) << "\"/>\n"
+        << "  <g clip-path=\"url(#page)\">\n"
+        << "    <rect x=\"3\" y=\"5\" width=\"26\" height=\"8\" fill=\"url(#band)\"/>\n"
+        << "    <rect x=\"3\" y=\"13\" width=\"26\" height=\"1\" fill=\""
+        << colour(kBandRedDark) << "\"/>\n"
+        << "  </g>\n"
+        << "  <rect x=\"3\" y=\"5\" width=\"26\" height=\"25\" rx=\"3.5\" fill=\"none\" "
+           "stroke=\""
+        << colour(kSlateEdge) << "\"/>\n";
+    const struct {
+        QPainterPath path;
+        QColor colour;
+        double width;
+    } waves[] = {{sineWave(7.0, 25.0, 19.0, 2.6), kTide, 2.4},
+                 {sineWave(7.0, 25.0, 24.8, 2.2), kTide.darker(150), 2.0}};
+    for (const auto &wave : waves)
+        out << "  <path d=\"" << svgPathData(wave.path) << "\" fill=\"none\" stroke=\""
+            << colour(wave.colour) << "\" stroke-width=\"" << wave.width
+            << "\" stroke-linecap=\"round\"/>\n";
+    for (double cx : {10.5, 21.5}) {
+        out << "  <circle cx=\"" << cx << "\" cy=\"8.5\" r=\"2\" fill=\""
+            << colour(kRingShadow.darker(160)) << "\"/>\n"
+            << "  <rect x=\"" << cx - 1.0 << "\" y=\"1.5\" width=\"2\" height=\"7.5\" rx=\"1\" "
+               "fill=\""
+            << colour(kRingMetal) << "\"/>\n"
+            << "  <rect x=\"" << cx - 1.0 << "\" y=\"2.5\" width=\"0.8\" height=\"5\" "
+               "fill=\"#ffffff\" fill-opacity=\"" << QString::number(170 / 255.0, 'f', 3)
+            << "\"/>\n";
+    }
+    out << "</svg>\n";
+    return svg;
+}
+
+bool saveText(const QString &text, const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) != text.toUtf8().size()) {
+        QTextStream(stderr) << "cannot write " << path << '\n';
+        return false;
+    }
+    QTextStream(stdout) << "wrote " << path << '\n';
+    return true;
 }
 
 // Drawn on the 16 px grid directly, so edges stay crisp at tray size.
@@ -553,8 +632,10 @@ int main(int argc, char **argv)
     bool ok = true;
     ok &= saveBmp24(calendarSkin(skinRng), res.filePath("Image.bmp"));
     ok &= saveBmp24(texture, res.filePath("bitmaps/background.bmp"));
-    ok &= save(logo32(), res.filePath("icons/tidewell-32.png"));
     ok &= save(logo16(), res.filePath("icons/tidewell-16.png"));
+    for (int size : {32, 48, 128})
+        ok &= save(logo(size), res.filePath(QStringLiteral("icons/tidewell-%1.png").arg(size)));
+    ok &= saveText(logoSvg(), res.filePath("icons/tidewell.svg"));
     ok &= save(reminderIcon(), res.filePath("icons/reminder.png"));
     ok &= save(notebookIcon(), res.filePath("icons/notebook.png"));
     return ok ? 0 : 1;

@@ -12,18 +12,47 @@
 #include "platform/Profile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+// Makes a folder and any missing parent readable by its owner only, as the XDG base
+// directories ask of folders a program makes there.
+bool MakePrivateFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return true;
+    const QString parent = info.path();
+    if (parent != path && !MakePrivateFolder(parent))
+        return false;
+    return QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+        || QFileInfo(path).isDir();
+}
+} // namespace
 
 CCalendarApp::CCalendarApp(Platform platform, QString executablePath)
-    : m_platform(platform), m_executableFolder(::ExecutableFolder(executablePath))
+    : CCalendarApp(platform, executablePath, {})
+{
+    m_paths = {m_executableFolder, m_executableFolder, false};
+}
+
+CCalendarApp::CCalendarApp(Platform platform, QString executablePath, RunPaths paths)
+    : m_platform(platform), m_executableFolder(::ExecutableFolder(executablePath)),
+      m_paths(std::move(paths))
 {
 }
 
 void CCalendarApp::RegisterDataSource()
 {
-    // Done at every start, so that "calendar" always leads to the file beside this executable.
-    const QString database = DatabasePath(m_executableFolder);
+    // Done at every start, so that "calendar" always leads to the file of this installation.
+    // An installed program's data folder is made here on first use; should that fail, the
+    // first Add reports the store error with the file's name.
+    if (m_paths.installed)
+        MakePrivateFolder(m_paths.dataFolder);
+    const QString database = DatabasePath(m_paths.dataFolder);
     const QByteArray attributes =
-        BuildAttributeList(QLatin1String(kDataSourceName), database, m_executableFolder);
+        BuildAttributeList(QLatin1String(kDataSourceName), database, m_paths.dataFolder);
     if (!m_platform.dataSources.ConfigDataSource(DataSources::ODBC_ADD_DSN,
                                                  QLatin1String(kDriverName), attributes))
         m_platform.messageBox.Show(nullptr, QStringLiteral("SQLConfigDataSource Failed"),
@@ -48,7 +77,7 @@ bool CCalendarApp::InitInstance()
     const QDateTime started = m_platform.clock.Now();
     RegisterDataSource();
     ShowFirstRunWelcome();
-    CCalendarDlg calendar(m_platform, m_executableFolder, started);
+    CCalendarDlg calendar(m_platform, m_paths.resourceFolder, started);
     calendar.exec();
     return false;
 }

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "StartupPaths.h"
 #include "platform/Platform.h"
 
 #include <QString>
 
-// Start-up: registers the data source "calendar" for the item file beside the executable,
-// then runs the calendar window, whose modal run is the program's main loop.
+// Start-up: registers the data source "calendar" for the item file (beside the executable, or
+// in the user's data folder when installed), then runs the calendar window, whose modal run is
+// the program's main loop.
 class CCalendarApp {
 public:
     static constexpr char kDataSourceName[] = "calendar";
     static constexpr char kDriverName[] = "Microsoft Access Driver (*.mdb)";
 
+    // Everything beside the executable (the portable layout).
     CCalendarApp(Platform platform, QString executablePath);
+    // The skin, help and items where `paths` puts them.
+    CCalendarApp(Platform platform, QString executablePath, RunPaths paths);
 
     // Returns once the calendar window has ended; always false, as there is nothing left
     // to run.
@@ -26,4 +31,5 @@ public:
 private:
     Platform m_platform;
     QString m_executableFolder;
+    RunPaths m_paths;
 };

@@ -18,7 +18,8 @@ int main(int argc, char* argv[])
     const QString executable = QCoreApplication::applicationFilePath();
     LinuxPlatform platform(ProfileFilePath(executable, qEnvironmentVariable("XDG_CONFIG_HOME"),
                                            QDir::homePath()));
-    CCalendarApp theApp(platform.Services(), executable);
+    CCalendarApp theApp(platform.Services(), executable,
+                        LocateRunPaths(ExecutableFolder(executable)));
     theApp.InitInstance();
     return 0;
 }
