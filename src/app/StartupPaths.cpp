@@ -58,7 +58,8 @@ RunPaths ChooseRunPaths(const RunEnvironment& env,
     if (env.executableFolderWritable && !installedTree)
         return {program, program, false};
 
-    QStringList candidates;
+    // The program's own folder first: a portable copy on a read-only medium keeps its skin.
+    QStringList candidates{program};
     for (const QString& dir : DataDirs(env.xdgDataDirs))
         candidates << dir + QStringLiteral("/tidewell");
     candidates << ownShare;
@@ -69,7 +70,7 @@ RunPaths ChooseRunPaths(const RunEnvironment& env,
         return QString();
     };
     // The skin decides, as nothing shows without it; a folder with only the help is the next
-    // best. With neither anywhere, the program folder, where the skin used to be.
+    // best. With neither anywhere, the program folder, as in a portable copy.
     QString resources = firstWith(kSkinFile);
     if (resources.isEmpty())
         resources = firstWith(kHelpFile);

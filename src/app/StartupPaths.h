@@ -32,8 +32,9 @@ struct RunPaths {
 
 // Portable layout: a writable program folder keeps everything. Installed (a folder the user
 // cannot write, or a standard tree with share/tidewell beside bin/): the skin and help come
-// from the first $XDG_DATA_DIRS/tidewell (then the tree's own share/tidewell) that has them,
-// the items live in $XDG_DATA_HOME/Tidewell. `exists` tells whether a file is there.
+// from the first of the program folder, each $XDG_DATA_DIRS/tidewell and the tree's own
+// share/tidewell that has them; the items live in $XDG_DATA_HOME/Tidewell. `exists` tells
+// whether a file is there.
 RunPaths ChooseRunPaths(const RunEnvironment& env,
                         const std::function<bool(const QString&)>& exists);
 

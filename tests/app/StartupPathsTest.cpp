@@ -77,6 +77,10 @@ TEST(RunPaths, PortableOrInstalledLayoutByFolderAndFiles)
          "/home/u/.local/bin", "/home/u/.local/bin", false},
         {"read-only, nothing anywhere: the program folder", "/ro/bin", false, "", "", {},
          "/ro/bin", "/home/u/.local/share/Tidewell", true},
+        {"a read-only portable copy keeps its own skin; the items go to the data home",
+         "/media/cd/Tidewell", false, "", "",
+         {"/media/cd/Tidewell/Image.bmp", "/usr/share/tidewell/Image.bmp"}, "/media/cd/Tidewell",
+         "/home/u/.local/share/Tidewell", true},
     };
     for (const auto& c : cases) {
         const QSet<QString> files(c.files.begin(), c.files.end());
