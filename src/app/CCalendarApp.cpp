@@ -78,6 +78,14 @@ bool CCalendarApp::InitInstance()
     RegisterDataSource();
     ShowFirstRunWelcome();
     CCalendarDlg calendar(m_platform, m_paths.resourceFolder, started);
+    m_calendar = &calendar;
     calendar.exec();
+    m_calendar = nullptr;
     return false;
+}
+
+void CCalendarApp::ShowCalendar()
+{
+    if (m_calendar && m_calendar->isVisible())
+        m_calendar->SetForegroundWindow();
 }

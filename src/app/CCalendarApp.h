@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class CCalendarDlg;
+
 // Start-up: registers the data source "calendar" for the item file (beside the executable, or
 // in the user's data folder when installed), then runs the calendar window, whose modal run is
 // the program's main loop.
@@ -28,8 +30,12 @@ public:
 
     const QString& ExecutableFolder() const { return m_executableFolder; }
 
+    // Brings the calendar to the front (a second start of the program asks for this).
+    void ShowCalendar();
+
 private:
     Platform m_platform;
     QString m_executableFolder;
     RunPaths m_paths;
+    CCalendarDlg* m_calendar = nullptr; // while it runs
 };

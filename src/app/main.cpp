@@ -1,25 +1,71 @@
 #include "CCalendarApp.h"
+#include "CommandLine.h"
+#include "PlatformChoice.h"
+#include "SingleInstance.h"
 #include "StartupPaths.h"
 
 #include "platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+void Print(const QString& text, FILE* stream)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // --help and --version are answered before a display is opened.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = ParseCommandLine(arguments, QStringLiteral(TIDEWELL_VERSION));
+    if (command.action == CommandLine::Action::PrintAndExit) {
+        Print(command.text, command.toStderr ? stderr : stdout);
+        return command.exitCode;
+    }
+
+    const QString x11Display = qEnvironmentVariable("DISPLAY");
+    const QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+    // One instance per profile and display; a later start only asks the first to show itself,
+    // before it opens a display of its own.
+    // The real file, as QCoreApplication::applicationFilePath() gives it once there is an
+    // application: a `tidewell` link still reads Tidewell.INI.
+    QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    if (executable.isEmpty())
+        executable = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
+    const QString profile =
+        ProfileFilePath(executable, qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
+    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                            InstanceKey(profile, x11Display + QLatin1Char('|') + waylandDisplay));
+    if (!instance.Claim()) {
+        instance.AskRunningToShow();
+        return 0;
+    }
+
+    if (ShouldChooseX11(qEnvironmentVariable("QT_QPA_PLATFORM"), waylandDisplay, x11Display))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
     QApplication app(argc, argv);
     // Dialogs run modally over a window that may be the only visible one: closing one must
     // not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    Print(PlacementNotice(QGuiApplication::platformName()), stderr);
+    instance.Listen();
 
-    const QString executable = QCoreApplication::applicationFilePath();
-    LinuxPlatform platform(ProfileFilePath(executable, qEnvironmentVariable("XDG_CONFIG_HOME"),
-                                           QDir::homePath()));
+    LinuxPlatform platform(profile);
     CCalendarApp theApp(platform.Services(), executable,
                         LocateRunPaths(ExecutableFolder(executable)));
+    QObject::connect(&instance, &SingleInstance::ShowRequested, [&theApp] { theApp.ShowCalendar(); });
     theApp.InitInstance();
     return 0;
 }
