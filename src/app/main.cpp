@@ -55,6 +55,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     QApplication app(argc, argv);
+    // Named after the program's file, also when started through the `tidewell` link: the
+    // name is the caption of its windows and message boxes.
+    QCoreApplication::setApplicationName(QFileInfo(executable).completeBaseName());
     // Dialogs run modally over a window that may be the only visible one: closing one must
     // not end the program.
     QApplication::setQuitOnLastWindowClosed(false);

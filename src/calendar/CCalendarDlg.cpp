@@ -27,6 +27,7 @@
 #include "platform/Shell.h"
 #include "platform/Sound.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -381,24 +382,38 @@ void CCalendarDlg::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return QDialog::mousePressEvent(event);
-    // The window manager moves the window as if its caption had been grabbed; without one,
-    // the window follows the mouse itself.
-    if (!windowHandle() || !windowHandle()->startSystemMove())
-        m_dragOffset = event->globalPosition().toPoint() - pos();
+    // The drag starts once the mouse has moved: a window manager that moves the window takes
+    // the pointer, and a double click on the face would never arrive.
+    m_pressAt = event->globalPosition().toPoint();
 }
 
 void CCalendarDlg::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragOffset && (event->buttons() & Qt::LeftButton))
-        move(event->globalPosition().toPoint() - *m_dragOffset);
-    else
-        QDialog::mouseMoveEvent(event);
+    if (!(event->buttons() & Qt::LeftButton) || !m_pressAt)
+        return QDialog::mouseMoveEvent(event);
+    const QPoint at = event->globalPosition().toPoint();
+    if (m_dragOffset) {
+        move(at - *m_dragOffset);
+        return;
+    }
+    if ((at - *m_pressAt).manhattanLength() < QApplication::startDragDistance())
+        return;
+    // The window manager moves the window as if its caption had been grabbed; without one,
+    // the window follows the mouse itself.
+    if (windowHandle() && windowHandle()->startSystemMove()) {
+        m_pressAt.reset();
+        return;
+    }
+    m_dragOffset = *m_pressAt - pos();
+    move(at - *m_dragOffset);
 }
 
 void CCalendarDlg::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        m_pressAt.reset();
         m_dragOffset.reset();
+    }
     // Without a notification area the face itself offers the tray's menu.
     if (event->button() == Qt::RightButton && !TrayReachable())
         m_trayIcon.HandleTrayMessage(m_trayIcon.Data().uID, WM_RBUTTONUP);

@@ -114,4 +114,5 @@ private:
     bool m_rebuildPending = false;
     // Set while the window follows the mouse itself (no window manager to move it).
     std::optional<QPoint> m_dragOffset;
+    std::optional<QPoint> m_pressAt; // where the left button went down, until a drag starts
 };

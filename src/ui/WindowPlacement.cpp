@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -25,11 +24,15 @@ void PlaceWindowNow(QWidget& window, const QRect& outer)
 }
 
 namespace {
+// How long after it is shown a window is held to its placement: the window manager frames it
+// in that time, and only then are the frame's margins known.
+constexpr int kFramingMs = 2000;
 
-// Applies the placement once more after the window has been shown and framed.
-class ReplaceOnShow final : public QObject {
+// Applies the placement again whenever the window is shown, moved or resized before it is
+// framed and placed as asked; the user moves it freely after that.
+class PlaceUntilFramed final : public QObject {
 public:
-    ReplaceOnShow(QWidget& window, const QRect& outer) : QObject(&window), m_outer(outer)
+    PlaceUntilFramed(QWidget& window, const QRect& outer) : QObject(&window), m_outer(outer)
     {
         window.installEventFilter(this);
     }
@@ -37,18 +40,32 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) {
-            QPointer<QWidget> window = static_cast<QWidget*>(watched);
-            const QRect outer = m_outer;
-            QTimer::singleShot(0, window, [window, outer] { PlaceWindowNow(*window, outer); });
-            deleteLater();
-            watched->removeEventFilter(this);
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize)
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (type == QEvent::Show && !m_shown) {
+            m_shown = true;
+            QTimer::singleShot(kFramingMs, this, [this, window] {
+                window->removeEventFilter(this);
+                deleteLater();
+            });
+        }
+        if (m_shown && !m_pending) {
+            m_pending = true; // once the events of this change are through
+            QTimer::singleShot(0, this, [this, window] {
+                m_pending = false;
+                if (window->frameGeometry() != m_outer)
+                    PlaceWindowNow(*window, m_outer);
+            });
         }
         return false;
     }
 
 private:
     QRect m_outer;
+    bool m_shown = false;
+    bool m_pending = false;
 };
 } // namespace
 
@@ -56,7 +73,7 @@ void PlaceWindow(QWidget& window, const QRect& outer)
 {
     PlaceWindowNow(window, outer);
     if (!window.isVisible())
-        new ReplaceOnShow(window, outer);
+        new PlaceUntilFramed(window, outer);
 }
 
 QSize PrimaryScreenSize()

@@ -1,6 +1,16 @@
 # Helpers shared by the X11 end-to-end scripts. The sourcing script defines `alive`, which
 # tells whether the program under test still runs.
 
+# libfaketime, preloaded to move the program's clock (LD_PRELOAD with FAKETIME), so that the
+# PID a script holds is the program's own.
+faketime_library() {
+  local lib
+  for lib in /usr/lib/*/faketime/libfaketime.so.1; do
+    [[ -e $lib ]] && { echo "$lib"; return 0; }
+  done
+  return 1
+}
+
 # The first visible window whose title matches, polled for up to $2 tenths of a second.
 wait_window() {
   local found

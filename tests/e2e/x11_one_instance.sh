@@ -27,11 +27,7 @@ alive() { [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; }
 # shellcheck source=x11_lib.sh
 source "$(dirname "$0")/x11_lib.sh"
 
-faketime_lib=""
-for lib in /usr/lib/*/faketime/libfaketime.so.1; do
-  [[ -e "$lib" ]] && faketime_lib=$lib && break
-done
-[[ -n "$faketime_lib" ]] || fail "libfaketime is not installed (Debian package libfaketime)"
+faketime_lib=$(faketime_library) || fail "libfaketime is not installed (Debian package libfaketime)"
 
 # The item's minute comes 5 s after the start: the first check (20 s) shows it.
 sqlite3 "$db" "CREATE TABLE addtable (date TEXT, time TEXT, title TEXT, matter TEXT, wave TEXT,

@@ -105,6 +105,24 @@ focus "$add"
 xdotool key Escape
 wait_gone "$add" || fail "Escape did not close Add New Item"
 
+# Dragging the face moves the calendar: the window manager moves it from the moment the mouse
+# has moved a few pixels, or the window follows the mouse itself.
+read -r x y w h < <(frame_geometry "$calendar")
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) mousedown 1
+sleep 0.1
+for step in 1 2 3 4 5 6 7 8 9 10; do
+  xdotool mousemove $((x + w / 2 - 10 * step)) $((y + h / 2 + 6 * step))
+  sleep 0.05
+done
+xdotool mouseup 1
+moved=""
+for _ in $(seq 1 30); do
+  read -r nx ny _ _ < <(frame_geometry "$calendar")
+  ((x - nx >= 90 && x - nx <= 100 && ny - y >= 54 && ny - y <= 60)) && { moved=yes; break; }
+  sleep 0.1
+done
+[[ -n $moved ]] || fail "a drag by (-100, 60) moved the calendar from $x $y to $nx $ny"
+
 # Exit from the menu ends the program with status 0.
 before=$(visible_windows)
 xdotool mousemove "$icon_x" "$icon_y" click 3

@@ -25,11 +25,9 @@ for tool in xdotool xwininfo xdpyinfo xkill xclip sqlite3; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 
-faketime_lib=""
-for lib in /usr/lib/*/faketime/libfaketime.so.1; do
-  [[ -e "$lib" ]] && faketime_lib=$lib && break
-done
-[[ -n "$faketime_lib" ]] || fail "libfaketime is not installed (Debian package libfaketime)"
+# shellcheck source=x11_lib.sh
+source "$(dirname "$0")/x11_lib.sh"
+faketime_lib=$(faketime_library) || fail "libfaketime is not installed (Debian package libfaketime)"
 
 # 25 s before 14:37 on a day whose month and day have one digit: the first check (20 s after
 # the start) still comes before 14:37, the second (40 s) after it. A popup earlier than half
@@ -53,8 +51,6 @@ start_program() { # [environment assignments...]
 
 alive() { kill -0 "$pid" 2>/dev/null; }
 
-# shellcheck source=x11_lib.sh
-source "$(dirname "$0")/x11_lib.sh"
 
 rows() { sqlite3 "$db" "select date, time, title, matter from addtable order by time" 2>/dev/null; }
 
@@ -155,6 +151,7 @@ done
 
 # Its text, selected with the mouse into the primary selection: "HH:MM--details".
 focus "$popup"
+read -r x y _ _ < <(geometry "$popup") # the client area, inside any frame
 rect=$(ui_rect "$res/dialogs/remind.ui" IDC_MESSAGE)
 read -r mx my mw mh <<<"$rect"
 xdotool mousemove $((x + mx + 3)) $((y + my + 3)) mousedown 1 \

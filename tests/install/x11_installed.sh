@@ -23,11 +23,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in xdotool xwininfo sqlite3; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
-faketime_lib=""
-for lib in /usr/lib/*/faketime/libfaketime.so.1; do
-  [[ -e "$lib" ]] && faketime_lib=$lib && break
-done
-[[ -n "$faketime_lib" ]] || fail "libfaketime is not installed (Debian package libfaketime)"
+# shellcheck source=../e2e/x11_lib.sh
+source "$(dirname "$0")/../e2e/x11_lib.sh"
+faketime_lib=$(faketime_library) || fail "libfaketime is not installed (Debian package libfaketime)"
 
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 chmod a-w "$root/usr/bin"
@@ -46,12 +44,10 @@ env XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$data" XDG_DATA_DIRS="$root/us
   XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb \
   LD_PRELOAD="$faketime_lib" FAKETIME="@$fake_start" \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-  "$root/usr/bin/Tidewell" &
+  "$root/usr/bin/tidewell" &
 pid=$!
 alive() { kill -0 "$pid" 2>/dev/null; }
 
-# shellcheck source=../e2e/x11_lib.sh
-source "$(dirname "$0")/../e2e/x11_lib.sh"
 
 # The face has the size of the skin in share/tidewell: nowhere else is there one.
 calendar=$(wait_calendar) || fail "no calendar window (no skin found?)"
