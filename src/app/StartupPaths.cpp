@@ -97,12 +97,15 @@ QString ProfileFileName(const QString& executablePath)
     return name + QStringLiteral(".INI");
 }
 
+QString ConfigHome(const QString& xdgConfigHome, const QString& homeDir)
+{
+    return xdgConfigHome.isEmpty() ? homeDir + QStringLiteral("/.config") : xdgConfigHome;
+}
+
 QString ProfileFilePath(const QString& executablePath, const QString& xdgConfigHome,
                         const QString& homeDir)
 {
-    const QString dir = xdgConfigHome.isEmpty() ? homeDir + QStringLiteral("/.config")
-                                                : xdgConfigHome;
-    return dir + QLatin1Char('/') + ProfileFileName(executablePath);
+    return ConfigHome(xdgConfigHome, homeDir) + QLatin1Char('/') + ProfileFileName(executablePath);
 }
 
 QByteArray BuildAttributeList(const QString& dsn, const QString& databasePath,

@@ -44,7 +44,10 @@ RunPaths LocateRunPaths(const QString& executableFolder);
 // The profile's file name: the executable's base name (directory and extension cut) + ".INI".
 QString ProfileFileName(const QString& executablePath);
 
-// Where the profile lives: $XDG_CONFIG_HOME, or ~/.config when that is unset or empty.
+// The user's configuration folder: $XDG_CONFIG_HOME, or ~/.config when that is unset or empty.
+QString ConfigHome(const QString& xdgConfigHome, const QString& homeDir);
+
+// Where the profile lives: in ConfigHome().
 QString ProfileFilePath(const QString& executablePath, const QString& xdgConfigHome,
                         const QString& homeDir);
 

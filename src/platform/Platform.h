@@ -1,5 +1,6 @@
 #pragma once
 
+class Autostart;
 class Clock;
 class CommonDialogs;
 class DataSources;
@@ -23,4 +24,5 @@ struct Platform {
     NotifyIcon& notifyIcon;
     CommonDialogs& commonDialogs;
     Shell& shell;
+    Autostart& autostart;
 };

@@ -6,10 +6,14 @@
 #include "app/ColorRef.h"
 #include "app/ProfileKeys.h"
 #include "calendar/CCalendarDlg.h"
+#include "platform/Autostart.h"
 #include "platform/CommonDialogs.h"
+#include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "reminders/ItemKeys.h"
 #include "ui/WindowPlacement.h"
+
+#include <QCoreApplication>
 
 namespace {
 QString Key(const char* key)
@@ -37,7 +41,8 @@ CSettingDlg::~CSettingDlg() = default;
 
 QRect CSettingDlg::Placement(QSize screen)
 {
-    return {screen.width() / 2 - 170, screen.height() / 2 - 90, 300, 188};
+    // The height includes the 24-pixel row of "Start with the desktop" below the buttons.
+    return {screen.width() / 2 - 170, screen.height() / 2 - 90, 300, 212};
 }
 
 void CSettingDlg::DoDataExchange(bool saveAndValidate)
@@ -65,6 +70,7 @@ void CSettingDlg::OnInitDialog()
                                                                     QStringLiteral("00:00")))
                          : QTime(0, 0);
     m_ui->IDC_ONTOP->setChecked(profile.GetProfileInt(kSection, Key(kKeyOnTop), 1) == 1);
+    m_ui->IDC_AUTOSTART->setChecked(m_platform.autostart.IsEnabled());
     UpdateData(false);
     PlaceWindow(*this, Placement(PrimaryScreenSize()));
 }
@@ -106,6 +112,11 @@ void CSettingDlg::OnOK()
     profile.WriteProfileString(kSection, Key(kKeyOffTime), TimeKey(m_timeOff));
     profile.WriteProfileInt(kSection, Key(kKeyIsForceOff), m_ui->IDC_SHUTDOWN->isChecked() ? 1 : 0);
     profile.WriteProfileInt(kSection, Key(kKeyOnTop), m_ui->IDC_ONTOP->isChecked() ? 1 : 0);
+    // A failure is told, and the rest of OK goes on: the settings above are already written.
+    QString error;
+    if (!m_platform.autostart.SetEnabled(m_ui->IDC_AUTOSTART->isChecked(), &error))
+        m_platform.messageBox.Show(this, error, QCoreApplication::applicationName(),
+                                   MessageBox::Icon::Stop);
     if (m_pCalendarWnd) {
         m_pCalendarWnd->HideUntilRebuilt();
         m_pCalendarWnd->RequestRebuild(); // it shows itself again with the new settings

@@ -13,9 +13,9 @@ namespace Ui {
 class CSettingDlg;
 }
 
-// The calendar's look (font, text colour, today's colour), "Always On Top" and the automatic
-// shut-down. OK writes every setting and has the calendar rebuild itself; Cancel writes
-// nothing.
+// The calendar's look (font, text colour, today's colour), "Always On Top", the automatic
+// shut-down and starting with the desktop. OK writes every setting and has the calendar
+// rebuild itself; Cancel writes nothing.
 class CSettingDlg : public DialogBase {
     Q_OBJECT
 

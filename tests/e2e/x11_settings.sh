@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end through the Settings dialog, on a real X server with tint2 as the tray host: the
 # tray icon's menu opens Settings, Today's Color is changed in the colour chooser and "Always
-# On Top" is unticked; OK writes the settings, hides the calendar and shows it again at the top
-# right with today's number in the new colour, now at the bottom of the stacking order.
+# On Top" is unticked and "Start with the desktop" ticked; OK writes the settings and the
+# autostart entry, hides the calendar and shows it again at the top right with today's number
+# in the new colour, now at the bottom of the stacking order.
 # Usage (inside scripts/with_x11.sh): x11_settings.sh <built program folder> <res folder>
 set -euo pipefail
 built=$1
@@ -117,6 +118,9 @@ grep -q '^Today Color=' "$ini" && fail "Today Color was written before OK: $(cat
 
 focus "$settings"
 click_widget "$settings" "$res/dialogs/setting.ui" IDC_ONTOP
+click_widget "$settings" "$res/dialogs/setting.ui" IDC_AUTOSTART left
+autostart="$work/config/autostart/tidewell.desktop"
+[[ -e $autostart ]] && fail "the autostart entry was written before OK"
 
 # Watch the root window's children from before OK: the calendar's hiding may be too short to
 # be seen by polling. A root property change tells when the watcher listens.
@@ -151,6 +155,8 @@ read -r x y w h < <(geometry "$calendar")
 
 grep -qx 'Today Color=16711680' "$ini" || fail "Today Color not written as blue: $(cat "$ini")"
 grep -qx 'On Top=0' "$ini" || fail "On Top not written as 0: $(cat "$ini")"
+grep -qx "Exec=$work/program/Tidewell" "$autostart" \
+  || fail "no autostart entry for the program: $(cat "$autostart" 2>&1)"
 
 # After: today's number in blue, no red left, the texts still green.
 for _ in $(seq 1 50); do

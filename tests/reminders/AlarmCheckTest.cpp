@@ -141,7 +141,7 @@ protected:
     {
         Platform p = fake.Services();
         return {p.clock, p.profile, db.sources, p.messageBox, p.desktopWindow, p.sound, p.power,
-                p.notifyIcon, p.commonDialogs, p.shell};
+                p.notifyIcon, p.commonDialogs, p.shell, p.autostart};
     }
 
     void Add(const QString& time, const QString& matter, const QString& wave = {},

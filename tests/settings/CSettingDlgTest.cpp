@@ -52,7 +52,7 @@ TEST_F(SettingsTest, OpensWithTheStoredValuesAndOkWritesAllSevenInOrder)
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Settings"));
     EXPECT_EQ(dlg.frameGeometry(), CSettingDlg::Placement(QGuiApplication::primaryScreen()->geometry().size()));
-    EXPECT_EQ(CSettingDlg::Placement(QSize(1024, 768)), QRect(342, 294, 300, 188));
+    EXPECT_EQ(CSettingDlg::Placement(QSize(1024, 768)), QRect(342, 294, 300, 212));
     EXPECT_TRUE(Child<QTimeEdit>(dlg, "IDC_OFFTIME")->isEnabled());
     EXPECT_EQ(Child<QTimeEdit>(dlg, "IDC_OFFTIME")->time(), QTime(7, 5));
     EXPECT_TRUE(Child<QCheckBox>(dlg, "IDC_SHUTDOWN")->isChecked());
@@ -149,9 +149,53 @@ TEST_F(SettingsTest, CancelWritesNothing)
     dlg.show();
     fake.commonDialogs.colorAnswers = {qRgb(9, 9, 9)};
     Child<QPushButton>(dlg, "IDC_TODAYCOLOR")->click();
+    Child<QCheckBox>(dlg, "IDC_AUTOSTART")->click();
     Child<QPushButton>(dlg, "IDCANCEL")->click();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_TRUE(fake.profile.writes.isEmpty());
+    EXPECT_TRUE(fake.autostart.requests.empty());
+}
+
+TEST_F(SettingsTest, TheStartWithTheDesktopBoxShowsTheStateAndOkSetsIt)
+{
+    const struct {
+        bool enabledBefore;
+        bool click;
+        bool enabledAfter;
+    } cases[] = {{false, false, false}, {false, true, true}, {true, false, true}, {true, true, false}};
+    for (const auto& c : cases) {
+        FakePlatform f;
+        f.autostart.enabled = c.enabledBefore;
+        CSettingDlg dlg(f.Services());
+        dlg.show();
+        auto* box = Child<QCheckBox>(dlg, "IDC_AUTOSTART");
+        EXPECT_EQ(box->isChecked(), c.enabledBefore);
+        EXPECT_EQ(box->text(), QStringLiteral("Start with the desktop"));
+        if (c.click)
+            box->click();
+        Child<QPushButton>(dlg, "IDOK")->click();
+        EXPECT_EQ(f.autostart.requests, std::vector<bool>{c.enabledAfter}) << c.enabledBefore << c.click;
+        EXPECT_EQ(f.autostart.enabled, c.enabledAfter);
+        EXPECT_TRUE(f.messageBox.shown.empty());
+    }
+}
+
+TEST_F(SettingsTest, AnAutostartFailureIsToldAndTheOtherSettingsAreStillWritten)
+{
+    const QString why = QStringLiteral("Could not write /cfg/autostart/tidewell.desktop: Not a directory.");
+    fake.autostart.failure = why;
+    CSettingDlg dlg(fake.Services());
+    dlg.show();
+    Child<QCheckBox>(dlg, "IDC_AUTOSTART")->click();
+    Child<QCheckBox>(dlg, "IDC_ONTOP")->click();
+    Child<QPushButton>(dlg, "IDOK")->click();
+    ASSERT_EQ(fake.messageBox.shown.size(), 1u);
+    EXPECT_EQ(fake.messageBox.shown[0].text, why);
+    EXPECT_EQ(fake.messageBox.shown[0].caption, QStringLiteral("Tidewell"));
+    EXPECT_EQ(fake.messageBox.shown[0].icon, MessageBox::Icon::Stop);
+    EXPECT_EQ(Stored("On Top"), QStringLiteral("0"));
+    EXPECT_EQ(fake.profile.writes.size(), 7);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
 TEST_F(SettingsTest, OkHidesTheCalendarWhichComesBackAtTheTopRightWithTheNewLook)

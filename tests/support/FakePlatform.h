@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Autostart.h"
 #include "platform/Clock.h"
 #include "platform/CommonDialogs.h"
 #include "platform/DataSources.h"
@@ -186,6 +187,23 @@ struct FakeShell final : Shell {
     }
 };
 
+struct FakeAutostart final : Autostart {
+    bool enabled = false;
+    QString failure; // when set, SetEnabled fails with it
+    std::vector<bool> requests; // every SetEnabled, in order
+    bool IsEnabled() const override { return enabled; }
+    bool SetEnabled(bool on, QString* error) override
+    {
+        requests.push_back(on);
+        if (!failure.isEmpty()) {
+            *error = failure;
+            return false;
+        }
+        enabled = on;
+        return true;
+    }
+};
+
 struct FakePlatform {
     FakeClock clock;
     FakeProfile profile;
@@ -197,10 +215,11 @@ struct FakePlatform {
     FakeNotifyIcon notifyIcon;
     FakeCommonDialogs commonDialogs;
     FakeShell shell;
+    FakeAutostart autostart;
 
     Platform Services()
     {
         return {clock, profile, dataSources, messageBox, desktopWindow, sound,
-                power, notifyIcon, commonDialogs, shell};
+                power, notifyIcon, commonDialogs, shell, autostart};
     }
 };

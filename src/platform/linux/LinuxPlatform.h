@@ -11,6 +11,7 @@
 #include "LocalDataSources.h"
 #include "QtMessageBox.h"
 #include "SystemClock.h"
+#include "XdgAutostart.h"
 #include "XcbDesktopWindow.h"
 
 // The real services, owned together for the life of the process.
@@ -21,7 +22,7 @@ public:
     Platform Services()
     {
         return {m_clock, m_profile, m_dataSources, m_messageBox, m_desktopWindow, m_sound,
-                m_power, m_notifyIcon, m_commonDialogs, m_shell};
+                m_power, m_notifyIcon, m_commonDialogs, m_shell, m_autostart};
     }
 
 private:
@@ -35,4 +36,5 @@ private:
     QtNotifyIcon m_notifyIcon;
     QtCommonDialogs m_commonDialogs;
     DesktopShell m_shell;
+    XdgAutostart m_autostart;
 };

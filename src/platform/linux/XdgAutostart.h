@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Autostart.h"
+
+// The text of a desktop entry that starts the given executable (an absolute path) at login.
+QString AutostartEntryText(const QString& executablePath);
+
+// The desktop's autostart folder: `tidewell.desktop` in $XDG_CONFIG_HOME/autostart (or
+// ~/.config/autostart), read from the environment at each call; the entry starts the running
+// executable.
+class XdgAutostart final : public Autostart {
+public:
+    static QString EntryPath();
+
+    bool IsEnabled() const override;
+    bool SetEnabled(bool on, QString* error) override;
+};
