@@ -196,7 +196,8 @@ struct FakeAutostart final : Autostart {
     {
         requests.push_back(on);
         if (!failure.isEmpty()) {
-            *error = failure;
+            if (error)
+                *error = failure;
             return false;
         }
         enabled = on;

@@ -2,7 +2,8 @@
 
 #include "platform/Autostart.h"
 
-// The text of a desktop entry that starts the given executable (an absolute path) at login.
+// The text of a desktop entry that starts the given executable (an absolute path) at login;
+// empty when the path holds a control character that a desktop entry cannot carry.
 QString AutostartEntryText(const QString& executablePath);
 
 // The desktop's autostart folder: `tidewell.desktop` in $XDG_CONFIG_HOME/autostart (or
