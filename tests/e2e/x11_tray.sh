@@ -30,13 +30,14 @@ source "$(dirname "$0")/x11_lib.sh"
 faketime_lib=$(faketime_library) || fail "libfaketime is not installed (Debian package libfaketime)"
 
 # 25 s before 14:37 on a day whose month and day have one digit: the first check (20 s after
-# the start) still comes before 14:37, the second (40 s) after it. A popup earlier than half
-# way between them came before its minute.
+# the program is up) comes before 14:37 unless the start itself is slow (a sanitizer build),
+# and a later one after it. The program's clock runs from the start as the script's does, so a
+# popup less than 25 s after the start came before its minute.
 fake_start="2027-03-07 14:36:35"
 today_key="3-7-2027"
 item_hour=14
 item_minute=37
-earliest_popup_secs=30
+earliest_popup_secs=25
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 add_place="$((screen_w / 2 - 160)) $((screen_h / 2 - 113)) 335 260"
