@@ -63,7 +63,8 @@ if [[ -z "${TIDEWELL_STARTUP_BENCH_INSIDE:-}" ]]; then
   export TIDEWELL_STARTUP_BENCH_INSIDE=1
   passthrough=()
   [[ $strict -eq 1 ]] && passthrough+=(--strict)
-  exec "$root/scripts/with_x11.sh" "$self" "${passthrough[@]}" "$tidewell" "$bare" "$waiter" "$runs"
+  # No window manager, as the figures so far were measured; TIDEWELL_X11_WM=openbox for one.
+  TIDEWELL_X11_WM=${TIDEWELL_X11_WM:-none} exec "$root/scripts/with_x11.sh" "$self" "${passthrough[@]}" "$tidewell" "$bare" "$waiter" "$runs"
 fi
 unset TIDEWELL_STARTUP_BENCH_INSIDE
 
