@@ -33,9 +33,7 @@ calendar=$(wait_calendar) || fail "no calendar window"
 
 # Without a notification area the face offers the menu.
 read -r x y w h < <(geometry "$calendar")
-before=$(visible_windows)
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
-menu=$(wait_new_window "$before") || fail "with no notification area, the face offered no menu"
+menu=$(menu_at $((x + w / 2)) $((y + h / 2))) || fail "with no notification area, the face offered no menu"
 sleep 0.2
 xdotool key Escape
 wait_gone "$menu" || fail "Escape did not close the face's menu"
@@ -50,19 +48,11 @@ icon_after_panel() { # when
     sleep 0.05
   done
   tint2_window >/dev/null || fail "$1: tint2 did not start"
-  for _ in $(seq 1 20); do
-    icon=$(tray_icon || true)
-    [[ -n "$icon" ]] && break
-    alive || fail "$1: the program ended"
-    sleep 0.1
-  done
-  [[ -n "$icon" ]] || fail "$1: no tray icon within 2 s of the notification area"
+  icon=$(wait_tray_icon 20) || fail "$1: no tray icon within 2 s of the notification area"
   read -r _ icon_x icon_y <<<"$icon"
   # Its menu opens.
-  local before menu
-  before=$(visible_windows)
-  xdotool mousemove "$icon_x" "$icon_y" click 3
-  menu=$(wait_new_window "$before") || fail "$1: a right click on the tray icon opened no menu"
+  local menu
+  menu=$(menu_at "$icon_x" "$icon_y") || fail "$1: a right click on the tray icon opened no menu"
   sleep 0.2
   xdotool key Escape
   wait_gone "$menu" || fail "$1: Escape did not close the tray menu"
@@ -75,11 +65,5 @@ sleep 1
 alive || fail "the program ended when the panel went away"
 icon_after_panel "panel restarted"
 
-# Exit from the menu ends the program with status 0.
-before=$(visible_windows)
-xdotool mousemove "$icon_x" "$icon_y" click 3
-wait_new_window "$before" >/dev/null || fail "no tray menu for Exit"
-sleep 0.2
-xdotool key x
-wait_exit "Exit did not end the program"
+exit_through_menu "$icon_x" "$icon_y"
 echo "PASS"

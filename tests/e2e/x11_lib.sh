@@ -136,6 +136,33 @@ tray_icon() {
     END { exit !found }'
 }
 
+# The tray icon once it is there, polled for up to $1 tenths of a second: its id and centre.
+wait_tray_icon() {
+  local icon
+  for _ in $(seq 1 "${1:-100}"); do
+    icon=$(tray_icon) && { echo "$icon"; return 0; }
+    alive || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# A right click at a point of the screen opens a menu of the program: prints the menu's id.
+menu_at() {
+  local before
+  before=$(visible_windows)
+  xdotool mousemove "$1" "$2" click 3
+  wait_new_window "$before"
+}
+
+# Exit from the menu at a point (the tray icon): the program ends with status 0.
+exit_through_menu() {
+  menu_at "$1" "$2" >/dev/null || fail "no menu for Exit"
+  sleep 0.2 # the menu takes the keyboard once it is mapped
+  xdotool key x
+  wait_exit "Exit in the menu did not end the program"
+}
+
 # The panel with its notification area, started by the script (with_x11.sh run with
 # TIDEWELL_X11_PANEL=none), e.g. after the program as at login.
 panel_pid=""

@@ -97,10 +97,5 @@ kill "${pids[-1]}"
 
 # Exit in the first one's menu ends it with status 0.
 read -r _ icon_x icon_y < <(tray_icon) || fail "no tray icon"
-before=$(visible_windows)
-xdotool mousemove "$icon_x" "$icon_y" click 3
-wait_new_window "$before" >/dev/null || fail "no tray menu for Exit"
-sleep 0.2
-xdotool key x
-wait_exit "Exit did not end the program"
+exit_through_menu "$icon_x" "$icon_y"
 echo "PASS"

@@ -27,15 +27,7 @@ XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$work/program/Tidewell" &
 pid=$!
 
 calendar=$(wait_calendar) || fail "no calendar window"
-icon=""
-for _ in $(seq 1 100); do
-  icon=$(tray_icon || true)
-  [[ -n "$icon" ]] && break
-  alive || fail "the program ended before adding its tray icon"
-  sleep 0.1
-done
-[[ -n "$icon" ]] || fail "no tray icon inside tint2"
-read -r _ icon_x icon_y <<<"$icon"
+read -r _ icon_x icon_y < <(wait_tray_icon) || fail "no tray icon inside tint2"
 
 # The calendar's stacking state: "above" or "below", polled until it is the wanted one.
 expect_stacking() { # above|below, when
@@ -54,10 +46,8 @@ expect_stacking() { # above|below, when
 
 # A right click on the icon opens the menu; Escape closes it again.
 tray_menu_opens() { # when
-  local before menu
-  before=$(visible_windows)
-  xdotool mousemove "$icon_x" "$icon_y" click 3
-  menu=$(wait_new_window "$before") || fail "$1: a right click on the tray icon opened no menu"
+  local menu
+  menu=$(menu_at "$icon_x" "$icon_y") || fail "$1: a right click on the tray icon opened no menu"
   sleep 0.2
   xdotool key Escape
   wait_gone "$menu" || fail "$1: Escape did not close the tray menu"
@@ -65,10 +55,8 @@ tray_menu_opens() { # when
 
 # The Settings dialog through the tray menu, optionally with "Always On Top" clicked, then OK.
 settings_ok() { # toggle|keep, when
-  local before settings
-  before=$(visible_windows)
-  xdotool mousemove "$icon_x" "$icon_y" click 3
-  wait_new_window "$before" >/dev/null || fail "$2: no tray menu"
+  local settings
+  menu_at "$icon_x" "$icon_y" >/dev/null || fail "$2: no tray menu"
   sleep 0.2
   xdotool key s
   settings=$(wait_window '^Settings$') || fail "$2: no Settings dialog"
@@ -123,11 +111,5 @@ for _ in $(seq 1 30); do
 done
 [[ -n $moved ]] || fail "a drag by (-100, 60) moved the calendar from $x $y to $nx $ny"
 
-# Exit from the menu ends the program with status 0.
-before=$(visible_windows)
-xdotool mousemove "$icon_x" "$icon_y" click 3
-wait_new_window "$before" >/dev/null || fail "no tray menu for Exit"
-sleep 0.2
-xdotool key x
-wait_exit "Exit did not end the program"
+exit_through_menu "$icon_x" "$icon_y"
 echo "PASS"

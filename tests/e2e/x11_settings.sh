@@ -60,15 +60,7 @@ green='#00FF00'
 blue='#0000FF'
 
 calendar=$(wait_calendar) || fail "no calendar window"
-icon=""
-for _ in $(seq 1 100); do
-  icon=$(tray_icon || true)
-  [[ -n "$icon" ]] && break
-  alive || fail "the program ended before adding its tray icon"
-  sleep 0.1
-done
-[[ -n "$icon" ]] || fail "no tray icon inside tint2: $(xwininfo -tree -id "$(tint2_window)")"
-read -r _ icon_x icon_y <<<"$icon"
+read -r _ icon_x icon_y < <(wait_tray_icon) || fail "no tray icon inside tint2: $(xwininfo -tree -id "$(tint2_window)")"
 
 skin_w=$(od -An -t d4 -j 18 -N 4 "$built/Image.bmp" | tr -d ' ')
 skin_h=$(od -An -t d4 -j 22 -N 4 "$built/Image.bmp" | tr -d ' ')

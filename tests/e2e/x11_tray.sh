@@ -57,10 +57,7 @@ rows() { sqlite3 "$db" "select date, time, title, matter from addtable order by 
 
 # Opens the icon's menu with a right click and prints the menu window's id.
 open_tray_menu() {
-  local before
-  before=$(visible_windows)
-  xdotool mousemove "$icon_x" "$icon_y" click 3
-  wait_new_window "$before" || fail "a right click on the tray icon opened no menu"
+  menu_at "$icon_x" "$icon_y" || fail "a right click on the tray icon opened no menu"
 }
 
 # Clicks the first or the last row of an open popup menu.
@@ -104,15 +101,8 @@ start_program LD_PRELOAD="$faketime_lib" FAKETIME="@$fake_start" \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 calendar=$(wait_calendar) || fail "no calendar window"
 
-icon=""
-for _ in $(seq 1 100); do
-  icon=$(tray_icon || true)
-  [[ -n "$icon" ]] && break
-  alive || fail "the program ended before adding its tray icon"
-  sleep 0.1
-done
-[[ -n "$icon" ]] || fail "no tray icon inside tint2: $(xwininfo -tree -id "$(tint2_window)")"
-read -r icon_id icon_x icon_y <<<"$icon"
+read -r icon_id icon_x icon_y < <(wait_tray_icon) \
+  || fail "no tray icon inside tint2: $(xwininfo -tree -id "$(tint2_window)")"
 
 # Right click, "Add New Items" (the menu's first row).
 menu=$(open_tray_menu)
@@ -190,9 +180,7 @@ face_x=$((x + w / 2))
 face_y=$((y + h / 2))
 
 # A right click released on the face opens the same menu.
-before=$(visible_windows)
-xdotool mousemove "$face_x" "$face_y" click 3
-menu=$(wait_new_window "$before") || fail "a right click on the face opened no menu"
+menu=$(menu_at "$face_x" "$face_y") || fail "a right click on the face opened no menu"
 read -r _ _ w h < <(geometry "$menu")
 [[ "$w $h" == "$menu_w $menu_h" ]] || fail "the face's menu is ${w}x$h, the tray's ${menu_w}x$menu_h"
 xdotool key Escape
