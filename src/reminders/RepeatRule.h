@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// How an item repeats. The rule lives in the item's `prepare` column, which nothing else
+// writes: empty for a one-off item, else "daily", "weekly", "monthly" or "yearly". A monthly
+// or yearly item moved to a shorter month's last day keeps the day it belongs on after a
+// space ("monthly 31", "yearly 2-29"), so that it comes back there.
+enum class Repeat { None, Daily, Weekly, Monthly, Yearly };
+
+struct RepeatRule {
+    Repeat repeat = Repeat::None;
+    // The day of month (monthly) or month and day (yearly) the item belongs on, when its
+    // current date had to give way to a shorter month; else the current date's own.
+    int anchorMonth = 0;
+    int anchorDay = 0;
+
+    bool Repeats() const { return repeat != Repeat::None; }
+};
+
+// Reads a `prepare` value; anything this program did not write reads as no rule, so a file
+// made by another tool behaves as before.
+RepeatRule ParseRepeatRule(const QString& stored);
+
+// A plain rule ("daily", ...), as the Add dialog and imports give it.
+QString StoredRepeat(Repeat repeat);
+
+// What Check Items shows: "day", "week", "month", "year" or nothing.
+QString RepeatNoun(Repeat repeat);
+
+// Where a repeating item goes next, and its rule as stored with that date.
+struct Occurrence {
+    QDate date;
+    QString prepare;
+};
+
+// One step on from `date`: a monthly item on the 31st comes on the last day of shorter
+// months, a yearly item of 29 February on the 28th in other years, and each comes back on
+// its own day where there is one. nullopt for no rule or an invalid date.
+std::optional<Occurrence> NextOccurrence(const QString& prepare, const QDate& date);
+
+// The first occurrence of an item (on `date` at `timeKey`) that lies after the minute
+// `nowDay` `nowTimeKey`; nullopt for no rule or an invalid date. Works on calendar days and
+// wall-clock minutes, so a daylight-saving change moves nothing.
+std::optional<Occurrence> NextOccurrenceAfter(const QString& prepare, const QDate& date,
+                                              const QString& timeKey, const QDate& nowDay,
+                                              const QString& nowTimeKey);

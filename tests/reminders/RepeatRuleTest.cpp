@@ -1,0 +1,133 @@
+#include "reminders/ItemKeys.h"
+#include "reminders/RepeatRule.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+QDate Day(const char* key)
+{
+    return ParseDateKey(QString::fromLatin1(key)).value_or(QDate());
+}
+} // namespace
+
+TEST(RepeatRule, StoredFormsReadBackAndAnythingElseIsNoRule)
+{
+    struct Case {
+        const char* stored;
+        Repeat repeat;
+        int anchorMonth, anchorDay;
+    };
+    for (const Case& c : {Case{"", Repeat::None, 0, 0}, Case{"daily", Repeat::Daily, 0, 0},
+                          Case{"weekly", Repeat::Weekly, 0, 0}, Case{"monthly", Repeat::Monthly, 0, 0},
+                          Case{"yearly", Repeat::Yearly, 0, 0}, Case{"monthly 31", Repeat::Monthly, 0, 31},
+                          Case{"yearly 2-29", Repeat::Yearly, 2, 29},
+                          // written by another tool, or damaged: no rule, or no anchor
+                          Case{"Daily", Repeat::None, 0, 0}, Case{"prepared", Repeat::None, 0, 0},
+                          Case{"monthly 32", Repeat::Monthly, 0, 0}, Case{"yearly 2-30", Repeat::Yearly, 0, 0},
+                          Case{"daily 3", Repeat::Daily, 0, 0}}) {
+        const RepeatRule rule = ParseRepeatRule(QString::fromLatin1(c.stored));
+        EXPECT_EQ(rule.repeat, c.repeat) << c.stored;
+        EXPECT_EQ(rule.anchorMonth, c.anchorMonth) << c.stored;
+        EXPECT_EQ(rule.anchorDay, c.anchorDay) << c.stored;
+    }
+    EXPECT_EQ(NextOccurrence(QString(), QDate(2026, 12, 16)), std::nullopt);
+    EXPECT_EQ(RepeatNoun(Repeat::Monthly), QStringLiteral("month"));
+    EXPECT_EQ(RepeatNoun(Repeat::None), QString());
+}
+
+// Each row: the stored rule, the item's day, the days it then moves to (with the rule as
+// stored beside each), one step at a time.
+TEST(RepeatRule, EachStepKeepsMonthEndsLeapDaysAndYearEnds)
+{
+    struct Case {
+        const char* prepare;
+        const char* from;
+        std::vector<std::pair<const char*, const char*>> steps;
+    };
+    const std::vector<Case> cases{
+        {"daily", "12-31-2026", {{"1-1-2027", "daily"}, {"1-2-2027", "daily"}}},
+        {"weekly", "12-29-2026", {{"1-5-2027", "weekly"}}},
+        {"daily", "2-28-2028", {{"2-29-2028", "daily"}, {"3-1-2028", "daily"}}},
+        {"monthly", "1-31-2027",
+         {{"2-28-2027", "monthly 31"}, {"3-31-2027", "monthly"}, {"4-30-2027", "monthly 31"}, {"5-31-2027", "monthly"}}},
+        {"monthly", "1-30-2028", {{"2-29-2028", "monthly 30"}, {"3-30-2028", "monthly"}}},
+        {"monthly", "12-15-2026", {{"1-15-2027", "monthly"}}},
+        {"yearly", "2-29-2028",
+         {{"2-28-2029", "yearly 2-29"}, {"2-28-2030", "yearly 2-29"}, {"2-28-2031", "yearly 2-29"}, {"2-29-2032", "yearly"}}},
+        {"yearly", "12-31-2026", {{"12-31-2027", "yearly"}}},
+    };
+    for (const Case& c : cases) {
+        QString prepare = QString::fromLatin1(c.prepare);
+        QDate date = Day(c.from);
+        for (const auto& [to, stored] : c.steps) {
+            const auto next = NextOccurrence(prepare, date);
+            ASSERT_TRUE(next) << c.prepare << " from " << c.from;
+            EXPECT_EQ(DateKey(next->date), QString::fromLatin1(to)) << c.prepare << " from " << c.from;
+            EXPECT_EQ(next->prepare, QString::fromLatin1(stored)) << c.prepare << " to " << to;
+            date = next->date;
+            prepare = next->prepare;
+        }
+    }
+}
+
+TEST(RepeatRule, TheNextOccurrenceIsTheFirstAfterTheCurrentMinute)
+{
+    struct Case {
+        const char* prepare;
+        const char* date;
+        const char* time;
+        const char* nowDay;
+        const char* nowTime;
+        const char* expected; // empty: none
+    };
+    for (const Case& c : {
+             // shown at its minute: the next day, also when the popup closes after midnight
+             Case{"daily", "12-16-2026", "09:00", "12-16-2026", "09:00", "12-17-2026"},
+             Case{"daily", "12-31-2026", "23:59", "1-1-2027", "00:01", "1-1-2027"},
+             // missed long ago: straight to the first one still to come
+             Case{"daily", "11-20-2026", "08:00", "12-16-2026", "09:00", "12-17-2026"},
+             Case{"daily", "11-20-2026", "10:00", "12-16-2026", "09:00", "12-16-2026"},
+             Case{"weekly", "11-18-2026", "10:00", "12-16-2026", "10:00", "12-23-2026"},
+             Case{"weekly", "11-18-2026", "10:00", "12-16-2026", "09:59", "12-16-2026"},
+             Case{"monthly", "10-31-2026", "08:00", "12-16-2026", "09:00", "12-31-2026"},
+             Case{"yearly", "2-29-2024", "08:00", "12-16-2026", "09:00", "2-28-2027"},
+             Case{"", "12-16-2026", "09:00", "12-16-2026", "09:00", ""},
+             Case{"hourly", "12-16-2026", "09:00", "12-16-2026", "09:00", ""},
+         }) {
+        const auto next = NextOccurrenceAfter(QString::fromLatin1(c.prepare), Day(c.date),
+                                              QString::fromLatin1(c.time), Day(c.nowDay),
+                                              QString::fromLatin1(c.nowTime));
+        EXPECT_EQ(next ? DateKey(next->date) : QString(), QString::fromLatin1(c.expected))
+            << c.prepare << " " << c.date << " " << c.time;
+    }
+}
+
+// Days are calendar days and times wall-clock minutes: the days on which Berlin's clocks go
+// forward and back an hour move an item by one day, at its own time.
+TEST(RepeatRule, DaylightSavingDaysMoveNothing)
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    for (const auto& [from, to] : {std::pair{"3-28-2027", "3-29-2027"}, std::pair{"10-30-2027", "10-31-2027"},
+                                   std::pair{"10-31-2027", "11-1-2027"}}) {
+        const auto next = NextOccurrenceAfter(QStringLiteral("daily"), Day(from), QStringLiteral("02:30"),
+                                              Day(from), QStringLiteral("02:30"));
+        ASSERT_TRUE(next);
+        EXPECT_EQ(DateKey(next->date), QString::fromLatin1(to));
+    }
+    const auto weekly = NextOccurrenceAfter(QStringLiteral("weekly"), Day("3-21-2027"), QStringLiteral("02:30"),
+                                            Day("3-21-2027"), QStringLiteral("03:00"));
+    ASSERT_TRUE(weekly);
+    EXPECT_EQ(DateKey(weekly->date), QStringLiteral("3-28-2027")); // the day 02:30 does not exist
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    tzset();
+}
