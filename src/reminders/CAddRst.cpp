@@ -275,6 +275,7 @@ void CAddRst::MoveNext()
 
 void CAddRst::LoadCurrent()
 {
+    m_editing = false; // a change is of the row it began on
     if (IsEOF())
         return;
     const Row& row = m_rows[m_current];
@@ -293,6 +294,7 @@ void CAddRst::AddNew()
         throw StoreError(QStringLiteral("store the item in"), m_path,
                          QStringLiteral("the item table is not open"), kNotStored);
     m_adding = true;
+    m_editing = false;
     m_date.clear();
     m_time.clear();
     m_title.clear();
@@ -302,20 +304,98 @@ void CAddRst::AddNew()
     m_prepare.clear();
 }
 
+void CAddRst::Edit()
+{
+    if (IsEOF() || m_rows[m_current].deleted)
+        throw StoreError(QStringLiteral("change the item in"), m_path,
+                         QStringLiteral("there is no current item"), kUnchanged);
+    m_adding = false;
+    m_editing = true;
+}
+
 void CAddRst::Update()
 {
+    if (m_editing) {
+        UpdateEdited();
+        return;
+    }
     if (!m_adding)
         return;
     m_adding = false;
-    // delbool and prepare get no value: the table's defaults apply.
+    // delbool gets no value, nor does prepare for a one-off item: the table's defaults apply,
+    // as they always have.
     Told(QStringLiteral("store the item in"), m_path, kNotStored, [&] {
-        Connect()
-            .Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave) "
-                                 "VALUES (?, ?, ?, ?, ?)"),
-                  {m_date, m_time, m_title, m_matter, m_wave})
-            .finish();
+        if (m_prepare.isEmpty())
+            Connect()
+                .Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave) "
+                                     "VALUES (?, ?, ?, ?, ?)"),
+                      {m_date, m_time, m_title, m_matter, m_wave})
+                .finish();
+        else
+            Connect()
+                .Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave, prepare) "
+                                     "VALUES (?, ?, ?, ?, ?, ?)"),
+                      {m_date, m_time, m_title, m_matter, m_wave, m_prepare})
+                .finish();
     });
     LoadCurrent();
+}
+
+void CAddRst::UpdateEdited()
+{
+    m_editing = false;
+    Row& row = m_rows[m_current];
+    // Only the fields that changed are written: the others may hold more than the 255
+    // bytes a read gives, and must stay whole.
+    QStringList columns;
+    QVariantList values;
+    const auto changed = [&](const char* column, const QString& field, const QString& was) {
+        if (field == was)
+            return;
+        columns << QStringLiteral("%1 = ?").arg(QLatin1String(column));
+        values << field;
+    };
+    changed("date", m_date, row.date);
+    changed("time", m_time, row.time);
+    changed("title", m_title, row.title);
+    changed("matter", m_matter, row.matter);
+    changed("wave", m_wave, row.wave);
+    changed("prepare", m_prepare, row.prepare);
+    if (columns.isEmpty())
+        return;
+    values << row.rowid;
+    // The row id tells the row apart even from another row with equal values.
+    Told(QStringLiteral("change the item in"), m_path, kUnchanged, [&] {
+        Connect()
+            .Exec(QStringLiteral("UPDATE addtable SET %1 WHERE rowid = ?").arg(columns.join(QStringLiteral(", "))),
+                  values)
+            .finish();
+    });
+    row.date = m_date;
+    row.time = m_time;
+    row.title = m_title;
+    row.matter = m_matter;
+    row.wave = m_wave;
+    row.prepare = m_prepare;
+}
+
+void CAddRst::BeginTrans()
+{
+    Told(QStringLiteral("start a change of"), m_path, kUnchanged,
+         [&] { Connect().Exec(QStringLiteral("BEGIN IMMEDIATE")).finish(); });
+}
+
+void CAddRst::CommitTrans()
+{
+    Told(QStringLiteral("save the changes to"), m_path, kUnchanged,
+         [&] { Connect().Exec(QStringLiteral("COMMIT")).finish(); });
+}
+
+void CAddRst::Rollback()
+{
+    if (m_connection)
+        Told(QStringLiteral("undo the changes to"), m_path, kUnchanged,
+             [&] { m_connection->Exec(QStringLiteral("ROLLBACK")).finish(); });
 }
 
 void CAddRst::Delete()
@@ -361,6 +441,7 @@ void CAddRst::Close()
 {
     m_open = false;
     m_adding = false;
+    m_editing = false;
     m_rows.clear();
     m_firstPage = m_lastPage = true;
     m_current = 0;

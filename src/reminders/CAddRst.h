@@ -14,7 +14,8 @@
 // Each object has its own connection, made at its first Open and held until it is
 // destroyed (or until an Open fails). An open record set is a snapshot: it shows the rows
 // as they were at Open.
-// Every append and delete is committed before the call returns. Failures throw StoreError,
+// Every append, change and delete is committed before the call returns, unless a
+// transaction holds it. Failures throw StoreError,
 // telling what was tried on which file and what follows ("The item was not stored.").
 class CAddRst {
 public:
@@ -31,6 +32,9 @@ public:
     void MoveFirst();
     void MoveNext();
     void AddNew();
+    // Starts a change of the current row: the fields set after it replace the row's at Update.
+    void Edit();
+    // Appends the row being added, or writes the changed fields of the row being edited.
     void Update();
     // Removes the current row, and only it, from the table.
     void Delete();
@@ -40,6 +44,12 @@ public:
     Bookmark GetBookmark() const;
     void SetBookmark(Bookmark bookmark);
     void Close();
+
+    // Groups appends and changes into one commit: all of them land, or none (Rollback, or
+    // a failure before CommitTrans).
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
 
     // The fields of the current row (or of the row being added); texts at most 255 UTF-8
     // bytes when read, null reads as empty.
@@ -61,6 +71,7 @@ private:
     // Reads the next rows of the snapshot after the given row id.
     void LoadPage(qint64 afterRowId);
     void LoadCurrent();
+    void UpdateEdited();
 
     const DataSources& m_dataSources;
     QString m_path; // the item file, once the data source has been resolved
@@ -75,4 +86,5 @@ private:
     size_t m_current = 0;
     bool m_open = false;
     bool m_adding = false;
+    bool m_editing = false;
 };

@@ -364,3 +364,89 @@ TEST(CAddRst, AReadOnlyFileCanBeReadButNotChanged)
     EXPECT_EQ(Walk(rs, QStringLiteral("1-1-2026")).size(), 1);
     EXPECT_FALSE(StoreFailure([&] { Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("11:00")); }).isEmpty());
 }
+
+TEST(CAddRst, ARepeatRuleIsStoredInPrepareAndOneOffItemsLeaveItAsBefore)
+{
+    ItemDatabase db;
+    CAddRst rs(db.sources);
+    rs.Open();
+    rs.AddNew();
+    rs.m_date = QStringLiteral("5-5-2026");
+    rs.m_time = QStringLiteral("09:00");
+    rs.m_prepare = QStringLiteral("weekly");
+    rs.Update();
+    rs.Close();
+    Append(rs, QStringLiteral("5-5-2026"), QStringLiteral("10:00"));
+    // Another tool's row: prepare never set, as in every older file.
+    db.Insert({QStringLiteral("5-5-2026"), QStringLiteral("11:00"), QStringLiteral("t"), QVariant(), QVariant(),
+               QVariant(), QVariant()});
+
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT quote(prepare) FROM addtable ORDER BY rowid")),
+              (QStringList{QStringLiteral("'weekly'"), QStringLiteral("NULL"), QStringLiteral("NULL")}));
+    QStringList rules;
+    rs.Open(QStringLiteral("5-5-2026"));
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+        rules << rs.m_prepare;
+    EXPECT_EQ(rules, (QStringList{QStringLiteral("weekly"), QString(), QString()}));
+}
+
+TEST(CAddRst, AnEditChangesOnlyItsRowAndOnlyTheFieldsSet)
+{
+    ItemDatabase db;
+    CAddRst rs(db.sources);
+    // Longer than a read gives: an edit of another field must not cut it.
+    const QString longTitle(300, QLatin1Char('t'));
+    db.Sql(QStringLiteral("CREATE TABLE addtable (date, time, title, matter, wave, delbool, prepare)"));
+    for (int i = 0; i < 2; ++i)
+        db.Insert({QStringLiteral("5-5-2026"), QStringLiteral("09:00"), longTitle, QStringLiteral("same"),
+                   QVariant(), QVariant(), QStringLiteral("daily")});
+
+    rs.Open(QStringLiteral("5-5-2026"));
+    rs.MoveFirst();
+    rs.MoveNext();
+    rs.Edit();
+    rs.m_date = QStringLiteral("5-6-2026");
+    rs.Update();
+    EXPECT_EQ(rs.m_date, QStringLiteral("5-6-2026"));
+    rs.Close();
+
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT date || '|' || length(title) || '|' || matter || '|' || prepare "
+                                    "FROM addtable ORDER BY rowid")),
+              (QStringList{QStringLiteral("5-5-2026|300|same|daily"), QStringLiteral("5-6-2026|300|same|daily")}));
+    // A move ends the change: nothing is written for a row left behind.
+    rs.Open(QStringLiteral("5-5-2026"));
+    rs.MoveFirst();
+    rs.Edit();
+    rs.m_date = QStringLiteral("1-1-2030");
+    rs.MoveNext();
+    rs.Update();
+    rs.Close();
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT count(*) FROM addtable WHERE date = '1-1-2030'")),
+              QStringList{QStringLiteral("0")});
+}
+
+TEST(CAddRst, ATransactionLandsWholeOrNotAtAll)
+{
+    ItemDatabase db;
+    CAddRst rs(db.sources);
+    Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("08:00"), QStringLiteral("before"));
+    for (const bool commit : {false, true}) {
+        rs.BeginTrans();
+        rs.Open();
+        for (const char* time : {"10:00", "11:00"}) {
+            rs.AddNew();
+            rs.m_date = QStringLiteral("1-1-2026");
+            rs.m_time = QString::fromLatin1(time);
+            rs.Update();
+        }
+        rs.Close();
+        // Not seen by another connection until committed.
+        EXPECT_EQ(db.Sql(QStringLiteral("SELECT count(*) FROM addtable")), QStringList{QStringLiteral("1")});
+        if (commit)
+            rs.CommitTrans();
+        else
+            rs.Rollback();
+    }
+    EXPECT_EQ(Walk(rs, QStringLiteral("1-1-2026")),
+              (QStringList{QStringLiteral("08:00|before"), QStringLiteral("10:00|"), QStringLiteral("11:00|")}));
+}
