@@ -242,8 +242,6 @@ void CCalendarDlg::ShowDueItems(const QDateTime& now)
     // What a store failure means here; the message keeps the engine's text and the file.
     const QString unread = QStringLiteral("The reminders stay in the file; the check tries again in %1 seconds.")
                                .arg(kCheckIntervalMs / 1000);
-    const QString undeleted = QStringLiteral("The reminder stays in the file and is not shown again while %1 runs.")
-                                  .arg(QCoreApplication::applicationName());
     std::optional<StoreError> unreadable;
     std::optional<StoreError> undeletable;
     for (const DueSpan& span : CheckSpans(m_previousCheck, now)) {
@@ -251,17 +249,7 @@ void CCalendarDlg::ShowDueItems(const QDateTime& now)
             break;
         std::vector<DueItem> due;
         try {
-            m_rsItems.Open(DateKey(span.day));
-            if (!m_rsItems.IsEOF())
-                m_rsItems.MoveFirst();
-            for (; !m_rsItems.IsEOF(); m_rsItems.MoveNext()) {
-                if (!IsDue(m_rsItems.m_time, span))
-                    continue;
-                DueItem item{span.day, m_rsItems.m_time, m_rsItems.m_title, m_rsItems.m_matter,
-                             m_rsItems.m_wave, m_rsItems.GetBookmark()};
-                if (!m_shownItems.contains(ItemIdentity(item)))
-                    due.push_back(std::move(item));
-            }
+            due = ReadDueItems(span);
         } catch (const StoreError& error) {
             unreadable = error.WithConsequence(unread);
             break;
@@ -274,17 +262,7 @@ void CCalendarDlg::ShowDueItems(const QDateTime& now)
             popup.m_strMessage = ReminderText(item, now.date());
             m_platform.sound.PlayFile(item.wave); // plays on by itself while the popup shows
             popup.exec();
-            try {
-                m_rsItems.SetBookmark(item.bookmark);
-                m_rsItems.Delete();
-                m_lastDeleteError.clear();
-            } catch (const StoreError& error) {
-                // Shown is shown: an item that cannot be deleted must neither come back at
-                // every check nor hold up the items after it.
-                m_shownItems.insert(ItemIdentity(item));
-                if (!undeletable)
-                    undeletable = error.WithConsequence(undeleted);
-            }
+            RetireShownItem(item, undeletable);
         }
         m_rsItems.Close();
     }
@@ -292,6 +270,42 @@ void CCalendarDlg::ShowDueItems(const QDateTime& now)
         ReportStoreError(m_platform.messageBox, this, *undeletable, &m_lastDeleteError);
     if (unreadable)
         throw *unreadable;
+}
+
+std::vector<DueItem> CCalendarDlg::ReadDueItems(const DueSpan& span)
+{
+    std::vector<DueItem> due;
+    m_rsItems.Open(DateKey(span.day));
+    if (!m_rsItems.IsEOF())
+        m_rsItems.MoveFirst();
+    for (; !m_rsItems.IsEOF(); m_rsItems.MoveNext()) {
+        if (!IsDue(m_rsItems.m_time, span))
+            continue;
+        DueItem item{span.day, m_rsItems.m_time, m_rsItems.m_title, m_rsItems.m_matter,
+                     m_rsItems.m_wave, m_rsItems.GetBookmark(), m_rsItems.m_prepare};
+        if (!m_shownItems.contains(ItemIdentity(item)))
+            due.push_back(std::move(item));
+    }
+    return due;
+}
+
+void CCalendarDlg::RetireShownItem(const DueItem& item, std::optional<StoreError>& undeletable)
+{
+    const QString undeleted = QStringLiteral("The reminder stays in the file and is not shown again while %1 runs.")
+                                  .arg(QCoreApplication::applicationName());
+    try {
+        if (!m_rsItems.IsOpenOn(DateKey(item.day)))
+            m_rsItems.Open(DateKey(item.day));
+        m_rsItems.SetBookmark(item.bookmark);
+        m_rsItems.Delete();
+        m_lastDeleteError.clear();
+    } catch (const StoreError& error) {
+        // Shown is shown: an item that cannot be deleted must neither come back at
+        // every check nor hold up the items after it.
+        m_shownItems.insert(ItemIdentity(item));
+        if (!undeletable)
+            undeletable = error.WithConsequence(undeleted);
+    }
 }
 
 void CCalendarDlg::OnCommand(int id)

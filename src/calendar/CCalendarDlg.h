@@ -4,7 +4,9 @@
 
 #include "platform/NotifyIcon.h"
 #include "platform/Platform.h"
+#include "reminders/AlarmCheck.h"
 #include "reminders/CAddRst.h"
+#include "reminders/StoreError.h"
 
 #include <QDate>
 #include <QDialog>
@@ -16,6 +18,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <vector>
 
 // The program's main window: a borderless month face drawn on a skin picture and cut to its
 // shape, at the top right of the screen, without a taskbar entry. Its modal run is the
@@ -87,6 +90,10 @@ private:
     void OnShowHelp();
     void OnAbout();
     void ShowDueItems(const QDateTime& now);
+    // The items of the span's day that are due in it and not yet shown this run.
+    std::vector<DueItem> ReadDueItems(const DueSpan& span);
+    // After its popup: a shown item leaves the store (a failure is kept in `undeletable`).
+    void RetireShownItem(const DueItem& item, std::optional<StoreError>& undeletable);
 
     Platform m_platform;
     QString m_programFolder;

@@ -37,6 +37,7 @@ struct DueItem {
     QString matter;
     QString wave;
     qint64 bookmark = 0;
+    QString prepare; // the repeat rule
 };
 
 // Oldest first (by day, then time); items of the same minute keep the store's order.

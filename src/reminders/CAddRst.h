@@ -29,6 +29,8 @@ public:
     // The whole table (used to append), or with a DateKey the items of that day.
     void Open(const std::optional<QString>& dayKey = std::nullopt);
     bool IsEOF() const;
+    // True while open on the items of that day.
+    bool IsOpenOn(const QString& dayKey) const { return m_open && m_dayKey == dayKey; }
     void MoveFirst();
     void MoveNext();
     void AddNew();
