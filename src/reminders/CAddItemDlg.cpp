@@ -1,6 +1,7 @@
 #include "CAddItemDlg.h"
 
 #include "ItemKeys.h"
+#include "RepeatRule.h"
 #include "ui_additem.h"
 
 #include "app/Utf8Text.h"
@@ -11,6 +12,8 @@
 
 #include <QKeyEvent>
 
+#include <iterator>
+
 namespace {
 // Shows `text` in an editable list: the list's item when there is one, typed text otherwise.
 void SetComboText(QComboBox& combo, const QString& text)
@@ -18,6 +21,13 @@ void SetComboText(QComboBox& combo, const QString& text)
     const int index = combo.findText(text);
     combo.setCurrentIndex(index);
     combo.setEditText(text);
+}
+
+// The Repeat list's rows, in their order.
+Repeat RepeatOfRow(int row)
+{
+    constexpr Repeat kRows[] = {Repeat::None, Repeat::Daily, Repeat::Weekly, Repeat::Monthly, Repeat::Yearly};
+    return row >= 0 && row < static_cast<int>(std::size(kRows)) ? kRows[row] : Repeat::None;
 }
 } // namespace
 
@@ -58,6 +68,7 @@ void CAddItemDlg::DoDataExchange(bool saveAndValidate)
         m_strTitle = m_ui->IDC_TITLE->text();
         m_strWavePath = m_ui->IDC_WAVEPATH->text();
         m_dtDate = m_ui->IDC_DATE->date();
+        m_nRepeat = m_ui->IDC_REPEAT->currentIndex();
     } else {
         m_ui->IDC_DETAILS->setPlainText(m_strDetails);
         SetComboText(*m_ui->IDC_HOUR, m_strHour);
@@ -65,6 +76,7 @@ void CAddItemDlg::DoDataExchange(bool saveAndValidate)
         m_ui->IDC_TITLE->setText(m_strTitle);
         m_ui->IDC_WAVEPATH->setText(m_strWavePath);
         m_ui->IDC_DATE->setDate(m_dtDate);
+        m_ui->IDC_REPEAT->setCurrentIndex(m_nRepeat);
     }
 }
 
@@ -119,6 +131,7 @@ void CAddItemDlg::OnOK()
         m_rsItems.m_title = m_strTitle;
         m_rsItems.m_matter = Utf8Prefix(m_strDetails, kMaxDetailsBytes);
         m_rsItems.m_wave = m_strWavePath;
+        m_rsItems.m_prepare = StoredRepeat(RepeatOfRow(m_nRepeat));
         m_rsItems.Update();
         m_rsItems.Close();
     });
@@ -137,6 +150,7 @@ void CAddItemDlg::ClearForm()
     m_strTitle.clear();
     m_strWavePath.clear();
     m_strDetails.clear();
+    m_nRepeat = 0;
     UpdateData(false); // the picked date stays
 }
 

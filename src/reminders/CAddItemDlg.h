@@ -39,6 +39,7 @@ public:
     QString m_strTitle;
     QString m_strWavePath;
     QDate m_dtDate;
+    int m_nRepeat = 0; // the Repeat list's row: None, Every day, week, month, year
 
 protected:
     void OnInitDialog() override;

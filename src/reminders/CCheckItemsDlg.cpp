@@ -1,6 +1,7 @@
 #include "CCheckItemsDlg.h"
 
 #include "ItemKeys.h"
+#include "RepeatRule.h"
 #include "ui_checkitems.h"
 
 #include "app/Resources.h"
@@ -15,7 +16,7 @@ struct Column {
     const char* heading;
     int width;
 };
-constexpr Column kColumns[] = {{"Date", 80}, {"Time", 80}, {"Title", 80}, {"Events", 160}, {"WavePath", 120}};
+constexpr Column kColumns[] = {{"Date", 80}, {"Time", 80}, {"Title", 80}, {"Events", 160}, {"WavePath", 120}, {"Repeats", 60}};
 } // namespace
 
 CCheckItemsDlg::CCheckItemsDlg(Platform platform, QWidget* parent)
@@ -52,7 +53,7 @@ void CCheckItemsDlg::OnInitDialog()
     UpdateData(false); // the picker shows today
     m_background.SetUp(*this);
 
-    // A report list: whole rows highlighted, grid lines, five left-aligned text columns.
+    // A report list: whole rows highlighted, grid lines, left-aligned text columns.
     QTableWidget& list = *m_ui->IDC_LIST;
     list.setColumnCount(static_cast<int>(std::size(kColumns)));
     list.setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -92,7 +93,9 @@ void CCheckItemsDlg::FillList(CAddRst& items)
         for (int row = 0; !items.IsEOF(); items.MoveNext(), ++row) {
             list.insertRow(row);
             int column = 0;
-            for (const QString& text : {items.m_date, items.m_time, items.m_title, items.m_matter, items.m_wave})
+            const QString repeats = RepeatNoun(ParseRepeatRule(items.m_prepare).repeat);
+            for (const QString& text :
+                 {items.m_date, items.m_time, items.m_title, items.m_matter, items.m_wave, repeats})
                 list.setItem(row, column++, new QTableWidgetItem(text));
         }
     }

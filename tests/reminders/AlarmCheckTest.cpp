@@ -84,11 +84,11 @@ TEST(AlarmCheck, DueItemsComeOldestFirstAndAnEarlierDayIsNamedInThePopup)
 {
     const QDate today(2027, 1, 1);
     const QDate yesterday(2026, 12, 31);
-    std::vector<DueItem> items{{today, QStringLiteral("10:06"), {}, QStringLiteral("c"), {}, 1},
-                               {today, QStringLiteral("10:05"), {}, QStringLiteral("a"), {}, 2},
-                               {yesterday, QStringLiteral("23:59"), {}, QStringLiteral("y"), {}, 3},
-                               {today, QStringLiteral("10:06"), {}, QStringLiteral("d"), {}, 4},
-                               {today, QStringLiteral("10:05"), {}, QStringLiteral("b"), {}, 5}};
+    std::vector<DueItem> items{{today, QStringLiteral("10:06"), {}, QStringLiteral("c"), {}, 1, {}},
+                               {today, QStringLiteral("10:05"), {}, QStringLiteral("a"), {}, 2, {}},
+                               {yesterday, QStringLiteral("23:59"), {}, QStringLiteral("y"), {}, 3, {}},
+                               {today, QStringLiteral("10:06"), {}, QStringLiteral("d"), {}, 4, {}},
+                               {today, QStringLiteral("10:05"), {}, QStringLiteral("b"), {}, 5, {}}};
     SortOldestFirst(items);
     QString order;
     for (const DueItem& item : items)
@@ -101,7 +101,7 @@ TEST(AlarmCheck, DueItemsComeOldestFirstAndAnEarlierDayIsNamedInThePopup)
 TEST(AlarmCheck, AnItemIsKnownByItsContentsNotItsPlaceInTheStore)
 {
     const DueItem item{QDate(2026, 12, 15), QStringLiteral("10:05"), QStringLiteral("t"),
-                       QStringLiteral("m"), QStringLiteral("w"), 7};
+                       QStringLiteral("m"), QStringLiteral("w"), 7, {}};
     DueItem moved = item;
     moved.bookmark = 9; // the same item in a file written anew
     EXPECT_EQ(ItemIdentity(item), ItemIdentity(moved));

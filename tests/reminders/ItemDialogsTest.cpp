@@ -90,6 +90,36 @@ TEST_F(ItemDialogTest, AddOpensWithTodayMidnightAndSoundOnAndAddsUntouchedAsMidn
     EXPECT_TRUE(dlg.isVisible()); // Add never ends the dialog
 }
 
+TEST_F(ItemDialogTest, TheRepeatChosenIsStoredAndShownAndTheNextItemStartsAsOneOff)
+{
+    CAddItemDlg dlg(Services());
+    dlg.show();
+    auto* repeat = Child<QComboBox>(dlg, "IDC_REPEAT");
+    EXPECT_EQ(repeat->currentText(), QStringLiteral("None"));
+    for (int row = 0; row < repeat->count(); ++row) {
+        repeat->setCurrentIndex(row);
+        dlg.OnOK();
+        EXPECT_EQ(repeat->currentIndex(), 0); // cleared with the form
+    }
+    dlg.OnOK(); // untouched: no rule
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT ifnull(prepare, 'null') FROM addtable ORDER BY rowid")),
+              (QStringList{QStringLiteral("null"), QStringLiteral("daily"), QStringLiteral("weekly"),
+                           QStringLiteral("monthly"), QStringLiteral("yearly"), QStringLiteral("null")}));
+
+    // Check Items names each rule; a value another tool left there names none.
+    Insert(QStringLiteral("12-15-2026"), QStringLiteral("01:00"), QStringLiteral("other"));
+    db.Sql(QStringLiteral("UPDATE addtable SET prepare = 'x' WHERE title = 'other'"));
+    CCheckItemsDlg check(Services());
+    check.show();
+    QCoreApplication::processEvents();
+    auto* list = Child<QTableWidget>(check, "IDC_LIST");
+    QStringList shown;
+    for (int r = 0; r < list->rowCount(); ++r)
+        shown << list->item(r, 5)->text();
+    EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("day"), QStringLiteral("week"), QStringLiteral("month"),
+                                  QStringLiteral("year"), QString(), QString()}));
+}
+
 TEST_F(ItemDialogTest, TheTimeIsStoredAsTyped)
 {
     CAddItemDlg dlg(Services());
@@ -274,8 +304,9 @@ TEST_F(ItemDialogTest, CheckItemsListsTodayThenThePickedDayInStoreOrder)
         widths << list->columnWidth(c);
     }
     EXPECT_EQ(headings, (QStringList{QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Title"),
-                                     QStringLiteral("Events"), QStringLiteral("WavePath")}));
-    EXPECT_EQ(widths, (QList<int>{80, 80, 80, 160, 120}));
+                                     QStringLiteral("Events"), QStringLiteral("WavePath"),
+                                     QStringLiteral("Repeats")}));
+    EXPECT_EQ(widths, (QList<int>{80, 80, 80, 160, 120, 60}));
     EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_TRUE(list->showGrid());
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("late"), QStringLiteral("early")}));
