@@ -14,6 +14,7 @@
 #include "reminders/CCheckItemsDlg.h"
 #include "reminders/CRemindDlg.h"
 #include "reminders/ItemKeys.h"
+#include "reminders/ItemRetire.h"
 #include "reminders/StoreError.h"
 #include "settings/CSettingDlg.h"
 #include "settings/CShutDownDlg.h"
@@ -259,9 +260,12 @@ void CCalendarDlg::ShowDueItems(const QDateTime& now)
             if (m_exiting)
                 break; // kept for the next run
             CRemindDlg popup(m_platform.desktopWindow);
+            popup.EnableSnooze();
             popup.m_strMessage = ReminderText(item, now.date());
             m_platform.sound.PlayFile(item.wave); // plays on by itself while the popup shows
             popup.exec();
+            if (popup.m_nSnoozeMinutes > 0)
+                SnoozeItem(item, popup.m_nSnoozeMinutes);
             RetireShownItem(item, undeletable);
         }
         m_rsItems.Close();
@@ -297,7 +301,8 @@ void CCalendarDlg::RetireShownItem(const DueItem& item, std::optional<StoreError
         if (!m_rsItems.IsOpenOn(DateKey(item.day)))
             m_rsItems.Open(DateKey(item.day));
         m_rsItems.SetBookmark(item.bookmark);
-        m_rsItems.Delete();
+        // A repeating item moves on to its next time after the popup's close.
+        RetireCurrentItem(m_rsItems, m_platform.clock.Now());
         m_lastDeleteError.clear();
     } catch (const StoreError& error) {
         // Shown is shown: an item that cannot be deleted must neither come back at
@@ -306,6 +311,24 @@ void CCalendarDlg::RetireShownItem(const DueItem& item, std::optional<StoreError
         if (!undeletable)
             undeletable = error.WithConsequence(undeleted);
     }
+}
+
+void CCalendarDlg::SnoozeItem(const DueItem& item, int minutes)
+{
+    // A one-off copy: the item itself goes (or moves on) as after any popup.
+    const ItemMinute until = SnoozeUntil(m_platform.clock.Now(), minutes);
+    RunHandler(m_platform.messageBox, this, [&] {
+        CAddRst copy(m_platform.dataSources);
+        copy.Open();
+        copy.AddNew();
+        copy.m_date = until.date;
+        copy.m_time = until.time;
+        copy.m_title = item.title;
+        copy.m_matter = item.matter;
+        copy.m_wave = item.wave;
+        copy.Update();
+        copy.Close();
+    });
 }
 
 void CCalendarDlg::OnCommand(int id)

@@ -94,6 +94,8 @@ private:
     std::vector<DueItem> ReadDueItems(const DueSpan& span);
     // After its popup: a shown item leaves the store (a failure is kept in `undeletable`).
     void RetireShownItem(const DueItem& item, std::optional<StoreError>& undeletable);
+    // Adds a copy of the item `minutes` from now, for "Snooze".
+    void SnoozeItem(const DueItem& item, int minutes);
 
     Platform m_platform;
     QString m_programFolder;

@@ -54,3 +54,9 @@ QStringList ItemIdentity(const DueItem& item)
 {
     return {DateKey(item.day), item.time, item.title, item.matter, item.wave};
 }
+
+ItemMinute SnoozeUntil(const QDateTime& now, int minutes)
+{
+    const QDateTime until = now.addSecs(qint64{minutes} * 60);
+    return {DateKey(until.date()), TimeKey(until.time())};
+}

@@ -50,3 +50,11 @@ QString ReminderText(const DueItem& item, const QDate& today);
 // What tells a shown item apart from others, by its contents rather than its row id: a file
 // replaced while the program runs may give the same row id to another item.
 QStringList ItemIdentity(const DueItem& item);
+
+// Where a snoozed reminder's copy goes: `minutes` of real time after `now`, as the item
+// table's day and minute (past midnight and the year's end where it falls there).
+struct ItemMinute {
+    QString date;
+    QString time;
+};
+ItemMinute SnoozeUntil(const QDateTime& now, int minutes);

@@ -20,6 +20,11 @@ CRemindDlg::CRemindDlg(DesktopWindow& desktopWindow, QWidget* parent)
     m_slide.setEndValue(1.0);
     connect(&m_slide, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { SlideTo(value.toDouble()); });
+    for (const int minutes : kSnoozeChoices) {
+        const QString text = minutes == 60 ? QStringLiteral("1 hour") : QStringLiteral("%1 minutes").arg(minutes);
+        connect(m_snoozeMenu.addAction(text), &QAction::triggered, this, [this, minutes] { OnSnooze(minutes); });
+    }
+    m_ui->IDC_SNOOZE->setMenu(&m_snoozeMenu);
 }
 
 CRemindDlg::~CRemindDlg() = default;
@@ -41,6 +46,13 @@ void CRemindDlg::OnInitDialog()
 {
     m_background.SetUp(*this);
     m_background.ApplyToTextField(*m_ui->IDC_MESSAGE);
+    if (m_bSnooze) {
+        // The popup keeps its size: the text gives the button its room.
+        QRect text = m_ui->IDC_MESSAGE->geometry();
+        text.setBottom(m_ui->IDC_SNOOZE->geometry().top() - 4);
+        m_ui->IDC_MESSAGE->setGeometry(text);
+        m_ui->IDC_SNOOZE->show();
+    }
     setWindowIcon(m_hIcon);
     m_timer.start(m_closeAfterMs);
     m_desktopWindow.SetSkipTaskbar(*this);
@@ -65,8 +77,15 @@ void CRemindDlg::SlideTo(double shown)
     setMask(QRegion(0, 0, width(), std::max(1, m_placement.height() - hidden)));
 }
 
+void CRemindDlg::OnSnooze(int minutes)
+{
+    m_nSnoozeMinutes = minutes;
+    accept();
+}
+
 void CRemindDlg::OnTimer()
 {
     m_timer.stop();
+    m_snoozeMenu.close(); // a menu left open closes with the popup
     reject();
 }

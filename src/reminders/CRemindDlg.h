@@ -4,6 +4,7 @@
 #include "ui/DialogBase.h"
 
 #include <QIcon>
+#include <QMenu>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -27,6 +28,13 @@ public:
     ~CRemindDlg() override;
 
     QString m_strMessage;
+    // Minutes chosen from the Snooze menu; 0 when the popup closed otherwise.
+    int m_nSnoozeMinutes = 0;
+
+    // A reminder's popup offers "Snooze" under its text; the welcome does not.
+    void EnableSnooze() { m_bSnooze = true; }
+    // The Snooze menu's choices, in minutes.
+    static constexpr int kSnoozeChoices[] = {5, 10, 15, 30, 60};
 
     // The rectangle the popup takes, frame included, on a screen of the given size.
     static QRect Placement(QSize screen);
@@ -41,6 +49,7 @@ protected:
 private:
     void OnTimer();
     void SlideTo(double shown);
+    void OnSnooze(int minutes);
 
     std::unique_ptr<Ui::CRemindDlg> m_ui;
     DesktopWindow& m_desktopWindow;
@@ -50,4 +59,6 @@ private:
     QVariantAnimation m_slide;
     QRect m_placement;
     int m_closeAfterMs = kCloseAfterMs;
+    bool m_bSnooze = false;
+    QMenu m_snoozeMenu;
 };

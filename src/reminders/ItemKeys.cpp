@@ -21,3 +21,12 @@ bool IsTimeKey(const QString& text)
             return false;
     return text.left(2).toInt() < 24 && text.mid(3).toInt() < 60;
 }
+
+std::optional<QDate> ParseDateKey(const QString& text)
+{
+    const QDate date = QDate::fromString(text, QStringLiteral("M-d-yyyy"));
+    // Only the form DateKey writes: no leading zeros, four-digit year.
+    if (!date.isValid() || DateKey(date) != text)
+        return std::nullopt;
+    return date;
+}

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -66,4 +69,61 @@ TEST(CRemindDlg, TheUserClosesItWithEscapeOrEnter)
         QTimer::singleShot(5000, &dlg, [&] { dlg.done(42); });
         EXPECT_NE(dlg.exec(), 42) << key;
     }
+}
+
+TEST(CRemindDlg, AReminderOffersSnoozeUnderItsTextTheWelcomeDoesNot)
+{
+    FakeDesktopWindow desktop;
+    for (const bool snooze : {false, true}) {
+        CRemindDlg dlg(desktop);
+        if (snooze)
+            dlg.EnableSnooze();
+        QStringList choices;
+        QTimer::singleShot(CRemindDlg::kSlideMs + 100, &dlg, [&] {
+            auto* button = dlg.findChild<QPushButton*>(QStringLiteral("IDC_SNOOZE"));
+            auto* text = dlg.findChild<QPlainTextEdit*>(QStringLiteral("IDC_MESSAGE"));
+            EXPECT_EQ(button->isVisible(), snooze);
+            // The text gives up the room and the popup keeps its place.
+            EXPECT_EQ(text->geometry().bottom() < button->geometry().top(), snooze);
+            EXPECT_EQ(dlg.frameGeometry(), CRemindDlg::Placement(Screen()));
+            if (!snooze) {
+                dlg.reject();
+                return;
+            }
+            QTimer::singleShot(100, &dlg, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                ASSERT_NE(menu, nullptr);
+                for (QAction* action : menu->actions())
+                    choices << action->text();
+                menu->actions().at(1)->trigger();
+                menu->close();
+            });
+            button->click();
+        });
+        QTimer::singleShot(8000, &dlg, [&] { dlg.done(42); }); // watchdog
+        const int result = dlg.exec();
+        if (snooze) {
+            EXPECT_EQ(result, QDialog::Accepted);
+            EXPECT_EQ(dlg.m_nSnoozeMinutes, 10);
+            EXPECT_EQ(choices, (QStringList{QStringLiteral("5 minutes"), QStringLiteral("10 minutes"),
+                                            QStringLiteral("15 minutes"), QStringLiteral("30 minutes"),
+                                            QStringLiteral("1 hour")}));
+        } else {
+            EXPECT_EQ(dlg.m_nSnoozeMinutes, 0);
+        }
+    }
+}
+
+TEST(CRemindDlg, ASnoozeMenuLeftOpenClosesWithThePopupAndSnoozesNothing)
+{
+    FakeDesktopWindow desktop;
+    CRemindDlg dlg(desktop);
+    dlg.EnableSnooze();
+    dlg.SetCloseAfter(CRemindDlg::kSlideMs + 500);
+    QTimer::singleShot(CRemindDlg::kSlideMs + 100, &dlg,
+                       [&] { dlg.findChild<QPushButton*>(QStringLiteral("IDC_SNOOZE"))->click(); });
+    QTimer::singleShot(8000, &dlg, [&] { dlg.done(42); }); // watchdog
+    EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+    EXPECT_EQ(dlg.m_nSnoozeMinutes, 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }

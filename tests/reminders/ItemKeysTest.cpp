@@ -20,3 +20,11 @@ TEST(ItemKeys, OnlyTwoDigitHoursAndMinutesAreTimeKeys)
     for (const char* bad : {"7:05", "24:00", "12:60", "ab:cd", "", "12:5", "12-05", "12:05 ", "+1:05"})
         EXPECT_FALSE(IsTimeKey(QString::fromLatin1(bad))) << bad;
 }
+
+TEST(ItemKeys, OnlyTheTableFormOfADayIsReadBack)
+{
+    EXPECT_EQ(ParseDateKey(QStringLiteral("3-5-2005")), QDate(2005, 3, 5));
+    EXPECT_EQ(ParseDateKey(QStringLiteral("12-31-2026")), QDate(2026, 12, 31));
+    for (const char* bad : {"03-5-2005", "3-05-2005", "2-30-2026", "3-5-05", "", "2026-3-5", "3-5-2005 "})
+        EXPECT_EQ(ParseDateKey(QString::fromLatin1(bad)), std::nullopt) << bad;
+}
