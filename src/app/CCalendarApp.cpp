@@ -1,5 +1,6 @@
 #include "CCalendarApp.h"
 
+#include "DataSourceSetup.h"
 #include "StartupPaths.h"
 
 #include "ProfileKeys.h"
@@ -14,22 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-// Makes a folder and any missing parent readable by its owner only, as the XDG base
-// directories ask of folders a program makes there.
-bool MakePrivateFolder(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return true;
-    const QString parent = info.path();
-    if (parent != path && !MakePrivateFolder(parent))
-        return false;
-    return QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
-        || QFileInfo(path).isDir();
-}
-} // namespace
 
 CCalendarApp::CCalendarApp(Platform platform, QString executablePath)
     : CCalendarApp(platform, executablePath, {})
@@ -46,15 +31,7 @@ CCalendarApp::CCalendarApp(Platform platform, QString executablePath, RunPaths p
 void CCalendarApp::RegisterDataSource()
 {
     // Done at every start, so that "calendar" always leads to the file of this installation.
-    // An installed program's data folder is made here on first use; should that fail, the
-    // first Add reports the store error with the file's name.
-    if (m_paths.installed)
-        MakePrivateFolder(m_paths.dataFolder);
-    const QString database = DatabasePath(m_paths.dataFolder);
-    const QByteArray attributes =
-        BuildAttributeList(QLatin1String(kDataSourceName), database, m_paths.dataFolder);
-    if (!m_platform.dataSources.ConfigDataSource(DataSources::ODBC_ADD_DSN,
-                                                 QLatin1String(kDriverName), attributes))
+    if (!RegisterItemDataSource(m_platform.dataSources, m_paths))
         m_platform.messageBox.Show(nullptr, QStringLiteral("SQLConfigDataSource Failed"),
                                    QCoreApplication::applicationName(), MessageBox::Icon::None);
 }
@@ -79,6 +56,7 @@ bool CCalendarApp::InitInstance()
     ShowFirstRunWelcome();
     CCalendarDlg calendar(m_platform, m_paths.resourceFolder, started);
     m_calendar = &calendar;
+    calendar.OfferMissedReminders();
     calendar.exec();
     m_calendar = nullptr;
     return false;

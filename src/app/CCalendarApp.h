@@ -12,9 +12,6 @@ class CCalendarDlg;
 // the program's main loop.
 class CCalendarApp {
 public:
-    static constexpr char kDataSourceName[] = "calendar";
-    static constexpr char kDriverName[] = "Microsoft Access Driver (*.mdb)";
-
     // Everything beside the executable (the portable layout).
     CCalendarApp(Platform platform, QString executablePath);
     // The skin, help and items where `paths` puts them.

@@ -15,8 +15,18 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
                                   QStringLiteral("Shows this help and ends."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
                                            QStringLiteral("Shows the version and ends."));
+    const QCommandLineOption import(QStringLiteral("import"),
+                                    QStringLiteral("Adds the reminders of an iCalendar file to the "
+                                                   "calendar, prints what it did and ends."),
+                                    QStringLiteral("FILE.ics"));
+    const QCommandLineOption exportOption(QStringLiteral("export"),
+                                          QStringLiteral("Writes every reminder to an iCalendar "
+                                                         "file, prints what it did and ends."),
+                                          QStringLiteral("FILE.ics"));
     parser.addOption(help);
     parser.addOption(versionOption);
+    parser.addOption(import);
+    parser.addOption(exportOption);
 
     // The usage line names the program as it was started; Qt would need an application
     // object for that, and none exists yet.
@@ -28,27 +38,33 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     };
 
     CommandLine result;
-    if (!parser.parse(arguments)) {
+    const auto usageError = [&](const QString& text) {
         result.action = CommandLine::Action::PrintAndExit;
         result.exitCode = 2;
         result.toStderr = true;
-        result.text = parser.errorText() + QLatin1Char('\n') + usage();
+        result.text = text + QLatin1Char('\n') + usage();
         return result;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        result.action = CommandLine::Action::PrintAndExit;
-        result.exitCode = 2;
-        result.toStderr = true;
-        result.text = QStringLiteral("Unexpected argument '%1'.\n").arg(parser.positionalArguments().first())
-            + usage();
-        return result;
-    }
+    };
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    if (parser.isSet(import) && parser.isSet(exportOption))
+        return usageError(QStringLiteral("Give either --import or --export, not both."));
+    if (parser.values(import).size() > 1 || parser.values(exportOption).size() > 1)
+        return usageError(QStringLiteral("Give one file to import or export."));
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::PrintAndExit;
         result.text = usage();
     } else if (parser.isSet(versionOption)) {
         result.action = CommandLine::Action::PrintAndExit;
         result.text = QStringLiteral("Tidewell %1\n").arg(version);
+    } else if (parser.isSet(import)) {
+        result.action = CommandLine::Action::Import;
+        result.file = parser.value(import);
+    } else if (parser.isSet(exportOption)) {
+        result.action = CommandLine::Action::Export;
+        result.file = parser.value(exportOption);
     }
     return result;
 }

@@ -3,11 +3,12 @@
 #include <QString>
 #include <QStringList>
 
-// What the command line asks for. --help and --version are answered before any display is
-// opened, so they work on a machine without one.
+// What the command line asks for. --help and --version are answered, and --import and
+// --export done, before any display is opened, so they work on a machine without one.
 struct CommandLine {
-    enum class Action { Run, PrintAndExit };
+    enum class Action { Run, PrintAndExit, Import, Export };
     Action action = Action::Run;
+    QString file;           // the iCalendar file to import or export
     int exitCode = 0;
     QString text;           // what to print
     bool toStderr = false;  // a usage error goes to stderr

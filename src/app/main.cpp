@@ -1,5 +1,6 @@
 #include "CCalendarApp.h"
 #include "CommandLine.h"
+#include "ItemTransferCommand.h"
 #include "PlatformChoice.h"
 #include "SingleInstance.h"
 #include "StartupPaths.h"
@@ -7,6 +8,7 @@
 #include "platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -23,7 +25,7 @@ void Print(const QString& text, FILE* stream)
 
 int main(int argc, char* argv[])
 {
-    // --help and --version are answered before a display is opened.
+    // --help and --version are answered, --import and --export done, before a display is opened.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -33,15 +35,25 @@ int main(int argc, char* argv[])
         return command.exitCode;
     }
 
-    const QString x11Display = qEnvironmentVariable("DISPLAY");
-    const QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
-    // One instance per profile and display; a later start only asks the first to show itself,
-    // before it opens a display of its own.
     // The real file, as QCoreApplication::applicationFilePath() gives it once there is an
     // application: a `tidewell` link still reads Tidewell.INI.
     QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     if (executable.isEmpty())
         executable = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
+    if (command.action == CommandLine::Action::Import || command.action == CommandLine::Action::Export) {
+        // Scripts run these with or without a display, also while the calendar runs (the
+        // store waits out its short locks): no window, no one-instance claim.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QFileInfo(executable).completeBaseName());
+        const CommandLine done = RunItemTransfer(command, LocateRunPaths(ExecutableFolder(executable)),
+                                                 QDateTime::currentDateTime());
+        Print(done.text, done.toStderr ? stderr : stdout);
+        return done.exitCode;
+    }
+    const QString x11Display = qEnvironmentVariable("DISPLAY");
+    const QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+    // One instance per profile and display; a later start only asks the first to show itself,
+    // before it opens a display of its own.
     const QString profile =
         ProfileFilePath(executable, qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
     SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),

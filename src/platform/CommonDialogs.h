@@ -16,6 +16,10 @@ public:
     // ("Name (*.x);;Other (*)"), the first entry chosen at the start.
     virtual std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& filter,
                                                   const QString& initialName) = 0;
+    // A file to save to, proposing `initialName`; nothing when cancelled. Replacing an
+    // existing file is confirmed by the user.
+    virtual std::optional<QString> ChooseSaveFile(QWidget* owner, const QString& filter,
+                                                  const QString& initialName) = 0;
 
     // A face, a size and a text colour, chosen together.
     struct FontChoice {

@@ -1,14 +1,18 @@
 #include "CCheckItemsDlg.h"
 
+#include "ICalTransfer.h"
 #include "ItemKeys.h"
 #include "RepeatRule.h"
 #include "ui_checkitems.h"
 
 #include "app/Resources.h"
 #include "platform/Clock.h"
+#include "platform/CommonDialogs.h"
+#include "platform/MessageBox.h"
 #include "ui/HandlerGuard.h"
 #include "ui/WindowPlacement.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 namespace {
@@ -17,6 +21,7 @@ struct Column {
     int width;
 };
 constexpr Column kColumns[] = {{"Date", 80}, {"Time", 80}, {"Title", 80}, {"Events", 160}, {"WavePath", 120}, {"Repeats", 60}};
+const QString kICalendarFilter = QStringLiteral("iCalendar files (*.ics);;All files (*)");
 } // namespace
 
 CCheckItemsDlg::CCheckItemsDlg(Platform platform, QWidget* parent)
@@ -31,13 +36,15 @@ CCheckItemsDlg::CCheckItemsDlg(Platform platform, QWidget* parent)
     m_ui->IDC_NOTEBOOK->setPixmap(ResourceIcon(IDI_CHECK_ITEMS).pixmap(32, 32));
     connect(m_ui->IDOK, &QPushButton::clicked, this, &CCheckItemsDlg::OnShowItems);
     connect(m_ui->IDCANCEL, &QPushButton::clicked, this, &CCheckItemsDlg::reject);
+    connect(m_ui->IDC_IMPORT, &QPushButton::clicked, this, &CCheckItemsDlg::OnImport);
+    connect(m_ui->IDC_EXPORT, &QPushButton::clicked, this, &CCheckItemsDlg::OnExport);
 }
 
 CCheckItemsDlg::~CCheckItemsDlg() = default;
 
 QRect CCheckItemsDlg::Placement(QSize screen)
 {
-    return {screen.width() / 2 - 233, screen.height() / 2 - 145, 420, 300};
+    return {screen.width() / 2 - 233, screen.height() / 2 - 145, 420, 332};
 }
 
 void CCheckItemsDlg::DoDataExchange(bool saveAndValidate)
@@ -82,6 +89,29 @@ void CCheckItemsDlg::OnShowItems()
     m_ui->IDC_LIST->setRowCount(0);
     CAddRst items(m_platform.dataSources); // a connection for this press only
     RunHandler(m_platform.messageBox, this, [&] { FillList(items); });
+}
+
+void CCheckItemsDlg::OnImport()
+{
+    const auto chosen = m_platform.commonDialogs.ChooseOpenFile(this, kICalendarFilter, QStringLiteral("*.ics"));
+    if (!chosen)
+        return;
+    TellOutcome(ImportICalendarFile(*chosen, m_platform.dataSources, m_platform.clock.Now()));
+    OnShowItems(); // the picked day may have new items
+}
+
+void CCheckItemsDlg::OnExport()
+{
+    const auto chosen =
+        m_platform.commonDialogs.ChooseSaveFile(this, kICalendarFilter, QStringLiteral("tidewell.ics"));
+    if (chosen)
+        TellOutcome(ExportICalendarFile(*chosen, m_platform.dataSources, m_platform.clock.Now()));
+}
+
+void CCheckItemsDlg::TellOutcome(const TransferOutcome& outcome)
+{
+    m_platform.messageBox.Show(this, outcome.message, QCoreApplication::applicationName(),
+                               outcome.ok ? MessageBox::Icon::None : MessageBox::Icon::Stop);
 }
 
 void CCheckItemsDlg::FillList(CAddRst& items)

@@ -13,6 +13,7 @@
 namespace Ui {
 class CCheckItemsDlg;
 }
+struct TransferOutcome;
 
 // Lists the items of one day: today when it opens, the picked day after each "OK".
 class CCheckItemsDlg : public DialogBase {
@@ -27,6 +28,10 @@ public:
     // "OK", and Enter: list the picked day's items.
     void OnShowItems();
     void accept() override { OnShowItems(); }
+    // "Import...": adds the reminders of a chosen iCalendar file. "Export...": writes every
+    // item to one. Each tells what it did in a message box.
+    void OnImport();
+    void OnExport();
 
     QDate m_dtDate;
 
@@ -36,6 +41,7 @@ protected:
 
 private:
     void FillList(CAddRst& items);
+    void TellOutcome(const TransferOutcome& outcome);
 
     std::unique_ptr<Ui::CCheckItemsDlg> m_ui;
     Platform m_platform;

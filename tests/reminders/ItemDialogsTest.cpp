@@ -296,7 +296,7 @@ TEST_F(ItemDialogTest, CheckItemsListsTodayThenThePickedDayInStoreOrder)
     };
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Check Items"));
     EXPECT_EQ(dlg.frameGeometry(), CCheckItemsDlg::Placement(Screen()));
-    EXPECT_EQ(CCheckItemsDlg::Placement(QSize(1024, 768)), QRect(279, 239, 420, 300));
+    EXPECT_EQ(CCheckItemsDlg::Placement(QSize(1024, 768)), QRect(279, 239, 420, 332));
     QStringList headings;
     QList<int> widths;
     for (int c = 0; c < list->columnCount(); ++c) {

@@ -166,10 +166,23 @@ struct FakeCommonDialogs final : CommonDialogs {
         colorAnswers.erase(colorAnswers.begin());
         return answer;
     }
-    std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& filter, const QString&) override
+    QStringList initialNames;
+    QStringList kinds; // "open" or "save", per file chooser in turn
+    std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& filter, const QString& initialName) override
+    {
+        return ChooseFile(owner, filter, initialName, QStringLiteral("open"));
+    }
+    std::optional<QString> ChooseSaveFile(QWidget* owner, const QString& filter, const QString& initialName) override
+    {
+        return ChooseFile(owner, filter, initialName, QStringLiteral("save"));
+    }
+    std::optional<QString> ChooseFile(QWidget* owner, const QString& filter, const QString& initialName,
+                                      const QString& kind)
     {
         owners.push_back(owner);
         filters << filter;
+        initialNames << initialName;
+        kinds << kind;
         const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
         if (answer.isEmpty())
             return std::nullopt;

@@ -5,18 +5,32 @@
 #include <QColorDialog>
 #include <QFileDialog>
 
-std::optional<QString> QtCommonDialogs::ChooseOpenFile(QWidget* owner, const QString& filter,
-                                                       const QString& initialName)
+namespace {
+std::optional<QString> ChooseFile(QWidget* owner, const QString& filter, const QString& initialName,
+                                  QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(owner);
     OpenAbove(dialog, owner);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
     dialog.selectFile(initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+} // namespace
+
+std::optional<QString> QtCommonDialogs::ChooseOpenFile(QWidget* owner, const QString& filter,
+                                                       const QString& initialName)
+{
+    return ChooseFile(owner, filter, initialName, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtCommonDialogs::ChooseSaveFile(QWidget* owner, const QString& filter,
+                                                       const QString& initialName)
+{
+    return ChooseFile(owner, filter, initialName, QFileDialog::AcceptSave);
 }
 
 std::optional<CommonDialogs::FontChoice> QtCommonDialogs::ChooseFont(QWidget* owner,

@@ -1,0 +1,32 @@
+#include "DataSourceSetup.h"
+
+#include "platform/DataSources.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+// Makes a folder and any missing parent readable by its owner only, as the XDG base
+// directories ask of folders a program makes there.
+bool MakePrivateFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return true;
+    const QString parent = info.path();
+    if (parent != path && !MakePrivateFolder(parent))
+        return false;
+    return QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+        || QFileInfo(path).isDir();
+}
+} // namespace
+
+bool RegisterItemDataSource(DataSources& dataSources, const RunPaths& paths)
+{
+    if (paths.installed)
+        MakePrivateFolder(paths.dataFolder);
+    const QString database = DatabasePath(paths.dataFolder);
+    const QByteArray attributes =
+        BuildAttributeList(QLatin1String(kItemDataSourceName), database, paths.dataFolder);
+    return dataSources.ConfigDataSource(DataSources::ODBC_ADD_DSN, QLatin1String(kItemDriverName), attributes);
+}

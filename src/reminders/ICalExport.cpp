@@ -1,0 +1,159 @@
+#include "ICalExport.h"
+
+#include "ICalZones.h"
+#include "ItemKeys.h"
+#include "RepeatRule.h"
+
+#include <QCryptographicHash>
+#include <QMap>
+#include <QUrl>
+
+#include <libical/ical.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+using Component = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
+
+// Stable across exports of the same table, so that a calendar importing twice updates its
+// events instead of doubling them.
+QByteArray Uid(const ItemRow& item, QMap<QByteArray, int>& seen)
+{
+    const QString joined = QStringList{item.date, item.time, item.title, item.matter, item.wave, item.prepare}
+                               .join(QChar(0x1f));
+    QByteArray uid = QCryptographicHash::hash(joined.toUtf8(), QCryptographicHash::Sha1).toHex();
+    const int copy = ++seen[uid];
+    if (copy > 1)
+        uid += '-' + QByteArray::number(copy);
+    return uid + "@tidewell";
+}
+
+// The RRULE of a stored rule. Monthly items on day 29 to 31 and yearly ones on 29 February
+// come on the last day of shorter months, as they do here, so the rule says so.
+QByteArray Recurrence(const QString& prepare, const QDate& date)
+{
+    const RepeatRule rule = ParseRepeatRule(prepare);
+    switch (rule.repeat) {
+    case Repeat::None: return {};
+    case Repeat::Daily: return "FREQ=DAILY";
+    case Repeat::Weekly: return "FREQ=WEEKLY";
+    case Repeat::Monthly: {
+        const int day = rule.anchorDay != 0 ? rule.anchorDay : date.day();
+        if (day < 29)
+            return "FREQ=MONTHLY";
+        QByteArray days = "28";
+        for (int d = 29; d <= day; ++d)
+            days += ',' + QByteArray::number(d);
+        return "FREQ=MONTHLY;BYMONTHDAY=" + days + ";BYSETPOS=-1";
+    }
+    case Repeat::Yearly: {
+        const bool leapDay = rule.anchorDay != 0 ? rule.anchorMonth == 2 && rule.anchorDay == 29
+                                                 : date.month() == 2 && date.day() == 29;
+        return leapDay ? "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=28,29;BYSETPOS=-1" : "FREQ=YEARLY";
+    }
+    }
+    return {};
+}
+
+icalcomponent* NewAlarm(icalproperty_action action)
+{
+    icalcomponent* alarm = icalcomponent_new_valarm();
+    icalcomponent_add_property(alarm, icalproperty_new_action(action));
+    icaltriggertype atStart{icaltime_null_time(), icaldurationtype_null_duration()};
+    icalcomponent_add_property(alarm, icalproperty_new_trigger(atStart));
+    return alarm;
+}
+
+icalcomponent* NewEvent(const ItemRow& item, const QDate& date, const QByteArray& uid,
+                        const icaltimetype& stamp, icaltimezone* zone, const QByteArray& zoneName)
+{
+    icalcomponent* event = icalcomponent_new_vevent();
+    icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
+    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
+
+    icaltimetype start = icaltime_null_time();
+    start.year = date.year();
+    start.month = date.month();
+    start.day = date.day();
+    start.hour = item.time.left(2).toInt();
+    start.minute = item.time.mid(3).toInt();
+    const bool utc = zone == icaltimezone_get_utc_timezone();
+    if (utc)
+        start.zone = zone;
+    icalproperty* dtstart = icalproperty_new_dtstart(start);
+    if (zone && !utc)
+        icalproperty_add_parameter(dtstart, icalparameter_new_tzid(zoneName.constData()));
+    icalcomponent_add_property(event, dtstart);
+
+    if (!item.title.isEmpty())
+        icalcomponent_add_property(event, icalproperty_new_summary(item.title.toUtf8().constData()));
+    if (!item.matter.isEmpty())
+        icalcomponent_add_property(event, icalproperty_new_description(item.matter.toUtf8().constData()));
+    const QByteArray rule = Recurrence(item.prepare, date);
+    if (!rule.isEmpty())
+        icalcomponent_add_property(event, icalproperty_new_rrule(icalrecurrencetype_from_string(rule.constData())));
+
+    icalcomponent* display = NewAlarm(ICAL_ACTION_DISPLAY);
+    const QString text = item.title.isEmpty() ? QStringLiteral("Reminder") : item.title;
+    icalcomponent_add_property(display, icalproperty_new_description(text.toUtf8().constData()));
+    icalcomponent_add_component(event, display);
+    if (!item.wave.isEmpty()) {
+        icalcomponent* audio = NewAlarm(ICAL_ACTION_AUDIO);
+        const QByteArray url = QUrl::fromLocalFile(item.wave).toString(QUrl::FullyEncoded).toUtf8();
+        icalattach* sound = icalattach_new_from_url(url.constData());
+        icalcomponent_add_property(audio, icalproperty_new_attach(sound));
+        icalattach_unref(sound);
+        icalcomponent_add_component(event, audio);
+    }
+    return event;
+}
+} // namespace
+
+ICalWriting WriteICalendar(const std::vector<ItemRow>& items, const QDateTime& stamp,
+                           const QByteArray& zoneName)
+{
+    PrepareLibical();
+    ICalWriting writing;
+    Component calendar(icalcomponent_new_vcalendar(), &icalcomponent_free);
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Tidewell//Tidewell reminders//EN"));
+
+    icaltimezone* zone = BuiltinZone(zoneName);
+    if (zone && zone != icaltimezone_get_utc_timezone()) {
+        // libical names its zones with a prefix of its own; other programs know the plain name.
+        icalcomponent* vtimezone = icalcomponent_new_clone(icaltimezone_get_component(zone));
+        icalproperty_set_tzid(icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY),
+                              zoneName.constData());
+        icalcomponent_add_component(calendar.get(), vtimezone);
+    }
+
+    const icaltimetype now =
+        icaltime_from_timet_with_zone(stamp.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+    QMap<QByteArray, int> seen;
+    for (const ItemRow& item : items) {
+        const std::optional<QDate> date = ParseDateKey(item.date);
+        if (!date || !IsTimeKey(item.time)) {
+            ++writing.leftOut;
+            continue;
+        }
+        icalcomponent_add_component(calendar.get(), NewEvent(item, *date, Uid(item, seen), now, zone, zoneName));
+        ++writing.exported;
+    }
+    char* text = icalcomponent_as_ical_string_r(calendar.get());
+    writing.text = QByteArray(text);
+    icalmemory_free_buffer(text);
+    return writing;
+}
+
+QString ExportSummary(const ICalWriting& writing, const QString& path)
+{
+    QString text = writing.exported == 1
+        ? QStringLiteral("Exported 1 reminder to %1.").arg(path)
+        : QStringLiteral("Exported %1 reminders to %2.").arg(writing.exported).arg(path);
+    if (writing.leftOut > 0)
+        text += writing.leftOut == 1
+            ? QStringLiteral(" Left out 1 item whose day or time is not valid.")
+            : QStringLiteral(" Left out %1 items whose day or time is not valid.").arg(writing.leftOut);
+    return text;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ItemRow.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+struct ICalWriting {
+    QByteArray text;
+    int exported = 0;
+    int leftOut = 0; // items whose day or time is not a DateKey or TimeKey
+};
+
+// iCalendar text for the items: one VEVENT each with a UID made from the row's values (rows
+// with equal values are told apart by their order), DTSTART in the zone `zoneName` with its
+// VTIMEZONE (a floating local time when libical doesn't know the zone), SUMMARY,
+// DESCRIPTION, a display alarm at the start, an audio alarm with the sound file, and the
+// RRULE of the repeat rule. `stamp` is the DTSTAMP of every event.
+ICalWriting WriteICalendar(const std::vector<ItemRow>& items, const QDateTime& stamp,
+                           const QByteArray& zoneName);
+
+// "Exported 12 reminders to FILE." and the items left out.
+QString ExportSummary(const ICalWriting& writing, const QString& path);

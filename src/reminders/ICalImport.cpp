@@ -1,0 +1,434 @@
+#include "ICalImport.h"
+
+#include "ICalZones.h"
+#include "ItemKeys.h"
+#include "RepeatRule.h"
+
+#include "app/Utf8Text.h"
+
+#include <QStringDecoder>
+#include <QUrl>
+
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+constexpr qsizetype kMaxTitleBytes = 255;   // what the store reads back of a title
+constexpr qsizetype kMaxDetailsBytes = 254; // as the Add dialog cuts the details
+constexpr int kDaySeconds = 86400;
+// Steps through one rule before its series counts as over: a rule by the minute since
+// long ago must not hold up the import.
+constexpr int kMaxSteps = 100000;
+const QTime kAllDayTime(9, 0);
+
+using Component = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
+using Iterator = std::unique_ptr<icalrecur_iterator, decltype(&icalrecur_iterator_free)>;
+
+// A minute of local wall-clock time.
+struct Minute {
+    QDate date;
+    QTime time;
+};
+
+bool After(const Minute& a, const Minute& b)
+{
+    return a.date > b.date || (a.date == b.date && a.time > b.time);
+}
+
+bool IsFloating(const icaltimetype& t)
+{
+    return t.zone == nullptr && !icaltime_is_utc(t);
+}
+
+int FloorDiv(int a, int b)
+{
+    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+}
+
+// The first alarm, as a moment or as seconds from the item's base: an event's start, a
+// task's DUE.
+struct Alarm {
+    bool absolute = false;
+    icaltimetype at{};
+    int seconds = 0;
+};
+
+// Values of a BY part of a rule, up to its end mark.
+std::vector<short> Values(const short* array, int size)
+{
+    std::vector<short> values;
+    for (int i = 0; i < size && array[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        values.push_back(array[i]);
+    return values;
+}
+
+// The rule as Tidewell keeps it, when the RRULE asks for nothing more than that: one of the
+// four frequencies, every time, with an end or none. The forms this program writes for
+// items on a month's late days (the last of 28..31, or the last day) keep their day, and a
+// weekly rule that only names its start's weekday is the plain weekly one.
+std::optional<RepeatRule> KeptRule(const icalrecurrencetype& r, const icaltimetype& start)
+{
+    RepeatRule rule;
+    switch (r.freq) {
+    case ICAL_DAILY_RECURRENCE: rule.repeat = Repeat::Daily; break;
+    case ICAL_WEEKLY_RECURRENCE: rule.repeat = Repeat::Weekly; break;
+    case ICAL_MONTHLY_RECURRENCE: rule.repeat = Repeat::Monthly; break;
+    case ICAL_YEARLY_RECURRENCE: rule.repeat = Repeat::Yearly; break;
+    default: return std::nullopt;
+    }
+    if (r.interval > 1)
+        return std::nullopt;
+    for (const auto& part : {Values(r.by_second, ICAL_BY_SECOND_SIZE), Values(r.by_minute, ICAL_BY_MINUTE_SIZE),
+                             Values(r.by_hour, ICAL_BY_HOUR_SIZE), Values(r.by_year_day, ICAL_BY_YEARDAY_SIZE),
+                             Values(r.by_week_no, ICAL_BY_WEEKNO_SIZE)})
+        if (!part.empty())
+            return std::nullopt;
+    const std::vector<short> days = Values(r.by_day, ICAL_BY_DAY_SIZE);
+    const std::vector<short> monthDays = Values(r.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+    const std::vector<short> months = Values(r.by_month, ICAL_BY_MONTH_SIZE);
+    const std::vector<short> setPos = Values(r.by_set_pos, ICAL_BY_SETPOS_SIZE);
+    if (!days.empty()) {
+        const bool startsWeekday = rule.repeat == Repeat::Weekly && days.size() == 1
+            && icalrecurrencetype_day_position(days[0]) == 0
+            && static_cast<int>(icalrecurrencetype_day_day_of_week(days[0])) == icaltime_day_of_week(start);
+        if (!startsWeekday || !monthDays.empty() || !months.empty() || !setPos.empty())
+            return std::nullopt;
+        return rule;
+    }
+    if (monthDays.empty() && months.empty() && setPos.empty())
+        return rule;
+    // The last of the days 28 to d: day d, or the month's last day where it is shorter.
+    const auto lateDays = [&](int last) {
+        std::vector<short> wanted;
+        for (short d = 28; d <= last; ++d)
+            wanted.push_back(d);
+        return wanted;
+    };
+    const bool lastOfSet = setPos == std::vector<short>{-1};
+    if (rule.repeat == Repeat::Monthly && months.empty()) {
+        if (monthDays == std::vector<short>{-1} && setPos.empty()) {
+            rule.anchorDay = 31;
+            return rule;
+        }
+        for (int anchor = 29; anchor <= 31; ++anchor)
+            if (lastOfSet && monthDays == lateDays(anchor)) {
+                rule.anchorDay = anchor;
+                return rule;
+            }
+    }
+    if (rule.repeat == Repeat::Yearly && months == std::vector<short>{2} && lastOfSet
+        && monthDays == lateDays(29)) {
+        rule.anchorMonth = 2;
+        rule.anchorDay = 29;
+        return rule;
+    }
+    return std::nullopt;
+}
+
+// The stored rule for an item on `date`: the anchor only where the date gives way to it.
+QString Prepared(const RepeatRule& rule, const QDate& date)
+{
+    QString prepare = StoredRepeat(rule.repeat);
+    if (rule.repeat == Repeat::Monthly && rule.anchorDay != 0 && rule.anchorDay != date.day())
+        prepare += QStringLiteral(" %1").arg(rule.anchorDay);
+    if (rule.repeat == Repeat::Yearly && rule.anchorDay != 0
+        && (rule.anchorMonth != date.month() || rule.anchorDay != date.day()))
+        prepare += QStringLiteral(" %1-%2").arg(rule.anchorMonth).arg(rule.anchorDay);
+    return prepare;
+}
+
+// The sound of the first audio alarm that plays a local WAV file.
+QString SoundOf(icalcomponent* item)
+{
+    for (icalcomponent* alarm = icalcomponent_get_first_component(item, ICAL_VALARM_COMPONENT); alarm;
+         alarm = icalcomponent_get_next_component(item, ICAL_VALARM_COMPONENT)) {
+        icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
+        icalproperty* attach = icalcomponent_get_first_property(alarm, ICAL_ATTACH_PROPERTY);
+        if (!action || icalproperty_get_action(action) != ICAL_ACTION_AUDIO || !attach)
+            continue;
+        icalattach* file = icalproperty_get_attach(attach);
+        if (!file || !icalattach_get_is_url(file))
+            continue;
+        const QString url = QString::fromUtf8(icalattach_get_url(file));
+        const QString path = url.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
+            ? QUrl(url).toLocalFile()
+            : url;
+        if (path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1String("//"))
+            && path.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+            return path;
+    }
+    return {};
+}
+
+QString Text(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+class Reader {
+public:
+    Reader(const QDateTime& now, icaltimezone* local)
+        : m_now{now.date(), QTime(now.time().hour(), now.time().minute())},
+          m_nowSeconds(now.toSecsSinceEpoch()),
+          m_local(local)
+    {
+    }
+
+    void Read(icalcomponent* item, bool isTask, ICalReading& reading) const
+    {
+        ImportCounts& counts = reading.counts;
+        const icalproperty_status status = icalcomponent_get_status(item);
+        if (status == ICAL_STATUS_CANCELLED || status == ICAL_STATUS_COMPLETED
+            || (isTask && icalcomponent_get_first_property(item, ICAL_COMPLETED_PROPERTY))) {
+            ++counts.cancelled;
+            return;
+        }
+        const icaltimetype base = isTask ? icalcomponent_get_due(item) : icalcomponent_get_dtstart(item);
+        if (icaltime_is_null_time(base) || !icaltime_is_valid_time(base)) {
+            ++counts.noDate;
+            return;
+        }
+        Alarm alarm = FirstAlarm(item, base, isTask);
+        ItemRow row;
+        Minute minute;
+        icalproperty* rrule = icalcomponent_get_first_property(item, ICAL_RRULE_PROPERTY);
+        if (!rrule) {
+            minute = alarm.absolute ? ToLocal(alarm.at) : ReminderOf(base, alarm);
+            if (!After(minute, m_now)) {
+                ++counts.past;
+                return;
+            }
+        } else {
+            // Every occurrence is reminded of as long before its start as the first.
+            if (alarm.absolute)
+                alarm = {false, {}, static_cast<int>(Instant(alarm.at) - Instant(base))};
+            const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
+            const auto next = FirstAfterNow(rule, base, alarm);
+            if (!next) {
+                ++counts.past;
+                return;
+            }
+            minute = *next;
+            if (const auto kept = KeptRule(rule, base)) {
+                row.prepare = Prepared(*kept, minute.date);
+                if (rule.count != 0 || !icaltime_is_null_time(rule.until))
+                    ++counts.endDropped;
+            } else {
+                ++counts.nextOnly;
+            }
+        }
+        row.date = DateKey(minute.date);
+        row.time = TimeKey(minute.time);
+        row.title = Utf8Prefix(Text(icalcomponent_get_summary(item)), kMaxTitleBytes);
+        row.matter = Utf8Prefix(Text(icalcomponent_get_description(item)), kMaxDetailsBytes);
+        row.wave = SoundOf(item);
+        reading.items.push_back(std::move(row));
+    }
+
+private:
+    // A moment as local wall-clock time; a floating time is local already.
+    Minute ToLocal(icaltimetype t) const
+    {
+        if (!IsFloating(t)) {
+            if (m_local) {
+                t = icaltime_convert_to_zone(t, m_local);
+            } else {
+                const QDateTime local = QDateTime::fromSecsSinceEpoch(Instant(t));
+                return {local.date(), QTime(local.time().hour(), local.time().minute())};
+            }
+        }
+        return {QDate(t.year, t.month, t.day), QTime(t.hour, t.minute)};
+    }
+
+    // Seconds since the epoch; a floating time or a date is taken as local time.
+    time_t Instant(const icaltimetype& t) const
+    {
+        if (!IsFloating(t))
+            return icaltime_as_timet_with_zone(t, t.zone);
+        if (m_local)
+            return icaltime_as_timet_with_zone(t, m_local);
+        return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)).toSecsSinceEpoch();
+    }
+
+    Alarm FirstAlarm(icalcomponent* item, const icaltimetype& base, bool isTask) const
+    {
+        Alarm alarm;
+        icalcomponent* valarm = icalcomponent_get_first_component(item, ICAL_VALARM_COMPONENT);
+        icalproperty* trigger = valarm ? icalcomponent_get_first_property(valarm, ICAL_TRIGGER_PROPERTY) : nullptr;
+        if (!trigger)
+            return alarm;
+        const icaltriggertype value = icalproperty_get_trigger(trigger);
+        if (!icaltime_is_null_time(value.time)) {
+            alarm.absolute = true;
+            alarm.at = value.time;
+            return alarm;
+        }
+        alarm.seconds = icaldurationtype_as_int(value.duration);
+        icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
+        const bool fromEnd = related && icalparameter_get_related(related) == ICAL_RELATED_END;
+        // A task's base is its end; an event's is its start.
+        if (isTask && !fromEnd) {
+            const icaltimetype start = icalcomponent_get_dtstart(item);
+            if (!icaltime_is_null_time(start))
+                alarm.seconds += static_cast<int>(Instant(start) - Instant(base));
+        } else if (!isTask && fromEnd) {
+            const icaltimetype end = icalcomponent_get_dtend(item);
+            if (!icaltime_is_null_time(end))
+                alarm.seconds += static_cast<int>(Instant(end) - Instant(base));
+            else if (base.is_date)
+                alarm.seconds += kDaySeconds; // an all-day event without an end lasts its day
+        }
+        return alarm;
+    }
+
+    // The reminder of one occurrence: an all-day one at 09:00 on the day its alarm falls on.
+    Minute ReminderOf(const icaltimetype& occurrence, const Alarm& alarm) const
+    {
+        if (occurrence.is_date)
+            return {QDate(occurrence.year, occurrence.month, occurrence.day)
+                        .addDays(FloorDiv(alarm.seconds, kDaySeconds)),
+                    kAllDayTime};
+        return ToLocal(icaltime_add(occurrence, icaldurationtype_from_int(alarm.seconds)));
+    }
+
+    std::optional<Minute> FirstAfterNow(const icalrecurrencetype& rule, const icaltimetype& start,
+                                        const Alarm& alarm) const
+    {
+        Iterator steps(icalrecur_iterator_new(rule, start), &icalrecur_iterator_free);
+        if (!steps)
+            return std::nullopt;
+        // Without a COUNT the walk may begin near now rather than at the start: a day and the
+        // alarm's delay earlier, so that no occurrence still to be reminded of is passed.
+        if (rule.count == 0) {
+            const time_t from = m_nowSeconds - kDaySeconds - std::max(0, alarm.seconds);
+            icaltimetype begin = icaltime_from_timet_with_zone(from, start.is_date, const_cast<icaltimezone*>(start.zone));
+            if (IsFloating(start))
+                begin.zone = nullptr;
+            if (icaltime_compare(begin, start) > 0)
+                icalrecur_iterator_set_start(steps.get(), begin);
+        }
+        for (int step = 0; step < kMaxSteps; ++step) {
+            const icaltimetype next = icalrecur_iterator_next(steps.get());
+            if (icaltime_is_null_time(next))
+                return std::nullopt;
+            const Minute minute = ReminderOf(next, alarm);
+            if (After(minute, m_now))
+                return minute;
+        }
+        return std::nullopt;
+    }
+
+    Minute m_now;
+    qint64 m_nowSeconds;
+    icaltimezone* m_local;
+};
+
+bool StartsAsCalendar(const QByteArray& text)
+{
+    qsizetype at = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < text.size() && QByteArrayView(" \t\r\n").contains(text[at]))
+        ++at;
+    return text.mid(at, 15).toUpper() == "BEGIN:VCALENDAR";
+}
+
+} // namespace
+
+ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, icaltimezone* localZone)
+{
+    PrepareLibical();
+    ICalReading reading;
+    const auto refuse = [&reading](const QString& why) {
+        reading.error = why;
+        return reading;
+    };
+    if (text.isEmpty())
+        return refuse(QStringLiteral("The file is empty."));
+    if (text.size() > kMaxImportBytes)
+        return refuse(QStringLiteral("The file is larger than %1 MB; Tidewell imports at most %2 events at a time.")
+                          .arg(kMaxImportBytes / (1024 * 1024))
+                          .arg(kMaxImportEvents));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8(text); // only whether it decodes matters
+    Q_UNUSED(decoded)
+    if (utf8.hasError())
+        return refuse(QStringLiteral("The file is not valid UTF-8 text, which an iCalendar file must be."));
+    // libical reads up to the first NUL; what follows would be lost without a word.
+    if (text.contains('\0'))
+        return refuse(QStringLiteral("The file holds binary data, not iCalendar text."));
+    if (!StartsAsCalendar(text))
+        return refuse(QStringLiteral("The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR."));
+    const auto tooMany = [&](qsizetype events) {
+        return refuse(QStringLiteral("The file holds %1 events; Tidewell imports at most %2 at a time.")
+                          .arg(events)
+                          .arg(kMaxImportEvents));
+    };
+    // A quick count first, so that a huge file is not parsed to be refused.
+    const qsizetype marked = text.count("BEGIN:VEVENT") + text.count("BEGIN:VTODO");
+    if (marked > kMaxImportEvents)
+        return tooMany(marked);
+
+    const QByteArray body = text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text;
+    Component root(icalparser_parse_string(body.constData()), &icalcomponent_free);
+    std::vector<icalcomponent*> calendars;
+    if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT)
+        calendars.push_back(root.get());
+    else if (root && icalcomponent_isa(root.get()) == ICAL_XROOT_COMPONENT)
+        for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT); c;
+             c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
+            calendars.push_back(c);
+    if (calendars.empty())
+        return refuse(QStringLiteral("The file is not a complete iCalendar file: it may have been cut short."));
+
+    std::vector<std::pair<icalcomponent*, bool>> items; // with whether each is a task
+    for (icalcomponent* calendar : calendars)
+        for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
+             c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+            const icalcomponent_kind kind = icalcomponent_isa(c);
+            if (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT)
+                items.emplace_back(c, kind == ICAL_VTODO_COMPONENT);
+        }
+    if (items.size() > static_cast<size_t>(kMaxImportEvents))
+        return tooMany(static_cast<qsizetype>(items.size()));
+
+    const Reader reader(now, localZone);
+    for (const auto& [item, isTask] : items)
+        reader.Read(item, isTask, reading);
+    return reading;
+}
+
+QString ImportSummary(const ImportCounts& counts)
+{
+    QStringList skipped;
+    const auto skip = [&](int count, const char* why) {
+        if (count > 0)
+            skipped << QStringLiteral("%1 (%2)").arg(count).arg(QLatin1String(why));
+    };
+    skip(counts.past, "past");
+    skip(counts.duplicate, "already there");
+    skip(counts.cancelled, "cancelled or done");
+    skip(counts.noDate, "no date");
+    QString text = counts.imported == 1 ? QStringLiteral("Imported 1 reminder")
+                                        : QStringLiteral("Imported %1 reminders").arg(counts.imported);
+    if (!skipped.isEmpty())
+        text += QStringLiteral(", skipped ") + skipped.join(QStringLiteral(", "));
+    text += QLatin1Char('.');
+    if (counts.endDropped == 1)
+        text += QStringLiteral(" 1 repeating reminder lost the end of its series (UNTIL or COUNT): "
+                               "it repeats until deleted.");
+    else if (counts.endDropped > 1)
+        text += QStringLiteral(" %1 repeating reminders lost the end of their series (UNTIL or COUNT): "
+                               "they repeat until deleted.")
+                    .arg(counts.endDropped);
+    if (counts.nextOnly == 1)
+        text += QStringLiteral(" 1 event repeats in a way Tidewell can't keep: only its next occurrence "
+                               "was imported.");
+    else if (counts.nextOnly > 1)
+        text += QStringLiteral(" %1 events repeat in a way Tidewell can't keep: only their next "
+                               "occurrences were imported.")
+                    .arg(counts.nextOnly);
+    return text;
+}

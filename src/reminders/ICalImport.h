@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ItemRow.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+struct _icaltimezone;
+
+// What an import did, told in its summary.
+struct ImportCounts {
+    int imported = 0;
+    int past = 0;        // the reminder's minute, or the series' last one, has gone
+    int duplicate = 0;   // the same day, time, title and details are stored already
+    int cancelled = 0;   // cancelled events, completed tasks
+    int noDate = 0;      // no usable start (a task without DUE, a date that can't be read)
+    int endDropped = 0;  // imported with their repeat rule but without its UNTIL or COUNT
+    int nextOnly = 0;    // a rule Tidewell can't keep: only the next occurrence imported
+};
+
+// At most this many events and tasks are taken from one file.
+constexpr int kMaxImportEvents = 20000;
+// Files beyond this size are refused before they are read.
+constexpr qint64 kMaxImportBytes = 32 * 1024 * 1024;
+
+struct ICalReading {
+    QString error;              // why nothing can be imported; empty when the file was read
+    std::vector<ItemRow> items; // what the file asks for, in its order (duplicates not yet removed)
+    ImportCounts counts;        // all but `imported` and `duplicate`
+};
+
+// Reads iCalendar text into items. Each VEVENT, and each VTODO with a DUE, is one item at
+// the minute of its first alarm (else its start); an all-day one at 09:00 on the day its
+// alarm falls on. Times in a zone, or in UTC, become local times of `localZone` (libical's
+// built-in zone; null: the system's local time through Qt). Items whose minute is not after
+// `now`'s are counted as past; a repeating one comes at its first occurrence after `now`.
+ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, _icaltimezone* localZone);
+
+// "Imported 12 reminders, skipped 3 (past), 2 (already there)." and what else happened.
+QString ImportSummary(const ImportCounts& counts);

@@ -1,0 +1,118 @@
+#include "ICalTransfer.h"
+
+#include "CAddRst.h"
+#include "ICalExport.h"
+#include "ICalImport.h"
+#include "ICalZones.h"
+#include "StoreError.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <vector>
+
+namespace {
+QString DuplicateKey(const QString& date, const QString& time, const QString& title, const QString& matter)
+{
+    return QStringList{date, time, title, matter}.join(QChar(0x1f));
+}
+
+// Every row of the table, in its order.
+std::vector<ItemRow> AllRows(CAddRst& items)
+{
+    std::vector<ItemRow> rows;
+    items.Open();
+    if (!items.IsEOF())
+        for (items.MoveFirst(); !items.IsEOF(); items.MoveNext())
+            rows.push_back({items.m_date, items.m_time, items.m_title, items.m_matter, items.m_wave, items.m_prepare});
+    return rows;
+}
+
+QString CouldNot(const QString& what, const QString& path, const QString& why, const QString& consequence)
+{
+    return QStringLiteral("%1 could not %2 %3: %4. %5")
+        .arg(QCoreApplication::applicationName(), what, path, why, consequence);
+}
+
+// Appends what was read; returns the counts with the imported and duplicate ones filled in.
+ImportCounts Append(const ICalReading& reading, const DataSources& dataSources)
+{
+    ImportCounts counts = reading.counts;
+    CAddRst items(dataSources);
+    items.BeginTrans();
+    try {
+        QSet<QString> stored;
+        for (const ItemRow& row : AllRows(items))
+            stored.insert(DuplicateKey(row.date, row.time, row.title, row.matter));
+        for (const ItemRow& row : reading.items) {
+            const QString key = DuplicateKey(row.date, row.time, row.title, row.matter);
+            if (stored.contains(key)) {
+                ++counts.duplicate;
+                continue;
+            }
+            stored.insert(key);
+            items.AddNew();
+            items.m_date = row.date;
+            items.m_time = row.time;
+            items.m_title = row.title;
+            items.m_matter = row.matter;
+            items.m_wave = row.wave;
+            items.m_prepare = row.prepare;
+            items.Update();
+            ++counts.imported;
+        }
+        items.Close();
+        items.CommitTrans();
+    } catch (const StoreError&) {
+        try {
+            items.Rollback();
+        } catch (const StoreError&) {
+            // The connection is gone, and with it the transaction.
+        }
+        throw;
+    }
+    return counts;
+}
+} // namespace
+
+TransferOutcome ImportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now)
+{
+    const QString nothing = QStringLiteral("Nothing was imported.");
+    QFile file(path);
+    if (!QFileInfo(path).isFile())
+        return {false, CouldNot(QStringLiteral("import"), path, QStringLiteral("there is no such file"), nothing)};
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, CouldNot(QStringLiteral("read"), path, file.errorString(), nothing)};
+    // One byte beyond the limit is enough to tell that a file is too large.
+    const QByteArray text = file.read(kMaxImportBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {false, CouldNot(QStringLiteral("read"), path, file.errorString(), nothing)};
+    const ICalReading reading = ReadICalendar(text, now, BuiltinZone(LocalZoneName()));
+    if (!reading.error.isEmpty())
+        return {false, QStringLiteral("%1 Nothing was imported from %2.").arg(reading.error, path)};
+    try {
+        return {true, ImportSummary(Append(reading, dataSources))};
+    } catch (const StoreError& error) {
+        return {false, error.WithConsequence(nothing).Message()};
+    }
+}
+
+TransferOutcome ExportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now)
+{
+    const QString nothing = QStringLiteral("Nothing was exported.");
+    std::vector<ItemRow> rows;
+    try {
+        CAddRst items(dataSources);
+        rows = AllRows(items);
+    } catch (const StoreError& error) {
+        return {false, error.WithConsequence(nothing).Message()};
+    }
+    const ICalWriting writing = WriteICalendar(rows, now, LocalZoneName());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(writing.text) != writing.text.size() || !file.commit())
+        return {false, CouldNot(QStringLiteral("write"), path, file.errorString(), nothing)};
+    return {true, ExportSummary(writing, path)};
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class DataSources;
+
+// What an import or export tells the user: its summary, or why nothing was done.
+struct TransferOutcome {
+    bool ok = false;
+    QString message;
+};
+
+// Appends the reminders of an iCalendar file to the item table in one transaction: all of
+// them, or none when the file or the store fails. Items already stored (same day, time,
+// title and details) are skipped, so a second import of a file adds nothing. `now` is the
+// local time before which reminders count as past.
+TransferOutcome ImportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now);
+
+// Writes every stored item to an iCalendar file, which is replaced whole or not at all.
+TransferOutcome ExportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+
+struct _icaltimezone;
+
+// The system's time zone for iCalendar: its name as the zone database knows it
+// ("Europe/Berlin"), taken from TZ or /etc/localtime; a path form such as
+// ":/usr/share/zoneinfo/Europe/Berlin" gives the part after "zoneinfo/". Empty when the
+// system names no zone.
+QByteArray LocalZoneName();
+
+// The same, for a zone id as the system gives it; pure, for tests.
+QByteArray ZoneNameFromId(QByteArray id);
+
+// libical's built-in zone of that name (from the system's zone data), or null for a name
+// it does not know, such as a POSIX rule ("CET-1CEST"). Owned by libical.
+_icaltimezone* BuiltinZone(const QByteArray& name);
+
+// Makes libical report errors instead of aborting; called before any use.
+void PrepareLibical();

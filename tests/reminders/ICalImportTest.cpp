@@ -1,0 +1,200 @@
+// The mapping of iCalendar text to items, without a store. The suite runs with
+// TZ=Europe/Berlin, so local time is Berlin time.
+#include "reminders/ICalImport.h"
+#include "reminders/ICalZones.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMap>
+
+namespace {
+const QDateTime kNow(QDate(2030, 1, 10), QTime(12, 0));
+
+QByteArray Fixture(const char* name)
+{
+    QFile file(QStringLiteral(TIDEWELL_ICS_DIR "/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+ICalReading Read(const QByteArray& text, const QDateTime& now = kNow, const char* zone = "Europe/Berlin")
+{
+    return ReadICalendar(text, now, BuiltinZone(zone));
+}
+
+// The items read, by title.
+QMap<QString, ItemRow> ByTitle(const ICalReading& reading)
+{
+    EXPECT_EQ(reading.error, QString());
+    QMap<QString, ItemRow> items;
+    for (const ItemRow& item : reading.items)
+        items.insert(item.title, item);
+    return items;
+}
+
+QByteArray Calendar(const QByteArray& events)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\n" + events + "END:VCALENDAR\r\n";
+}
+
+struct Expected {
+    const char* title;
+    const char* date;
+    const char* time;
+    const char* prepare = "";
+};
+
+void ExpectItems(const QMap<QString, ItemRow>& items, std::initializer_list<Expected> expected)
+{
+    for (const Expected& e : expected) {
+        const auto it = items.constFind(QString::fromUtf8(e.title));
+        ASSERT_NE(it, items.constEnd()) << e.title;
+        EXPECT_EQ(it->date, QLatin1String(e.date)) << e.title;
+        EXPECT_EQ(it->time, QLatin1String(e.time)) << e.title;
+        EXPECT_EQ(it->prepare, QLatin1String(e.prepare)) << e.title;
+    }
+    EXPECT_EQ(items.size(), static_cast<qsizetype>(expected.size()));
+}
+} // namespace
+
+// Zones named in the file, libical's own zones, UTC and floating times all become Berlin
+// time, on both sides of the American and European clock changes.
+TEST(ICalImport, TimesInZonesAndUtcBecomeLocalTime)
+{
+    ExpectItems(ByTitle(Read(Fixture("zones.ics"))),
+                {{"Berlin", "3-10-2030", "09:30"},
+                 {"New York in summer time", "3-10-2030", "14:00"},
+                 {"New York in winter time", "3-1-2030", "15:00"},
+                 {"UTC in summer", "7-1-2030", "12:00"},
+                 {"UTC before midnight", "2-1-2030", "00:30"},
+                 {"Floating", "3-10-2030", "07:45"},
+                 {"Zone of the file", "6-15-2030", "08:00"}});
+    // The same file where local time is New York's: a floating time stays as it is.
+    ExpectItems(ByTitle(Read(Fixture("zones.ics"), kNow, "America/New_York")),
+                {{"Berlin", "3-10-2030", "04:30"},
+                 {"New York in summer time", "3-10-2030", "09:00"},
+                 {"New York in winter time", "3-1-2030", "09:00"},
+                 {"UTC in summer", "7-1-2030", "06:00"},
+                 {"UTC before midnight", "1-31-2030", "18:30"},
+                 {"Floating", "3-10-2030", "07:45"},
+                 {"Zone of the file", "6-15-2030", "02:00"}});
+    // A system zone libical doesn't know: the conversion goes through the system's local time.
+    ExpectItems(ByTitle(ReadICalendar(Fixture("zones.ics"), kNow, nullptr)),
+                {{"Berlin", "3-10-2030", "09:30"},
+                 {"New York in summer time", "3-10-2030", "14:00"},
+                 {"New York in winter time", "3-1-2030", "15:00"},
+                 {"UTC in summer", "7-1-2030", "12:00"},
+                 {"UTC before midnight", "2-1-2030", "00:30"},
+                 {"Floating", "3-10-2030", "07:45"},
+                 {"Zone of the file", "6-15-2030", "08:00"}});
+}
+
+TEST(ICalImport, TheFirstAlarmGivesTheMinuteAllDayItemsRemindAtNine)
+{
+    const ICalReading reading = Read(Fixture("alarms.ics"));
+    const auto items = ByTitle(reading);
+    ExpectItems(items, {{"Half an hour before", "3-13-2030", "09:30"},
+                        {"Before the end", "3-13-2030", "10:50"},
+                        {"At a set moment", "3-13-2030", "08:00"},
+                        {"All day", "3-12-2030", "09:00"},
+                        {"All day, the evening before", "3-11-2030", "09:00"},
+                        {"First alarm counts", "3-13-2030", "09:55"},
+                        {"Bell", "3-13-2030", "09:45"},
+                        {"Not a wave", "3-13-2030", "10:00"},
+                        {"Task", "3-14-2030", "17:00"}});
+    EXPECT_EQ(items[QStringLiteral("Bell")].wave, QStringLiteral("/home/ann/My Bell.wav"));
+    EXPECT_EQ(items[QStringLiteral("Bell")].matter, QStringLiteral("Ring, then go"));
+    EXPECT_EQ(items[QStringLiteral("Not a wave")].wave, QString());
+    EXPECT_EQ(reading.counts.past, 1);      // last summer
+    EXPECT_EQ(reading.counts.cancelled, 2); // a cancelled event, a completed task
+    EXPECT_EQ(reading.counts.noDate, 2);    // a task without DUE, a start that can't be read
+    EXPECT_EQ(reading.counts.endDropped + reading.counts.nextOnly, 0);
+}
+
+// Each kept rule becomes the item's repeat rule at its first occurrence after now; its end
+// is dropped and counted. Other rules give their next occurrence only.
+TEST(ICalImport, RepeatRulesAreKeptOrGiveTheNextOccurrence)
+{
+    const ICalReading reading = Read(Fixture("rules.ics"));
+    ExpectItems(ByTitle(reading), {{"Daily", "1-11-2030", "08:00", "daily"},
+                                   {"Weekly ten times", "1-14-2030", "09:00", "weekly"},
+                                   {"Monthly until December", "1-31-2030", "10:00", "monthly"},
+                                   {"Yearly on a leap day", "2-29-2032", "10:00", "yearly"},
+                                   {"Weekly on its own weekday", "1-15-2030", "09:00", "weekly"},
+                                   {"Last day of the month", "1-31-2030", "10:00", "monthly"},
+                                   {"Month end from February", "2-28-2030", "09:00", "monthly 31"},
+                                   {"Leap day or the 28th", "2-28-2030", "09:00", "yearly 2-29"},
+                                   {"Every other week", "1-15-2030", "09:00"},
+                                   {"Second Monday", "1-14-2030", "09:00"},
+                                   {"Hourly", "1-10-2030", "13:00"}});
+    EXPECT_EQ(reading.counts.endDropped, 2);
+    EXPECT_EQ(reading.counts.nextOnly, 3);
+    EXPECT_EQ(reading.counts.past, 2); // both series ended before now
+}
+
+TEST(ICalImport, TheCurrentMinuteIsPastAndDetailsAreCutOnACharacterBoundary)
+{
+    const QByteArray longDetails = QString(200, QChar(0x00e9)).toUtf8(); // 400 bytes
+    const ICalReading reading = Read(Calendar(
+        "BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20300110T120000\r\nSUMMARY:now\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20300110T120100\r\nSUMMARY:next minute\r\nDESCRIPTION:"
+        + longDetails + "\r\nEND:VEVENT\r\n"));
+    ASSERT_EQ(reading.items.size(), 1u);
+    EXPECT_EQ(reading.items[0].title, QStringLiteral("next minute"));
+    EXPECT_EQ(reading.items[0].matter, QString(127, QChar(0x00e9))); // 254 bytes
+    EXPECT_EQ(reading.counts.past, 1);
+}
+
+TEST(ICalImport, BadFilesAreRefusedWithTheirReason)
+{
+    QByteArray many;
+    for (int i = 0; i < 100000; ++i)
+        many += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i) + "\r\nDTSTART:20300101T100000Z\r\nEND:VEVENT\r\n";
+    const QByteArray good = Fixture("zones.ics");
+    const struct {
+        const char* name;
+        QByteArray text;
+        const char* reason;
+    } cases[] = {
+        {"empty", QByteArray(), "The file is empty."},
+        {"plain text", "Shopping list: milk, bread\n", "it does not begin with BEGIN:VCALENDAR"},
+        {"a vCard", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nEND:VCARD\r\n", "it does not begin with BEGIN:VCALENDAR"},
+        {"cut short", good.left(good.size() / 2), "it may have been cut short"},
+        {"cut before its end", good.left(good.lastIndexOf("END:VCALENDAR")), "it may have been cut short"},
+        {"invalid UTF-8", Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20300101T100000Z\r\nSUMMARY:caf\xe9\r\nEND:VEVENT\r\n"),
+         "not valid UTF-8"},
+        {"binary", Calendar(QByteArray("BEGIN:VEVENT\r\nUID:1\0\r\nEND:VEVENT\r\n", 32)), "binary data"},
+        {"100,000 events", Calendar(many), "holds 100000 events; Tidewell imports at most 20000 at a time"},
+        {"too large", QByteArray(kMaxImportBytes + 1, 'x'), "larger than 32 MB"},
+    };
+    for (const auto& c : cases) {
+        const ICalReading reading = Read(c.text);
+        EXPECT_TRUE(reading.error.contains(QLatin1String(c.reason))) << c.name << ": " << reading.error.toStdString();
+        EXPECT_TRUE(reading.items.empty()) << c.name;
+    }
+}
+
+TEST(ICalImport, TheSummarySaysWhatWasSkippedAndWhatRulesLost)
+{
+    EXPECT_EQ(ImportSummary({12, 3, 2}), QStringLiteral("Imported 12 reminders, skipped 3 (past), 2 (already there)."));
+    EXPECT_EQ(ImportSummary({1}), QStringLiteral("Imported 1 reminder."));
+    EXPECT_EQ(ImportSummary({0, 0, 0, 1, 2, 1, 2}),
+              QStringLiteral("Imported 0 reminders, skipped 1 (cancelled or done), 2 (no date). 1 repeating "
+                             "reminder lost the end of its series (UNTIL or COUNT): it repeats until deleted. "
+                             "2 events repeat in a way Tidewell can't keep: only their next occurrences were "
+                             "imported."));
+}
+
+TEST(ICalZones, TheSystemZoneIsNamedAsTheZoneDatabaseNamesIt)
+{
+    for (const auto& [id, name] : {std::pair{"Europe/Berlin", "Europe/Berlin"},
+                                   {":Europe/Berlin", "Europe/Berlin"},
+                                   {":/usr/share/zoneinfo/America/New_York", "America/New_York"},
+                                   {"/usr/share/zoneinfo/posix/Asia/Tokyo", "Asia/Tokyo"},
+                                   {"CET-1CEST,M3.5.0,M10.5.0/3", "CET-1CEST,M3.5.0,M10.5.0/3"}})
+        EXPECT_EQ(ZoneNameFromId(id), QByteArray(name)) << id;
+    EXPECT_EQ(LocalZoneName(), QByteArray("Europe/Berlin")); // the suite's TZ
+    EXPECT_NE(BuiltinZone("America/New_York"), nullptr);
+    EXPECT_EQ(BuiltinZone("CET-1CEST,M3.5.0,M10.5.0/3"), nullptr);
+}
