@@ -41,6 +41,29 @@ TEST(CommandLine, HelpVersionAndBadOptions)
     }
 }
 
+TEST(CommandLine, ImportAndExportTakeOneFileEach)
+{
+    const auto parse = [](QStringList args) {
+        args.prepend(QStringLiteral("Tidewell"));
+        return ParseCommandLine(args, QStringLiteral("1.50"));
+    };
+    const CommandLine import = parse({QStringLiteral("--import"), QStringLiteral("phone.ics")});
+    EXPECT_EQ(import.action, CommandLine::Action::Import);
+    EXPECT_EQ(import.file, QStringLiteral("phone.ics"));
+    const CommandLine exported = parse({QStringLiteral("--export=new computer.ics")});
+    EXPECT_EQ(exported.action, CommandLine::Action::Export);
+    EXPECT_EQ(exported.file, QStringLiteral("new computer.ics"));
+    EXPECT_TRUE(parse({QStringLiteral("--help")}).text.contains(QStringLiteral("--import <FILE.ics>")));
+    for (const QStringList& bad : {QStringList{QStringLiteral("--import")},
+                                   QStringList{QStringLiteral("--import=a.ics"), QStringLiteral("--export=b.ics")},
+                                   QStringList{QStringLiteral("--import=a.ics"), QStringLiteral("--import=b.ics")}}) {
+        const CommandLine c = parse(bad);
+        EXPECT_EQ(c.action, CommandLine::Action::PrintAndExit) << bad.join(' ').toStdString();
+        EXPECT_EQ(c.exitCode, 2);
+        EXPECT_TRUE(c.toStderr);
+    }
+}
+
 TEST(PlatformChoice, X11IsChosenOnlyWhenBothDisplaysAreThereAndNothingWasChosen)
 {
     const struct {

@@ -1,0 +1,123 @@
+// iCalendar import and export of 10,000 events: the file read and mapped, then appended to
+// an empty item file in one transaction (the import must stay under 2 s); every item of a
+// full table written out. Local time is Berlin's, as in the tests.
+// Run: build-bench/bench/ical_bench
+#include "app/StartupPaths.h"
+#include "platform/linux/LocalDataSources.h"
+#include "reminders/CAddRst.h"
+#include "reminders/ICalImport.h"
+#include "reminders/ICalTransfer.h"
+#include "reminders/ICalZones.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+constexpr int kEvents = 10000;
+const QDateTime kNow(QDate(2030, 1, 10), QTime(12, 0));
+
+// Events over two years in three zones, every fourth with an alarm, every tenth repeating.
+QByteArray TenThousandEvents()
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//EN\r\n";
+    const char* zones[] = {"Europe/Berlin", "America/New_York", "Asia/Tokyo"};
+    const char* rules[] = {"FREQ=DAILY", "FREQ=WEEKLY", "FREQ=MONTHLY;COUNT=12", "FREQ=WEEKLY;INTERVAL=2"};
+    for (int i = 0; i < kEvents; ++i) {
+        const QDate day = QDate(2030, 2, 1).addDays(i % 700);
+        text += "BEGIN:VEVENT\r\nUID:bench-" + QByteArray::number(i) + "\r\nDTSTAMP:20300101T000000Z\r\n";
+        text += "DTSTART;TZID=" + QByteArray(zones[i % 3]) + ":" + day.toString(QStringLiteral("yyyyMMdd")).toLatin1()
+            + QStringLiteral("T%1%200").arg(i % 24, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')).toLatin1()
+            + "\r\n";
+        text += "SUMMARY:Event number " + QByteArray::number(i) + "\r\nDESCRIPTION:Details of event "
+            + QByteArray::number(i) + "\\, with a comma\r\n";
+        if (i % 10 == 0)
+            text += "RRULE:" + QByteArray(rules[(i / 10) % 4]) + "\r\n";
+        if (i % 4 == 0)
+            text += "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n";
+        text += "END:VEVENT\r\n";
+    }
+    return text + "END:VCALENDAR\r\n";
+}
+
+struct ItemFile {
+    QTemporaryDir dir;
+    LocalDataSources sources;
+    ItemFile()
+    {
+        const QString path = dir.filePath(QStringLiteral("calendar.dat"));
+        sources.ConfigDataSource(DataSources::ODBC_ADD_DSN, QString::fromLatin1(LocalDataSources::kAccessDriver),
+                                 BuildAttributeList(QStringLiteral("calendar"), path, dir.path()));
+    }
+};
+
+const QString& EventsFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath(QStringLiteral("events.ics"));
+        QFile file(p);
+        file.open(QIODevice::WriteOnly);
+        file.write(TenThousandEvents());
+        return p;
+    }();
+    return path;
+}
+
+void BM_ReadAndMap(benchmark::State& state)
+{
+    const QByteArray text = TenThousandEvents();
+    for (auto _ : state) {
+        const ICalReading reading = ReadICalendar(text, kNow, BuiltinZone("Europe/Berlin"));
+        benchmark::DoNotOptimize(reading.items.data());
+        state.counters["items"] = static_cast<double>(reading.items.size());
+    }
+}
+
+void BM_ImportIntoEmptyFile(benchmark::State& state)
+{
+    const QString& path = EventsFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto file = std::make_unique<ItemFile>();
+        state.ResumeTiming();
+        const TransferOutcome outcome = ImportICalendarFile(path, file->sources, kNow);
+        if (!outcome.ok)
+            state.SkipWithError(outcome.message.toUtf8().constData());
+        state.PauseTiming();
+        file.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_ExportFullTable(benchmark::State& state)
+{
+    ItemFile file;
+    ImportICalendarFile(EventsFile(), file.sources, kNow);
+    const QString out = file.dir.filePath(QStringLiteral("out.ics"));
+    for (auto _ : state) {
+        const TransferOutcome outcome = ExportICalendarFile(out, file.sources, kNow);
+        if (!outcome.ok)
+            state.SkipWithError(outcome.message.toUtf8().constData());
+    }
+}
+} // namespace
+
+BENCHMARK(BM_ReadAndMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportIntoEmptyFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportFullTable)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    setenv("TZ", "Europe/Berlin", 1);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

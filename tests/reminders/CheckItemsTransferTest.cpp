@@ -1,0 +1,54 @@
+// The Import... and Export... buttons of Check Items, against a real item file.
+#include "reminders/CCheckItemsDlg.h"
+
+#include "support/Child.h"
+#include "support/FakePlatform.h"
+#include "support/ItemDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTableWidget>
+
+TEST(CheckItemsTransfer, ImportAndExportChooseAFileAndTellWhatTheyDid)
+{
+    ItemDatabase db;
+    FakePlatform fake;
+    fake.clock.now = QDateTime(QDate(2030, 3, 13), QTime(8, 0));
+    Platform p = fake.Services();
+    CCheckItemsDlg dlg({p.clock, p.profile, db.sources, p.messageBox, p.desktopWindow, p.sound, p.power,
+                        p.notifyIcon, p.commonDialogs, p.shell, p.autostart});
+    dlg.show();
+    // Under the list, beside nothing that was there.
+    EXPECT_EQ(Child<QPushButton>(dlg, "IDOK")->geometry(), QRect(77, 238, 75, 26));
+    EXPECT_EQ(Child<QPushButton>(dlg, "IDC_IMPORT")->geometry(), QRect(77, 270, 75, 26));
+    EXPECT_EQ(Child<QPushButton>(dlg, "IDC_EXPORT")->geometry(), QRect(195, 270, 75, 26));
+
+    const QString exported = db.dir.filePath(QStringLiteral("mine.ics"));
+    fake.commonDialogs.answers = {QStringLiteral(TIDEWELL_ICS_DIR "/alarms.ics"), exported, QString(),
+                                  db.dir.filePath(QStringLiteral("calendar.dat"))};
+    Child<QPushButton>(dlg, "IDC_IMPORT")->click();
+    ASSERT_EQ(fake.messageBox.shown.size(), 1u);
+    EXPECT_EQ(fake.messageBox.shown[0].icon, MessageBox::Icon::None);
+    EXPECT_TRUE(fake.messageBox.shown[0].text.startsWith(QLatin1String("Imported 6 reminders, skipped 4 (past)")))
+        << fake.messageBox.shown[0].text.toStdString();
+    EXPECT_EQ(Child<QTableWidget>(dlg, "IDC_LIST")->rowCount(), 5); // today's, listed at once
+
+    Child<QPushButton>(dlg, "IDC_EXPORT")->click();
+    ASSERT_EQ(fake.messageBox.shown.size(), 2u);
+    EXPECT_EQ(fake.messageBox.shown[1].text, QStringLiteral("Exported 6 reminders to %1.").arg(exported));
+    EXPECT_TRUE(QFileInfo(exported).isFile());
+    EXPECT_EQ(fake.commonDialogs.kinds, (QStringList{QStringLiteral("open"), QStringLiteral("save")}));
+    EXPECT_EQ(fake.commonDialogs.initialNames, (QStringList{QStringLiteral("*.ics"), QStringLiteral("tidewell.ics")}));
+    EXPECT_TRUE(fake.commonDialogs.filters[0].startsWith(QLatin1String("iCalendar files (*.ics)")));
+
+    Child<QPushButton>(dlg, "IDC_IMPORT")->click(); // cancelled: nothing happens
+    EXPECT_EQ(fake.messageBox.shown.size(), 2u);
+
+    Child<QPushButton>(dlg, "IDC_IMPORT")->click(); // the item file itself is no iCalendar file
+    ASSERT_EQ(fake.messageBox.shown.size(), 3u);
+    EXPECT_EQ(fake.messageBox.shown[2].icon, MessageBox::Icon::Stop);
+    EXPECT_TRUE(fake.messageBox.shown[2].text.contains(QLatin1String("Nothing was imported")));
+    EXPECT_EQ(Child<QTableWidget>(dlg, "IDC_LIST")->rowCount(), 5);
+}

@@ -1,0 +1,192 @@
+// Import and export against real item files. The suite runs with TZ=Europe/Berlin.
+#include "reminders/CAddRst.h"
+#include "reminders/ICalExport.h"
+#include "reminders/ICalTransfer.h"
+
+#include "support/ItemDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+const QDateTime kNow(QDate(2030, 1, 10), QTime(12, 0));
+
+QString Fixture(const char* name)
+{
+    return QStringLiteral(TIDEWELL_ICS_DIR "/") + QLatin1String(name);
+}
+
+// Every row as "date|time|title|matter|wave|prepare", in the table's order.
+QStringList Rows(ItemDatabase& db)
+{
+    return db.Sql(QStringLiteral("SELECT ifnull(date, '') || '|' || ifnull(time, '') || '|' || ifnull(title, '') "
+                                 "|| '|' || ifnull(matter, '') || '|' || ifnull(wave, '') || '|' || "
+                                 "ifnull(prepare, '') FROM addtable ORDER BY rowid"));
+}
+
+void Append(ItemDatabase& db, const std::vector<ItemRow>& rows)
+{
+    CAddRst rs(db.sources);
+    rs.Open();
+    for (const ItemRow& row : rows) {
+        rs.AddNew();
+        rs.m_date = row.date;
+        rs.m_time = row.time;
+        rs.m_title = row.title;
+        rs.m_matter = row.matter;
+        rs.m_wave = row.wave;
+        rs.m_prepare = row.prepare;
+        rs.Update();
+    }
+    rs.Close();
+}
+
+QString Write(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QLatin1String(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+ItemRow Row(const char* date, const char* time, const QString& title, const QString& matter = {},
+            const QString& wave = {}, const char* prepare = "")
+{
+    return {QLatin1String(date), QLatin1String(time), title, matter, wave, QLatin1String(prepare)};
+}
+
+const std::vector<ItemRow> kItems{
+    Row("3-15-2030", "08:05", QStringLiteral("Dentist"),
+        QStringLiteral("Bring the card; 2nd floor, room 4\nAsk about the bill"),
+        QStringLiteral("/home/ann/sounds/bell ring.wav")),
+    Row("12-31-2030", "23:59", QStringLiteral("Année finie \U0001F386"), QStringLiteral("Détails: ünïcödé"), {}, "daily"),
+    Row("1-14-2030", "00:00", {}, {}, {}, "weekly"),
+    Row("2-28-2031", "09:00", QStringLiteral("Rent"), {}, {}, "monthly 31"),
+    Row("1-31-2030", "10:00", QStringLiteral("Month end"), {}, {}, "monthly"),
+    Row("2-28-2031", "07:30", QStringLiteral("Leap birthday"), {}, {}, "yearly 2-29"),
+    Row("2-29-2032", "10:00", QStringLiteral("Leap day"), {}, {}, "yearly"),
+    Row("6-1-2030", "12:00", QStringLiteral("Summer"), {}, {}, "yearly"),
+};
+} // namespace
+
+TEST(ICalTransfer, ImportAppendsOnceAndTellsWhatItSkipped)
+{
+    ItemDatabase db;
+    Append(db, {Row("3-13-2030", "09:30", QStringLiteral("Half an hour before"))}); // typed in by hand
+    const TransferOutcome first = ImportICalendarFile(Fixture("alarms.ics"), db.sources, kNow);
+    EXPECT_TRUE(first.ok);
+    EXPECT_EQ(first.message, QStringLiteral("Imported 8 reminders, skipped 1 (past), 1 (already there), "
+                                            "2 (cancelled or done), 2 (no date)."));
+    const QStringList rows = Rows(db);
+    EXPECT_EQ(rows.size(), 9);
+    EXPECT_TRUE(rows.contains(QStringLiteral("3-13-2030|09:45|Bell|Ring, then go|/home/ann/My Bell.wav|")));
+
+    const TransferOutcome again = ImportICalendarFile(Fixture("alarms.ics"), db.sources, kNow);
+    EXPECT_TRUE(again.ok);
+    EXPECT_EQ(again.message, QStringLiteral("Imported 0 reminders, skipped 1 (past), 9 (already there), "
+                                            "2 (cancelled or done), 2 (no date)."));
+    EXPECT_EQ(Rows(db), rows);
+}
+
+TEST(ICalTransfer, ABadFileOrAStoreFailureChangesNothing)
+{
+    ItemDatabase db;
+    QTemporaryDir dir;
+    Append(db, {Row("1-1-2030", "10:00", QStringLiteral("kept"))});
+    const QStringList before = Rows(db);
+    const QByteArray good = Read(Fixture("alarms.ics"));
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {Write(dir, "empty.ics", {}), "The file is empty."},
+        {Write(dir, "cut.ics", good.left(good.size() - 20)), "cut short"},
+        {Write(dir, "latin1.ics", QByteArray(good).replace("Ring", "R\xefng")), "not valid UTF-8"},
+        {dir.filePath(QStringLiteral("missing.ics")), "there is no such file"},
+        {dir.path(), "there is no such file"},
+    };
+    for (const auto& c : cases) {
+        const TransferOutcome outcome = ImportICalendarFile(c.path, db.sources, kNow);
+        EXPECT_FALSE(outcome.ok) << c.reason;
+        EXPECT_TRUE(outcome.message.contains(QLatin1String(c.reason))) << outcome.message.toStdString();
+        EXPECT_TRUE(outcome.message.contains(QLatin1String("Nothing was imported"))) << outcome.message.toStdString();
+        EXPECT_EQ(Rows(db), before) << c.reason;
+    }
+
+    // The sixth item of the file is refused by the store: the five before it go too.
+    db.Sql(QStringLiteral("CREATE TRIGGER no_bells BEFORE INSERT ON addtable WHEN NEW.title = 'Bell' "
+                          "BEGIN SELECT RAISE(ABORT, 'bells are not allowed'); END"));
+    db.CloseSide();
+    const TransferOutcome refused = ImportICalendarFile(Fixture("alarms.ics"), db.sources, kNow);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.message.contains(QLatin1String("bells are not allowed"))) << refused.message.toStdString();
+    EXPECT_TRUE(refused.message.endsWith(QLatin1String("Nothing was imported."))) << refused.message.toStdString();
+    EXPECT_EQ(Rows(db), before);
+}
+
+TEST(ICalTransfer, ExportThenImportIntoAnEmptyStoreGivesTheSameItems)
+{
+    ItemDatabase source;
+    std::vector<ItemRow> items = kItems;
+    items.push_back(Row("13-1-2030", "10:00", QStringLiteral("no such month")));
+    items.push_back(Row("1-20-2030", "7:5", QStringLiteral("typed time")));
+    Append(source, items);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.ics"));
+    const TransferOutcome exported = ExportICalendarFile(path, source.sources, kNow);
+    EXPECT_TRUE(exported.ok);
+    EXPECT_EQ(exported.message,
+              QStringLiteral("Exported 8 reminders to %1. Left out 2 items whose day or time is not valid.").arg(path));
+
+    ItemDatabase target;
+    const TransferOutcome imported = ImportICalendarFile(path, target.sources, kNow);
+    EXPECT_TRUE(imported.ok);
+    EXPECT_EQ(imported.message, QStringLiteral("Imported 8 reminders."));
+    EXPECT_EQ(Rows(target), Rows(source).mid(0, static_cast<qsizetype>(kItems.size())));
+}
+
+TEST(ICalTransfer, ExportNamesTheSystemZoneAndKeepsUidsStable)
+{
+    std::vector<ItemRow> items = kItems;
+    items.push_back(items.front()); // the same values twice
+    const QByteArray text = WriteICalendar(items, kNow, "Europe/Berlin").text;
+    EXPECT_EQ(WriteICalendar(items, kNow, "Europe/Berlin").text, text);
+    for (const char* line : {"BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\n", "DTSTART;TZID=Europe/Berlin:20300315T080500\r\n",
+                             "ACTION:AUDIO\r\nTRIGGER:PT0S\r\nATTACH:file:///home/ann/sounds/bell%20ring.wav\r\n",
+                             "ACTION:DISPLAY\r\nTRIGGER:PT0S\r\n", "RRULE:FREQ=DAILY\r\n",
+                             "RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;BYSETPOS=-1\r\n",
+                             "RRULE:FREQ=YEARLY;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1\r\n", "DTSTAMP:20300110T110000Z\r\n"})
+        EXPECT_TRUE(text.contains(line)) << line;
+    QSet<QString> uids;
+    for (const auto& match : QRegularExpression(QStringLiteral("\nUID:([^\r]+)")).globalMatch(QString::fromUtf8(text)))
+        uids.insert(match.captured(1));
+    EXPECT_EQ(uids.size(), static_cast<qsizetype>(items.size()));
+
+    // A zone libical doesn't know gives floating local times; UTC gives UTC times.
+    const QByteArray floating = WriteICalendar(kItems, kNow, "CET-1CEST,M3.5.0,M10.5.0/3").text;
+    EXPECT_TRUE(floating.contains("DTSTART:20300315T080500\r\n"));
+    EXPECT_FALSE(floating.contains("VTIMEZONE"));
+    EXPECT_TRUE(WriteICalendar(kItems, kNow, "Etc/UTC").text.contains("DTSTART:20300315T080500Z\r\n"));
+}
+
+TEST(ICalTransfer, AnExportThatCannotBeWrittenSaysSo)
+{
+    ItemDatabase db;
+    Append(db, kItems);
+    const TransferOutcome outcome =
+        ExportICalendarFile(db.dir.filePath(QStringLiteral("no such folder/out.ics")), db.sources, kNow);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.message.contains(QLatin1String("could not write"))) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.endsWith(QLatin1String("Nothing was exported."))) << outcome.message.toStdString();
+}
