@@ -8,7 +8,7 @@ declare -A sets=(
   [run]="alsa-utils xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick"
   [test]="libgtest-dev libgmock-dev googletest xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick dbus faketime libfaketime sqlite3 xclip desktop-file-utils appstream lintian dpkg-dev khal"
   [package]="dpkg-dev"
-  [bench]="libbenchmark-dev xvfb openbox tint2 xdotool x11-utils x11-xserver-utils"
+  [bench]="libbenchmark-dev xvfb openbox tint2 xdotool x11-utils x11-xserver-utils dbus faketime libfaketime sqlite3 gcc gsimplecal orage"
 )
 
 wanted=()

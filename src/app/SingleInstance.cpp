@@ -3,13 +3,27 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 
 #include <cstring>
+#include <optional>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+namespace {
+std::optional<sockaddr_un> SocketAddress(const QString& socketPath)
+{
+    const QByteArray path = QFile::encodeName(socketPath);
+    sockaddr_un address{};
+    if (static_cast<size_t>(path.size()) >= sizeof(address.sun_path))
+        return std::nullopt;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    return address;
+}
+} // namespace
 
 QString InstanceKey(const QString& profilePath, const QString& display)
 {
@@ -22,14 +36,15 @@ SingleInstance::SingleInstance(const QString& runtimeFolder, const QString& key)
       m_socketPath(QDir(runtimeFolder).filePath(QStringLiteral("tidewell-%1.socket").arg(key)))
 {
     m_lock.setStaleLockTime(0); // held for the whole run: stale only when its process is gone
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        // Any connection is the request: the later start has nothing else to say.
-        while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-            socket->disconnectFromServer();
-            socket->deleteLater();
-        }
-        Q_EMIT ShowRequested();
-    });
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_listener < 0)
+        return;
+    m_notifier.reset();
+    ::close(m_listener);
+    ::unlink(QFile::encodeName(m_socketPath).constData());
 }
 
 bool SingleInstance::Claim()
@@ -41,27 +56,49 @@ bool SingleInstance::Claim()
 
 void SingleInstance::Listen()
 {
-    if (!m_lock.isLocked())
+    if (!m_lock.isLocked() || m_listener >= 0)
+        return;
+    const auto address = SocketAddress(m_socketPath);
+    if (!address)
+        return;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
         return;
     // The socket of an instance that died may still be there; the lock says it is ours now.
-    QLocalServer::removeServer(m_socketPath);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    m_server.listen(m_socketPath);
+    const QByteArray path = QFile::encodeName(m_socketPath);
+    ::unlink(path.constData());
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0
+        || ::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return;
+    }
+    m_listener = fd;
+    m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &SingleInstance::AnswerRequests);
+}
+
+void SingleInstance::AnswerRequests()
+{
+    // Any connection is the request: the later start has nothing else to say.
+    bool asked = false;
+    for (int fd; (fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        ::close(fd);
+        asked = true;
+    }
+    if (asked)
+        Q_EMIT ShowRequested();
 }
 
 bool SingleInstance::AskRunningToShow() const
 {
     // A plain connect: the request is the connection itself, and it needs no event loop.
-    const QByteArray path = QFile::encodeName(m_socketPath);
-    sockaddr_un address{};
-    if (static_cast<size_t>(path.size()) >= sizeof(address.sun_path))
+    const auto address = SocketAddress(m_socketPath);
+    if (!address)
         return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0;
     ::close(fd);
     return connected;
 }

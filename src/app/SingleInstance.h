@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
+
+#include <memory>
 
 // One reminder engine per user profile and display: a second one would show every popup twice
 // and race the first on deletes. The first start holds a lock file in the runtime folder and
@@ -15,6 +17,7 @@ class SingleInstance final : public QObject {
 public:
     // `key` tells one profile on one display from another (InstanceKey).
     SingleInstance(const QString& runtimeFolder, const QString& key);
+    ~SingleInstance() override;
 
     // True when this process is the one instance. A lock that cannot be made at all (no
     // runtime folder) does not keep the program from running. Needs no application object,
@@ -29,9 +32,14 @@ Q_SIGNALS:
     void ShowRequested();
 
 private:
+    void AnswerRequests();
+
     QLockFile m_lock;
     QString m_socketPath;
-    QLocalServer m_server;
+    // A plain local socket: the request is the connection itself, so Qt's network module,
+    // and the memory it maps, are not needed for it.
+    int m_listener = -1;
+    std::unique_ptr<QSocketNotifier> m_notifier;
 };
 
 // A short name for the pair of profile file and display.

@@ -54,7 +54,8 @@ CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QDateTime p
       m_programFolder(std::move(programFolder)),
       m_hIcon(ResourceIcon(IDR_MAINFRAME)),
       m_trayIcon(IDR_TRAY_MENU, platform.notifyIcon),
-      m_rsItems(platform.dataSources)
+      m_rsItems(platform.dataSources),
+      m_dueItems(platform.dataSources, m_rsItems)
 {
     setWindowTitle(QCoreApplication::applicationName());
     setWindowIcon(m_hIcon);
@@ -279,16 +280,9 @@ void CCalendarDlg::ShowDueItems(const QDateTime& now)
 std::vector<DueItem> CCalendarDlg::ReadDueItems(const DueSpan& span)
 {
     std::vector<DueItem> due;
-    m_rsItems.Open(DateKey(span.day));
-    if (!m_rsItems.IsEOF())
-        m_rsItems.MoveFirst();
-    for (; !m_rsItems.IsEOF(); m_rsItems.MoveNext()) {
-        if (!IsDue(m_rsItems.m_time, span))
-            continue;
-        DueItem item{span.day, m_rsItems.m_time, m_rsItems.m_title, m_rsItems.m_matter,
-                     m_rsItems.m_wave, m_rsItems.GetBookmark(), m_rsItems.m_prepare};
-        if (!m_shownItems.contains(ItemIdentity(item)))
-            due.push_back(std::move(item));
+    for (const DueItem& item : m_dueItems.ItemsOf(span.day)) {
+        if (IsDue(item.time, span) && !m_shownItems.contains(ItemIdentity(item)))
+            due.push_back(item);
     }
     return due;
 }

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "reminders/AlarmCheck.h"
 #include "reminders/CAddRst.h"
+#include "reminders/DueItemCache.h"
 #include "reminders/StoreError.h"
 
 #include <QDate>
@@ -111,6 +112,7 @@ private:
     QIcon m_hIcon;
     CTrayIcon m_trayIcon;
     CAddRst m_rsItems;
+    DueItemCache m_dueItems; // the day's items, read through m_rsItems when the file changed
     QTimer m_timer;
     QDateTime m_previousCheck;  // the clock reading of the last check that went through
     QString m_lastCheckError;   // reported once until a check goes through again

@@ -26,12 +26,22 @@ const char* const kCreateTable =
     "wave TEXT, delbool BOOLEAN, prepare TEXT)";
 // Keeps the day query as cheap with a million items as with ten.
 const char* const kCreateIndex = "CREATE INDEX IF NOT EXISTS addtable_date ON addtable (date)";
+// Any index that starts with the date serves the day query, whatever its name.
+const char* const kHasDateIndex =
+    "SELECT 1 FROM sqlite_master AS m, pragma_index_info(m.name) AS i "
+    "WHERE m.type = 'index' AND m.tbl_name = 'addtable' AND i.seqno = 0 AND i.name = 'date'";
+// The engine's page cache, in KiB (its default is 2 MiB). The day query reads a few pages
+// through the index; more cache only keeps pages of the whole file resident.
+const char* const kCacheSize = "PRAGMA cache_size = -256";
 
 // The engine's own message, without the driver's note of which call failed.
 QString EngineMessage(const QSqlError& error)
 {
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
+
+// Statements run by any record set of the program that may have changed an item file.
+std::atomic<quint64> s_changes{0};
 
 const QString kNotStored = QStringLiteral("The item was not stored.");
 const QString kUnchanged = QStringLiteral("The file was not changed.");
@@ -97,6 +107,8 @@ public:
             it = m_statements.emplace(sql, std::move(query)).first;
         }
         QSqlQuery& query = *it->second;
+        if (!sql.startsWith(QLatin1String("SELECT")))
+            s_changes.fetch_add(1, std::memory_order_relaxed);
         for (int i = 0; i < values.size(); ++i)
             query.bindValue(i, values[i]);
         if (!query.exec()) {
@@ -122,13 +134,29 @@ private:
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
         if (!db.open())
             throw StoreError(EngineMessage(db.lastError()));
+        QSqlQuery(db).exec(QLatin1String(kCacheSize)); // a hint: without it the default holds
         if (fresh) {
             for (const char* statement : {kCreateTable, kCreateIndex}) {
                 QSqlQuery query(db);
                 if (!query.exec(QLatin1String(statement)))
                     throw StoreError(EngineMessage(query.lastError()));
             }
+        } else {
+            AddDateIndex(db);
         }
+    }
+
+    // A file made by another tool or an older version may lack the index; without it every
+    // check reads the whole table. Only the index is added, never a column. A file that cannot
+    // be written (or is busy past the timeout, or has no table yet) stays as it is: it is read
+    // as before, only slower, and the next connection tries again.
+    static void AddDateIndex(const QSqlDatabase& db)
+    {
+        QSqlQuery has(db);
+        if (!has.exec(QLatin1String(kHasDateIndex)) || has.next())
+            return;
+        has.finish();
+        QSqlQuery(db).exec(QLatin1String(kCreateIndex));
     }
 
     void Remove()
@@ -148,6 +176,11 @@ private:
 };
 
 CAddRst::CAddRst(const DataSources& dataSources) : m_dataSources(dataSources) {}
+
+quint64 CAddRst::Changes()
+{
+    return s_changes.load(std::memory_order_relaxed);
+}
 
 CAddRst::~CAddRst() = default;
 
@@ -445,4 +478,10 @@ void CAddRst::Close()
     m_rows.clear();
     m_firstPage = m_lastPage = true;
     m_current = 0;
+}
+
+void CAddRst::Disconnect()
+{
+    Close();
+    m_connection.reset();
 }

@@ -22,6 +22,9 @@ public:
     static constexpr char kConnect[] = "ODBC;DSN=calendar";
 
     explicit CAddRst(const DataSources& dataSources);
+    // Counts the changes any record set of the program has made (or begun) on an item file:
+    // rows kept from an earlier read are stale once it moves.
+    static quint64 Changes();
     ~CAddRst();
     CAddRst(const CAddRst&) = delete;
     CAddRst& operator=(const CAddRst&) = delete;
@@ -46,6 +49,9 @@ public:
     Bookmark GetBookmark() const;
     void SetBookmark(Bookmark bookmark);
     void Close();
+    // Closes the set and its connection: the next Open connects to whatever file is at the
+    // path then (a connection stays with the file it opened, even once another replaced it).
+    void Disconnect();
 
     // Groups appends and changes into one commit: all of them land, or none (Rollback, or
     // a failure before CommitTrans).

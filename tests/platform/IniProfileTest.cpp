@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -246,4 +249,41 @@ TEST_F(IniProfileTest, AChangeByAnotherWriterIsSeenAtOnce)
     EXPECT_EQ(Int("On Top", 5), 7);
     QFile::remove(path);
     EXPECT_EQ(Int("On Top", 5), 5);
+}
+
+TEST_F(IniProfileTest, TheKeysOfOneMomentShareOneLookAndOwnWritesAreSeenAtOnce)
+{
+    WriteFile("[CalendarConfiguration]\nOff Time=07:05\nIs ForceOff=1\n");
+    IniProfile checking(path, std::chrono::hours(1));
+    EXPECT_EQ(checking.GetProfileString(kSection, QStringLiteral("Off Time"), {}), QStringLiteral("07:05"));
+    // Replaced by another writer within the moment: not looked at again.
+    IniProfile other(path);
+    ASSERT_TRUE(other.WriteProfileInt(kSection, QStringLiteral("Is ForceOff"), 0));
+    EXPECT_EQ(checking.GetProfileInt(kSection, QStringLiteral("Is ForceOff"), 5), 1);
+    EXPECT_EQ(checking.FileReads(), 1);
+    // Its own write is read back at once.
+    ASSERT_TRUE(checking.WriteProfileString(kSection, QStringLiteral("Off Time"), QStringLiteral("08:00")));
+    EXPECT_EQ(checking.GetProfileString(kSection, QStringLiteral("Off Time"), {}), QStringLiteral("08:00"));
+    EXPECT_EQ(checking.GetProfileInt(kSection, QStringLiteral("Is ForceOff"), 5), 0);
+
+    IniProfile brief(path, std::chrono::milliseconds(20));
+    EXPECT_EQ(brief.GetProfileInt(kSection, QStringLiteral("Is ForceOff"), 5), 0);
+    ASSERT_TRUE(other.WriteProfileInt(kSection, QStringLiteral("Is ForceOff"), 1));
+    ::usleep(60'000);
+    EXPECT_EQ(brief.GetProfileInt(kSection, QStringLiteral("Is ForceOff"), 5), 1);
+}
+
+TEST_F(IniProfileTest, AnUnchangedFileIsParsedOnceAndAJustWrittenOneAtEveryLook)
+{
+    WriteFile("[CalendarConfiguration]\nOn Top=1\n");
+    // Written in this very moment, the file could change again and keep its stamp.
+    EXPECT_EQ(Int("On Top", 5), 1);
+    EXPECT_EQ(Int("On Top", 5), 1);
+    EXPECT_EQ(profile.FileReads(), 2);
+    // Last changed an hour ago.
+    timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Int("On Top", 5), 1);
+    EXPECT_EQ(profile.FileReads(), 3);
 }

@@ -450,3 +450,47 @@ TEST(CAddRst, ATransactionLandsWholeOrNotAtAll)
     EXPECT_EQ(Walk(rs, QStringLiteral("1-1-2026")),
               (QStringList{QStringLiteral("08:00|before"), QStringLiteral("10:00|"), QStringLiteral("11:00|")}));
 }
+
+TEST(CAddRst, AnOlderFileGetsTheDateIndexAtItsFirstOpenAndNothingElseChanges)
+{
+    const QString table = QStringLiteral("CREATE TABLE addtable (date TEXT, time TEXT, title TEXT, matter TEXT, "
+                                         "wave TEXT, delbool BOOLEAN, prepare TEXT)");
+    const QString indexes = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name");
+    {
+        ItemDatabase db; // made by another tool: the table alone
+        db.Sql(table);
+        db.Insert({QStringLiteral("1-1-2026"), QStringLiteral("10:00"), QStringLiteral("kept"), QVariant(),
+                   QVariant(), QVariant(), QVariant()});
+        CAddRst rs(db.sources);
+        EXPECT_EQ(Walk(rs, QStringLiteral("1-1-2026")), QStringList{QStringLiteral("10:00|kept")});
+        EXPECT_EQ(db.Sql(indexes), QStringList{QStringLiteral("addtable_date")});
+        EXPECT_EQ(db.Sql(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'addtable'")), QStringList{table});
+    }
+    {
+        ItemDatabase db; // an index on the date under another name serves as well
+        db.Sql(table);
+        db.Sql(QStringLiteral("CREATE INDEX by_day ON addtable (date, time)"));
+        CAddRst rs(db.sources);
+        Walk(rs, QStringLiteral("1-1-2026"));
+        EXPECT_EQ(db.Sql(indexes), QStringList{QStringLiteral("by_day")});
+    }
+    {
+        // A file that may not be written (its header says so, which binds root as well) is
+        // read as before, without an index.
+        ItemDatabase db;
+        db.Sql(table);
+        db.Insert({QStringLiteral("1-1-2026"), QStringLiteral("10:00"), QStringLiteral("kept"), QVariant(),
+                   QVariant(), QVariant(), QVariant()});
+        db.CloseSide();
+        QFile file(db.Path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(18));
+        ASSERT_EQ(file.write("\x03", 1), 1); // write version 3: read-only to this engine
+        file.close();
+        CAddRst rs(db.sources);
+        EXPECT_EQ(Walk(rs, QStringLiteral("1-1-2026")), QStringList{QStringLiteral("10:00|kept")});
+        EXPECT_TRUE(StoreFailure([&] { Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("11:00")); })
+                        .contains(QStringLiteral("readonly")));
+        EXPECT_TRUE(db.Sql(indexes).isEmpty());
+    }
+}

@@ -17,7 +17,11 @@
 // The real services, owned together for the life of the process.
 class LinuxPlatform {
 public:
-    explicit LinuxPlatform(const QString& profilePath) : m_profile(profilePath) {}
+    // The keys one check or one face rebuild reads share a single look at the profile.
+    explicit LinuxPlatform(const QString& profilePath)
+        : m_profile(profilePath, std::chrono::milliseconds(100))
+    {
+    }
 
     Platform Services()
     {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "AlarmCheck.h"
+
+#include "platform/FileStamp.h"
+
+#include <QDate>
+
+#include <optional>
+#include <vector>
+
+class CAddRst;
+class DataSources;
+
+// The items of one day, read through a record set and kept in memory, so that a check every
+// 20 seconds costs one stat of the item file while nothing has changed: no query and no
+// lock. The file is read again when the day moves, when the file may have changed (another
+// file at the path, another size or another modification or change time), when a record
+// set of this program has changed any item file, and while what was read cannot be trusted
+// yet: the file was modified in the same moment it was read, or it is in write-ahead-log
+// mode, where other programs' changes do not touch the file itself.
+class DueItemCache {
+public:
+    // `records` is used for the reads and left open on the day it read.
+    DueItemCache(const DataSources& dataSources, CAddRst& records);
+
+    // Every item of the day, in the store's order. A store failure throws StoreError and
+    // keeps nothing.
+    const std::vector<DueItem>& ItemsOf(const QDate& day);
+    // Forgets what was read.
+    void Invalidate();
+
+    // How often the file was actually read.
+    int FileReads() const { return m_fileReads; }
+
+private:
+    bool StillValidFor(const QDate& day, const std::optional<FileStamp>& stamp) const;
+    void Read(const QDate& day);
+
+    const DataSources& m_dataSources;
+    CAddRst& m_records;
+    std::optional<QDate> m_day; // none: nothing kept
+    std::optional<FileStamp> m_stamp;
+    quint64 m_changes = 0;      // the record sets' change count at the read
+    bool m_trusted = false;     // may be kept while the stamp and the count stay
+    std::vector<DueItem> m_items;
+    int m_fileReads = 0;
+};
