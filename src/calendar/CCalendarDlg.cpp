@@ -12,6 +12,7 @@
 #include "reminders/AlarmCheck.h"
 #include "reminders/CAddItemDlg.h"
 #include "reminders/CCheckItemsDlg.h"
+#include "reminders/CMissedDlg.h"
 #include "reminders/CRemindDlg.h"
 #include "reminders/ItemKeys.h"
 #include "reminders/ItemRetire.h"
@@ -74,7 +75,8 @@ void CCalendarDlg::OnInitDialog(const QDateTime& programStart)
     m_timer.setSingleShot(true); // each check sets it again when it ends
     connect(&m_timer, &QTimer::timeout, this, &CCalendarDlg::OnTimer);
     m_timer.start(kCheckIntervalMs);
-    m_previousCheck = programStart.isValid() ? programStart : m_platform.clock.Now();
+    m_programStart = programStart.isValid() ? programStart : m_platform.clock.Now();
+    m_previousCheck = m_programStart;
 
     m_trayIcon.SetNotifyTarget(this, WM_USER);
     m_trayIcon.ShowResourceIcon(IDI_TRAY); // without a notification area it stays hidden
@@ -323,6 +325,58 @@ void CCalendarDlg::SnoozeItem(const DueItem& item, int minutes)
         copy.Update();
         copy.Close();
     });
+}
+
+void CCalendarDlg::OfferMissedReminders()
+{
+    // Once the calendar shows: the list is modal over it.
+    QTimer::singleShot(0, this, [this] { ShowMissedReminders(); });
+}
+
+std::vector<DueItem> CCalendarDlg::ReadMissedItems()
+{
+    std::vector<DueItem> missed;
+    CAddRst items(m_platform.dataSources);
+    for (const DueSpan& span : MissedSpans(m_programStart)) {
+        items.Open(DateKey(span.day));
+        for (items.MoveFirst(); !items.IsEOF(); items.MoveNext())
+            if (IsDue(items.m_time, span))
+                missed.push_back({span.day, items.m_time, items.m_title, items.m_matter, items.m_wave,
+                                  items.GetBookmark(), items.m_prepare});
+        items.Close();
+    }
+    SortOldestFirst(missed);
+    return missed;
+}
+
+void CCalendarDlg::ShowMissedReminders()
+{
+    std::vector<DueItem> missed;
+    try {
+        missed = ReadMissedItems();
+    } catch (const StoreError&) {
+        return; // the first check finds the same failure and tells it
+    }
+    if (missed.empty() || m_exiting)
+        return;
+    m_timer.stop(); // the checks go on once the list is closed
+    CMissedDlg dlg(missed);
+    const bool dismissed = dlg.exec() == CMissedDlg::kDismiss;
+    if (dismissed) {
+        RunHandler(m_platform.messageBox, this, [&] {
+            CAddRst items(m_platform.dataSources);
+            const QDateTime now = m_platform.clock.Now();
+            for (const DueItem& item : missed) {
+                if (!items.IsOpenOn(DateKey(item.day)))
+                    items.Open(DateKey(item.day));
+                items.SetBookmark(item.bookmark);
+                if (!items.IsEOF()) // gone meanwhile: nothing to dismiss
+                    RetireCurrentItem(items, now);
+            }
+        });
+    }
+    if (!m_exiting)
+        m_timer.start(kCheckIntervalMs);
 }
 
 void CCalendarDlg::OnCommand(int id)

@@ -59,6 +59,10 @@ public:
     static constexpr int kCheckIntervalMs = 20000;
     bool CheckTimerActive() const { return m_timer.isActive(); }
 
+    // Lists, once the window shows, the reminders whose minute passed in the 31 days before
+    // the program's start; "Dismiss" retires them as if shown, "Keep" leaves them.
+    void OfferMissedReminders();
+
     // The skin with the face drawn into it, as the window shows it.
     const QImage& Skin() const { return m_hSkin; }
     // The day the face was last drawn for; none before the first successful rebuild.
@@ -95,6 +99,9 @@ private:
     std::vector<DueItem> ReadDueItems(const DueSpan& span);
     // After its popup: a shown item leaves the store (a failure is kept in `undeletable`).
     void RetireShownItem(const DueItem& item, std::optional<StoreError>& undeletable);
+    // The reminders whose minute passed before the program started, and the list of them.
+    std::vector<DueItem> ReadMissedItems();
+    void ShowMissedReminders();
     // Adds a copy of the item `minutes` from now, for "Snooze".
     void SnoozeItem(const DueItem& item, int minutes);
 
@@ -114,6 +121,7 @@ private:
     CAddRst m_rsItems;
     DueItemCache m_dueItems; // the day's items, read through m_rsItems when the file changed
     QTimer m_timer;
+    QDateTime m_programStart;
     QDateTime m_previousCheck;  // the clock reading of the last check that went through
     QString m_lastCheckError;   // reported once until a check goes through again
     QString m_lastDeleteError;  // reported once until a delete goes through again

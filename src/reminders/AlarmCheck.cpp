@@ -26,6 +26,18 @@ std::vector<DueSpan> CheckSpans(const QDateTime& previousCheck, const QDateTime&
     return spans;
 }
 
+std::vector<DueSpan> MissedSpans(const QDateTime& start)
+{
+    std::vector<DueSpan> spans;
+    const QDate today = start.date();
+    for (QDate day = today.addDays(-kMissedDays); day < today; day = day.addDays(1))
+        spans.push_back({day, QStringLiteral("00:00"), QStringLiteral("23:59")});
+    const QTime startMinute(start.time().hour(), start.time().minute());
+    if (startMinute != QTime(0, 0))
+        spans.push_back({today, QStringLiteral("00:00"), TimeKey(startMinute.addSecs(-60))});
+    return spans;
+}
+
 bool IsDue(const QString& itemTime, const DueSpan& span)
 {
     // TimeKeys compare as texts in the order of the day.

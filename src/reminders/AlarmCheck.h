@@ -22,6 +22,11 @@ struct DueSpan {
 constexpr int kMaxCheckDays = 7;
 std::vector<DueSpan> CheckSpans(const QDateTime& previousCheck, const QDateTime& now);
 
+// The minutes that count as missed at a start: those of the last 31 days and of today
+// before the start's minute (which the first check covers), one span per day, oldest first.
+constexpr int kMissedDays = 31;
+std::vector<DueSpan> MissedSpans(const QDateTime& start);
+
 // An item is due when its time is a TimeKey inside the span.
 bool IsDue(const QString& itemTime, const DueSpan& span);
 

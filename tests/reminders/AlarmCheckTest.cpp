@@ -14,7 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 #include <QPlainTextEdit>
 
 #include <unistd.h>
@@ -60,6 +66,22 @@ TEST(AlarmCheck, ACheckCoversEveryMinuteSinceThePreviousCheckAcrossDaysForAtMost
     };
     for (const auto& c : cases)
         EXPECT_EQ(Describe(CheckSpans(c.previous, c.now)), QString::fromLatin1(c.spans)) << c.what;
+}
+
+TEST(AlarmCheck, MissedMeansTheLast31DaysAndTodayBeforeTheStartMinute)
+{
+    const QDate day(2026, 12, 16);
+    const auto spans = MissedSpans(QDateTime(day, QTime(9, 30, 40)));
+    ASSERT_EQ(spans.size(), 32u);
+    EXPECT_EQ(Describe({spans.front()}), QStringLiteral("11-15-2026 00:00-23:59"));
+    EXPECT_EQ(Describe({spans[30], spans[31]}), QStringLiteral("12-15-2026 00:00-23:59|12-16-2026 00:00-09:29"));
+    // The start minute itself belongs to the first check.
+    EXPECT_FALSE(IsDue(QStringLiteral("09:30"), spans.back()));
+    EXPECT_TRUE(IsDue(QStringLiteral("09:29"), spans.back()));
+    EXPECT_FALSE(IsDue(QStringLiteral("9:29"), spans.back()));
+    // Started in the day's first minute: nothing of today is missed.
+    EXPECT_EQ(MissedSpans(QDateTime(day, QTime(0, 0, 59))).back().day, day.addDays(-1));
+    EXPECT_EQ(Describe({MissedSpans(QDateTime(day, QTime(0, 1))).back()}), QStringLiteral("12-16-2026 00:00-00:00"));
 }
 
 TEST(AlarmCheck, ItemsAreDueInsideTheSpanWhenTheirTimeIsATimeKey)
@@ -119,6 +141,24 @@ TEST(AlarmCheck, AnItemIsKnownByItsContentsNotItsPlaceInTheStore)
     }
 }
 
+TEST(AlarmCheck, ASnoozedCopyComesMinutesOfRealTimeLaterPastMidnightAndTheYearsEnd)
+{
+    struct Case {
+        QDateTime now;
+        int minutes;
+        const char* date;
+        const char* time;
+    };
+    for (const Case& c : {Case{QDateTime(QDate(2026, 12, 15), QTime(10, 5, 40)), 5, "12-15-2026", "10:10"},
+                          Case{QDateTime(QDate(2026, 12, 15), QTime(23, 50)), 15, "12-16-2026", "00:05"},
+                          Case{QDateTime(QDate(2026, 12, 31), QTime(23, 30)), 60, "1-1-2027", "00:30"},
+                          Case{QDateTime(QDate(2028, 2, 28), QTime(23, 59)), 1, "2-29-2028", "00:00"}}) {
+        const ItemMinute until = SnoozeUntil(c.now, c.minutes);
+        EXPECT_EQ(until.date, QString::fromLatin1(c.date)) << c.now.toString().toStdString();
+        EXPECT_EQ(until.time, QString::fromLatin1(c.time)) << c.now.toString().toStdString();
+    }
+}
+
 namespace {
 const QDate kToday(2026, 12, 15);
 
@@ -145,7 +185,7 @@ protected:
     }
 
     void Add(const QString& time, const QString& matter, const QString& wave = {},
-             const QDate& day = kToday)
+             const QDate& day = kToday, const QString& prepare = {})
     {
         CAddRst rs(db.sources);
         rs.Open();
@@ -154,7 +194,24 @@ protected:
         rs.m_time = time;
         rs.m_matter = matter;
         rs.m_wave = wave;
+        rs.m_prepare = prepare;
         rs.Update();
+    }
+
+    // Picks a choice of the open popup's Snooze menu.
+    static void Snooze(QWidget& popup, const QString& choice)
+    {
+        auto* button = popup.findChild<QPushButton*>(QStringLiteral("IDC_SNOOZE"));
+        ASSERT_TRUE(button && button->isVisible() && button->menu());
+        for (QAction* action : button->menu()->actions())
+            if (action->text() == choice)
+                action->trigger();
+    }
+
+    QStringList Rows()
+    {
+        return db.Sql(QStringLiteral("SELECT date || ' ' || time || ' ' || matter || ' ' || ifnull(prepare, '') "
+                                     "FROM addtable ORDER BY rowid"));
     }
 
     QStringList Remaining() { return db.Sql(QStringLiteral("SELECT matter FROM addtable ORDER BY rowid")); }
@@ -322,6 +379,115 @@ TEST_F(AlarmCheckTest, AnItemOfYesterdayDueWhileAPopupSpannedMidnightComesWithIt
                                    QStringLiteral("00:00--new year")}));
     EXPECT_EQ(Remaining(), (QStringList{QStringLiteral("before the start"), QStringLiteral("a day before")}));
     EXPECT_TRUE(fake.messageBox.shown.empty());
+}
+
+TEST_F(AlarmCheckTest, ARepeatingItemMovesOnAfterItsPopupAndComesAgain)
+{
+    Add(QStringLiteral("10:05"), QStringLiteral("pills"), {}, kToday, QStringLiteral("daily"));
+    Add(QStringLiteral("10:05"), QStringLiteral("rent"), {}, QDate(2026, 10, 31), QStringLiteral("monthly"));
+    Add(QStringLiteral("10:05"), QStringLiteral("once"));
+    CheckAt(QTime(10, 5, 10));
+    EXPECT_EQ(popups, (QStringList{QStringLiteral("10:05--pills"), QStringLiteral("10:05--once")}));
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("12-16-2026 10:05 pills daily"),
+                                   QStringLiteral("10-31-2026 10:05 rent monthly")}));
+
+    // The next day at its minute it comes again, and moves on again.
+    CheckAt(QDateTime(kToday.addDays(1), QTime(10, 5, 0)));
+    EXPECT_EQ(popups.size(), 3);
+    EXPECT_EQ(popups.last(), QStringLiteral("10:05--pills"));
+    EXPECT_EQ(Rows().first(), QStringLiteral("12-17-2026 10:05 pills daily"));
+}
+
+TEST_F(AlarmCheckTest, SnoozeAddsAOneOffCopyThatComesMinutesLater)
+{
+    Add(QStringLiteral("23:58"), QStringLiteral("call"), QStringLiteral("/s/bell.wav"));
+    Add(QStringLiteral("23:58"), QStringLiteral("walk"), {}, kToday, QStringLiteral("daily"));
+    calendar.reset();
+    fake.clock.now = QDateTime(kToday, QTime(23, 57, 50));
+    calendar = std::make_unique<CCalendarDlg>(Services(), db.dir.path());
+
+    // Both snoozed while the clock reads 23:58:30: the copies are due at 00:03 tomorrow.
+    CheckAt(QDateTime(kToday, QTime(23, 58, 10)), [&](int) {
+        fake.clock.now = QDateTime(kToday, QTime(23, 58, 30));
+        Snooze(*QApplication::activeModalWidget(), QStringLiteral("5 minutes"));
+    });
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("12-16-2026 23:58 walk daily"),
+                                   QStringLiteral("12-16-2026 00:03 call "),
+                                   QStringLiteral("12-16-2026 00:03 walk ")}));
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT wave FROM addtable WHERE matter = 'call'")),
+              QStringList{QStringLiteral("/s/bell.wav")});
+
+    CheckAt(QDateTime(kToday.addDays(1), QTime(0, 2, 50)));
+    EXPECT_EQ(popups.size(), 2); // not yet
+    CheckAt(QDateTime(kToday.addDays(1), QTime(0, 3, 10)));
+    EXPECT_EQ(popups.mid(2), (QStringList{QStringLiteral("00:03--call"), QStringLiteral("00:03--walk")}));
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-16-2026 23:58 walk daily")});
+}
+
+TEST_F(AlarmCheckTest, RemindersMissedBeforeTheStartAreListedOnceAndDismissedOrKept)
+{
+    // The program started at 10:04:50 (SetUp).
+    Add(QStringLiteral("10:03"), QStringLiteral("today earlier"));
+    Add(QStringLiteral("10:04"), QStringLiteral("the start minute")); // the first check's
+    Add(QStringLiteral("23:00"), QStringLiteral("yesterday"), {}, kToday.addDays(-1));
+    Add(QStringLiteral("08:00"), QStringLiteral("daily"), {}, kToday.addDays(-3), QStringLiteral("daily"));
+    Add(QStringLiteral("09:00"), QStringLiteral("31 days back"), {}, kToday.addDays(-31));
+    Add(QStringLiteral("09:00"), QStringLiteral("32 days back"), {}, kToday.addDays(-32));
+    Add(QStringLiteral("9:00"), QStringLiteral("not a time key"), {}, kToday.addDays(-1));
+    Add(QStringLiteral("11:00"), QStringLiteral("to come"));
+
+    for (const bool dismiss : {false, true}) {
+        QStringList listed;
+        QString title;
+        bool checksHeld = false;
+        {
+            ModalDriver driver([&](QWidget& modal, int) {
+                title = modal.windowTitle();
+                checksHeld = !calendar->CheckTimerActive();
+                auto* list = modal.findChild<QTableWidget*>(QStringLiteral("IDC_LIST"));
+                for (int r = 0; r < list->rowCount(); ++r) {
+                    QStringList cells;
+                    for (int c = 0; c < list->columnCount(); ++c)
+                        cells << list->item(r, c)->text();
+                    listed << cells.join(QLatin1Char(' '));
+                }
+                modal.findChild<QPushButton*>(dismiss ? QStringLiteral("IDC_DISMISS") : QStringLiteral("IDC_KEEP"))
+                    ->click();
+            });
+            calendar->OfferMissedReminders();
+            QTest::qWait(200);
+        }
+        EXPECT_EQ(title, QStringLiteral("Missed Reminders"));
+        EXPECT_TRUE(checksHeld);
+        EXPECT_TRUE(calendar->CheckTimerActive()) << "the checks go on";
+        EXPECT_EQ(listed, (QStringList{QStringLiteral("11-14-2026 09:00  31 days back"),
+                                       QStringLiteral("12-12-2026 08:00  daily"),
+                                       QStringLiteral("12-14-2026 23:00  yesterday"),
+                                       QStringLiteral("12-15-2026 10:03  today earlier")}));
+        if (!dismiss) {
+            EXPECT_EQ(Remaining().size(), 8);
+        }
+    }
+    // Dismissed as if shown: a repeating one moves on to its first time still to come.
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("12-15-2026 10:04 the start minute "),
+                                   QStringLiteral("12-16-2026 08:00 daily daily"),
+                                   QStringLiteral("11-13-2026 09:00 32 days back "),
+                                   QStringLiteral("12-14-2026 9:00 not a time key "),
+                                   QStringLiteral("12-15-2026 11:00 to come ")}));
+    EXPECT_TRUE(popups.isEmpty()); // no popup, no sound
+    EXPECT_TRUE(fake.sound.played.isEmpty());
+}
+
+TEST_F(AlarmCheckTest, NothingMissedMeansNoList)
+{
+    Add(QStringLiteral("11:00"), QStringLiteral("to come"));
+    ModalDriver driver([&](QWidget& modal, int) {
+        ADD_FAILURE() << modal.windowTitle().toStdString();
+        modal.close();
+    });
+    calendar->OfferMissedReminders();
+    QTest::qWait(100);
+    EXPECT_EQ(Remaining().size(), 1);
 }
 
 TEST_F(AlarmCheckTest, TheCountdownComesBeforeTheItemsOfItsMinute)

@@ -2,6 +2,7 @@
 // fits its control in the dialogs' own fonts.
 #include "reminders/CAddItemDlg.h"
 #include "reminders/CCheckItemsDlg.h"
+#include "reminders/CMissedDlg.h"
 #include "reminders/CRemindDlg.h"
 #include "settings/CSettingDlg.h"
 #include "settings/CShutDownDlg.h"
@@ -34,6 +35,12 @@ struct DialogCase {
 const DialogCase kDialogs[] = {
     {"Add New Item", [](FakePlatform& f) { return std::make_unique<CAddItemDlg>(f.Services()); }, Qt::Dialog, true},
     {"Check Items", [](FakePlatform& f) { return std::make_unique<CCheckItemsDlg>(f.Services()); }, Qt::Dialog, true},
+    {"Missed Reminders",
+     [](FakePlatform&) {
+         return std::make_unique<CMissedDlg>(std::vector<DueItem>{
+             {QDate(2026, 12, 15), QStringLiteral("09:00"), QStringLiteral("t"), QStringLiteral("m"), {}, 1, {}}});
+     },
+     Qt::Dialog, true},
     {"Settings", [](FakePlatform& f) { return std::make_unique<CSettingDlg>(f.Services()); }, Qt::Dialog, true},
     {"About", [](FakePlatform& f) { return std::make_unique<CAboutDlg>(f.shell); }, Qt::Dialog, true},
     {"Shut Down", [](FakePlatform& f) { return std::make_unique<CShutDownDlg>(f.power); }, Qt::Dialog, true},

@@ -1,0 +1,67 @@
+#include "CMissedDlg.h"
+
+#include "ItemKeys.h"
+#include "ui_missed.h"
+
+#include "ui/WindowPlacement.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+
+namespace {
+struct Column {
+    const char* heading;
+    int width;
+};
+constexpr Column kColumns[] = {{"Date", 80}, {"Time", 50}, {"Title", 110}, {"Details", 160}};
+} // namespace
+
+CMissedDlg::CMissedDlg(std::vector<DueItem> items, QWidget* parent)
+    : DialogBase(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
+      m_ui(std::make_unique<Ui::CMissedDlg>()),
+      m_items(std::move(items))
+{
+    m_ui->setupUi(this);
+    m_ui->IDC_INTRO->setText(m_ui->IDC_INTRO->text().arg(QCoreApplication::applicationName()));
+    connect(m_ui->IDC_DISMISS, &QPushButton::clicked, this, [this] { done(kDismiss); });
+    connect(m_ui->IDC_KEEP, &QPushButton::clicked, this, &CMissedDlg::reject);
+}
+
+CMissedDlg::~CMissedDlg() = default;
+
+QRect CMissedDlg::Placement(QSize screen)
+{
+    constexpr QSize size(440, 290);
+    return {(screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2, size.width(),
+            size.height()};
+}
+
+void CMissedDlg::OnInitDialog()
+{
+    m_background.SetUp(*this);
+    QTableWidget& list = *m_ui->IDC_LIST;
+    list.setColumnCount(static_cast<int>(std::size(kColumns)));
+    list.setSelectionBehavior(QAbstractItemView::SelectRows);
+    list.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list.setShowGrid(true);
+    list.verticalHeader()->hide();
+    list.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    list.horizontalHeader()->setHighlightSections(false);
+    for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
+        list.setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(kColumns[c].heading)));
+        list.setColumnWidth(c, kColumns[c].width);
+    }
+    list.setRowCount(static_cast<int>(m_items.size()));
+    int row = 0;
+    for (const DueItem& item : m_items) {
+        int column = 0;
+        for (const QString& text : {DateKey(item.day), item.time, item.title, item.matter}) {
+            auto* cell = new QTableWidgetItem(text);
+            cell->setToolTip(text); // long details are cut in the column
+            list.setItem(row, column++, cell);
+        }
+        ++row;
+    }
+    PlaceWindow(*this, Placement(PrimaryScreenSize()));
+    m_ui->IDC_KEEP->setFocus();
+}

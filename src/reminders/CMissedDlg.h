@@ -1,0 +1,38 @@
+#pragma once
+
+#include "AlarmCheck.h"
+
+#include "ui/DialogBackground.h"
+#include "ui/DialogBase.h"
+
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class CMissedDlg;
+}
+
+// Lists, once at start, the reminders whose minute passed while the program was not
+// running. "Dismiss" ends it with kDismiss; "Keep", Enter, Escape and the close box leave
+// the items as they are.
+class CMissedDlg : public DialogBase {
+    Q_OBJECT
+
+public:
+    static constexpr int kDismiss = 2;
+
+    explicit CMissedDlg(std::vector<DueItem> items, QWidget* parent = nullptr);
+    ~CMissedDlg() override;
+
+    static QRect Placement(QSize screen);
+
+    void accept() override { reject(); } // Enter keeps: nothing is deleted by a stray key
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    std::unique_ptr<Ui::CMissedDlg> m_ui;
+    std::vector<DueItem> m_items;
+    DialogBackground m_background;
+};
