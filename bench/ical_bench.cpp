@@ -32,8 +32,8 @@ QByteArray TenThousandEvents()
         const QDate day = QDate(2030, 2, 1).addDays(i % 700);
         text += "BEGIN:VEVENT\r\nUID:bench-" + QByteArray::number(i) + "\r\nDTSTAMP:20300101T000000Z\r\n";
         text += "DTSTART;TZID=" + QByteArray(zones[i % 3]) + ":" + day.toString(QStringLiteral("yyyyMMdd")).toLatin1()
-            + QStringLiteral("T%1%200").arg(i % 24, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')).toLatin1()
-            + "\r\n";
+            + QStringLiteral("T%1%2").arg(i % 24, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')).toLatin1()
+            + "00\r\n";
         text += "SUMMARY:Event number " + QByteArray::number(i) + "\r\nDESCRIPTION:Details of event "
             + QByteArray::number(i) + "\\, with a comma\r\n";
         if (i % 10 == 0)

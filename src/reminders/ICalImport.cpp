@@ -129,18 +129,6 @@ std::optional<RepeatRule> KeptRule(const icalrecurrencetype& r, const icaltimety
     return std::nullopt;
 }
 
-// The stored rule for an item on `date`: the anchor only where the date gives way to it.
-QString Prepared(const RepeatRule& rule, const QDate& date)
-{
-    QString prepare = StoredRepeat(rule.repeat);
-    if (rule.repeat == Repeat::Monthly && rule.anchorDay != 0 && rule.anchorDay != date.day())
-        prepare += QStringLiteral(" %1").arg(rule.anchorDay);
-    if (rule.repeat == Repeat::Yearly && rule.anchorDay != 0
-        && (rule.anchorMonth != date.month() || rule.anchorDay != date.day()))
-        prepare += QStringLiteral(" %1-%2").arg(rule.anchorMonth).arg(rule.anchorDay);
-    return prepare;
-}
-
 // The sound of the first audio alarm that plays a local WAV file.
 QString SoundOf(icalcomponent* item)
 {
@@ -214,7 +202,7 @@ public:
             }
             minute = *next;
             if (const auto kept = KeptRule(rule, base)) {
-                row.prepare = Prepared(*kept, minute.date);
+                row.prepare = StoredRule(*kept, minute.date);
                 if (rule.count != 0 || !icaltime_is_null_time(rule.until))
                     ++counts.endDropped;
             } else {

@@ -54,14 +54,7 @@ ImportCounts Append(const ICalReading& reading, const DataSources& dataSources)
                 continue;
             }
             stored.insert(key);
-            items.AddNew();
-            items.m_date = row.date;
-            items.m_time = row.time;
-            items.m_title = row.title;
-            items.m_matter = row.matter;
-            items.m_wave = row.wave;
-            items.m_prepare = row.prepare;
-            items.Update();
+            AppendItem(items, row);
             ++counts.imported;
         }
         items.Close();
@@ -77,6 +70,18 @@ ImportCounts Append(const ICalReading& reading, const DataSources& dataSources)
     return counts;
 }
 } // namespace
+
+void AppendItem(CAddRst& items, const ItemRow& row)
+{
+    items.AddNew();
+    items.m_date = row.date;
+    items.m_time = row.time;
+    items.m_title = row.title;
+    items.m_matter = row.matter;
+    items.m_wave = row.wave;
+    items.m_prepare = row.prepare;
+    items.Update();
+}
 
 TransferOutcome ImportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now)
 {

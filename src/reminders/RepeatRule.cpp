@@ -109,9 +109,6 @@ QString RepeatNoun(Repeat repeat)
     return name ? QLatin1String(name->noun) : QString();
 }
 
-namespace {
-// The `prepare` value of an anchored rule for an item on `date`: the anchor is written only
-// where the date had to give way.
 QString StoredRule(const RepeatRule& rule, const QDate& date)
 {
     QString stored = StoredRepeat(rule.repeat);
@@ -122,8 +119,6 @@ QString StoredRule(const RepeatRule& rule, const QDate& date)
         stored += QStringLiteral(" %1-%2").arg(rule.anchorMonth).arg(rule.anchorDay);
     return stored;
 }
-
-} // namespace
 
 std::optional<Occurrence> NextOccurrence(const QString& prepare, const QDate& date)
 {

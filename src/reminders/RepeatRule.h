@@ -28,6 +28,10 @@ RepeatRule ParseRepeatRule(const QString& stored);
 // A plain rule ("daily", ...), as the Add dialog and imports give it.
 QString StoredRepeat(Repeat repeat);
 
+// The `prepare` value of a rule for an item on `date`: the anchor is written only where the
+// date had to give way to it (an import's rule for the 31st, on the 30th: "monthly 31").
+QString StoredRule(const RepeatRule& rule, const QDate& date);
+
 // What Check Items shows: "day", "week", "month", "year" or nothing.
 QString RepeatNoun(Repeat repeat);
 

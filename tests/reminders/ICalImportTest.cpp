@@ -59,17 +59,19 @@ void ExpectItems(const QMap<QString, ItemRow>& items, std::initializer_list<Expe
 } // namespace
 
 // Zones named in the file, libical's own zones, UTC and floating times all become Berlin
-// time, on both sides of the American and European clock changes.
+// time, on both sides of the American and European clock changes; the same through the
+// system's local time where libical doesn't know the system's zone.
 TEST(ICalImport, TimesInZonesAndUtcBecomeLocalTime)
 {
-    ExpectItems(ByTitle(Read(Fixture("zones.ics"))),
-                {{"Berlin", "3-10-2030", "09:30"},
-                 {"New York in summer time", "3-10-2030", "14:00"},
-                 {"New York in winter time", "3-1-2030", "15:00"},
-                 {"UTC in summer", "7-1-2030", "12:00"},
-                 {"UTC before midnight", "2-1-2030", "00:30"},
-                 {"Floating", "3-10-2030", "07:45"},
-                 {"Zone of the file", "6-15-2030", "08:00"}});
+    const std::initializer_list<Expected> berlin{{"Berlin", "3-10-2030", "09:30"},
+                                                 {"New York in summer time", "3-10-2030", "14:00"},
+                                                 {"New York in winter time", "3-1-2030", "15:00"},
+                                                 {"UTC in summer", "7-1-2030", "12:00"},
+                                                 {"UTC before midnight", "2-1-2030", "00:30"},
+                                                 {"Floating", "3-10-2030", "07:45"},
+                                                 {"Zone of the file", "6-15-2030", "08:00"}};
+    ExpectItems(ByTitle(Read(Fixture("zones.ics"))), berlin);
+    ExpectItems(ByTitle(ReadICalendar(Fixture("zones.ics"), kNow, nullptr)), berlin);
     // The same file where local time is New York's: a floating time stays as it is.
     ExpectItems(ByTitle(Read(Fixture("zones.ics"), kNow, "America/New_York")),
                 {{"Berlin", "3-10-2030", "04:30"},
@@ -79,15 +81,6 @@ TEST(ICalImport, TimesInZonesAndUtcBecomeLocalTime)
                  {"UTC before midnight", "1-31-2030", "18:30"},
                  {"Floating", "3-10-2030", "07:45"},
                  {"Zone of the file", "6-15-2030", "02:00"}});
-    // A system zone libical doesn't know: the conversion goes through the system's local time.
-    ExpectItems(ByTitle(ReadICalendar(Fixture("zones.ics"), kNow, nullptr)),
-                {{"Berlin", "3-10-2030", "09:30"},
-                 {"New York in summer time", "3-10-2030", "14:00"},
-                 {"New York in winter time", "3-1-2030", "15:00"},
-                 {"UTC in summer", "7-1-2030", "12:00"},
-                 {"UTC before midnight", "2-1-2030", "00:30"},
-                 {"Floating", "3-10-2030", "07:45"},
-                 {"Zone of the file", "6-15-2030", "08:00"}});
 }
 
 TEST(ICalImport, TheFirstAlarmGivesTheMinuteAllDayItemsRemindAtNine)

@@ -31,16 +31,8 @@ void Append(ItemDatabase& db, const std::vector<ItemRow>& rows)
 {
     CAddRst rs(db.sources);
     rs.Open();
-    for (const ItemRow& row : rows) {
-        rs.AddNew();
-        rs.m_date = row.date;
-        rs.m_time = row.time;
-        rs.m_title = row.title;
-        rs.m_matter = row.matter;
-        rs.m_wave = row.wave;
-        rs.m_prepare = row.prepare;
-        rs.Update();
-    }
+    for (const ItemRow& row : rows)
+        AppendItem(rs, row);
     rs.Close();
 }
 
