@@ -118,6 +118,7 @@ TEST(ICalImport, RepeatRulesAreKeptOrGiveTheNextOccurrence)
                                    {"Last day of the month", "1-31-2030", "10:00", "monthly"},
                                    {"Month end from February", "2-28-2030", "09:00", "monthly 31"},
                                    {"Leap day or the 28th", "2-28-2030", "09:00", "yearly 2-29"},
+                                   {"Birthday all day", "1-15-2030", "09:00", "yearly"},
                                    {"Every other week", "1-15-2030", "09:00"},
                                    {"Second Monday", "1-14-2030", "09:00"},
                                    {"Hourly", "1-10-2030", "13:00"}});
