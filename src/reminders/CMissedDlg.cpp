@@ -47,6 +47,7 @@ void CMissedDlg::OnInitDialog()
     list.verticalHeader()->hide();
     list.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     list.horizontalHeader()->setHighlightSections(false);
+    list.horizontalHeader()->setStretchLastSection(true); // the details take the room left
     for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
         list.setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(kColumns[c].heading)));
         list.setColumnWidth(c, kColumns[c].width);

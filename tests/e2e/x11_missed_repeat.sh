@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# End to end under a moved clock: reminders that came while the program was not running are
+# listed once at start ("Missed Reminders") and Dismiss takes them out of the item file; a
+# daily item pops up and afterwards holds tomorrow's date; Snooze on a popup adds a copy five
+# minutes later, which pops up in its turn.
+# The program's clock runs six times as fast as the script's (libfaketime), so its 20-second
+# checks come every 3.3 s and five minutes pass in 50 s.
+# Usage (inside scripts/with_x11.sh): x11_missed_repeat.sh <built program folder> <res folder>
+set -euo pipefail
+built=$1
+res=$2
+
+work=$(mktemp -d)
+pid=""
+trap '[[ -z "$pid" ]] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+mkdir -p "$work/program" "$work/config"
+cp "$built/Tidewell" "$res/Image.bmp" "$work/program/"
+printf '[CalendarConfiguration]\nFirst Use=0\n' >"$work/config/Tidewell.INI"
+db="$work/program/calendar.dat"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for tool in xdotool xwininfo sqlite3; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+# shellcheck source=x11_lib.sh
+source "$(dirname "$0")/x11_lib.sh"
+faketime_lib=$(faketime_library) || fail "libfaketime is not installed (Debian package libfaketime)"
+
+alive() { kill -0 "$pid" 2>/dev/null; }
+rows() { sqlite3 "$db" "select date, time, title, ifnull(prepare, '') from addtable order by rowid" 2>/dev/null; }
+wait_rows() { # expected rows, what it means
+  local got=""
+  for _ in $(seq 1 100); do
+    got=$(rows || true)
+    [[ "$got" == "$1" ]] && return 0
+    sleep 0.1
+  done
+  fail "$2: calendar.dat holds [$got], expected [$1]"
+}
+
+# The item file as another start left it: three earlier days and earlier today (missed), a
+# daily item and a one-off item still to come today.
+sqlite3 "$db" <<'SQL'
+CREATE TABLE addtable (date TEXT, time TEXT, title TEXT, matter TEXT, wave TEXT, delbool BOOLEAN, prepare TEXT);
+INSERT INTO addtable (date, time, title, matter) VALUES
+  ('3-4-2027', '10:00', 'Three days ago', 'a'),
+  ('3-5-2027', '11:00', 'Two days ago', 'b'),
+  ('3-6-2027', '12:00', 'Yesterday', 'c'),
+  ('3-7-2027', '08:00', 'Earlier today', 'd');
+INSERT INTO addtable (date, time, title, matter, prepare) VALUES ('3-7-2027', '09:01', 'Walk', 'e', 'daily');
+INSERT INTO addtable (date, time, title, matter) VALUES ('3-7-2027', '09:03', 'Call', 'f');
+SQL
+
+cd "$work"
+env XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb LD_PRELOAD="$faketime_lib" \
+  FAKETIME="@2027-03-07 09:00:35 x6" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  "$work/program/Tidewell" &
+pid=$!
+wait_calendar >/dev/null || fail "no calendar window"
+
+# One list of the four missed reminders; Dismiss takes them out of the file.
+missed=$(wait_window '^Missed Reminders$' 100) || fail "no Missed Reminders window"
+sleep 0.5
+[[ $(xdotool search --onlyvisible --name '^Missed Reminders$' | wc -l) -eq 1 ]] || fail "more than one list"
+focus "$missed"
+click_widget "$missed" "$res/dialogs/missed.ui" IDC_DISMISS
+wait_gone "$missed" || fail "Dismiss did not close the list"
+wait_rows $'3-7-2027|09:01|Walk|daily\n3-7-2027|09:03|Call|' "Dismiss"
+
+popup_title="^It's time for me to \.\.\.$"
+# The daily item: after its popup it holds tomorrow's date.
+popup=$(wait_window "$popup_title" 300) || fail "no popup for the daily item"
+focus "$popup"
+xdotool key Escape
+wait_gone "$popup" || fail "Escape did not close the popup"
+wait_rows $'3-8-2027|09:01|Walk|daily\n3-7-2027|09:03|Call|' "the daily item after its popup"
+
+# The one-off item: Snooze, "5 minutes" (the menu's first row).
+popup=$(wait_window "$popup_title" 300) || fail "no popup for the one-off item"
+sleep 0.3 # slid into place
+click_widget "$popup" "$res/dialogs/remind.ui" IDC_SNOOZE
+sleep 0.3
+xdotool key Down Return
+wait_gone "$popup" || fail "choosing a snooze did not close the popup"
+got=$(rows)
+[[ "$got" =~ ^3-8-2027\|09:01\|Walk\|daily$'\n'3-7-2027\|09:0([89])\|Call\|$ ]] \
+  || fail "after Snooze 5 minutes calendar.dat holds [$got]"
+
+# The copy comes five minutes on (50 s here) and leaves the file after its popup.
+popup=$(wait_window "$popup_title" 900) || fail "the snoozed copy did not pop up"
+focus "$popup"
+xdotool key Escape
+wait_gone "$popup" || fail "Escape did not close the snoozed popup"
+wait_rows '3-8-2027|09:01|Walk|daily' "the snoozed copy after its popup"
+
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""
+echo "PASS"
