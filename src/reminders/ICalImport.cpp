@@ -20,9 +20,11 @@ namespace {
 constexpr qsizetype kMaxTitleBytes = 255;   // what the store reads back of a title
 constexpr qsizetype kMaxDetailsBytes = 254; // as the Add dialog cuts the details
 constexpr int kDaySeconds = 86400;
-// Steps through one rule before its series counts as over: a rule by the minute since
-// long ago must not hold up the import.
-constexpr int kMaxSteps = 100000;
+// Steps through one rule, and through all rules of a file, before a series counts as over:
+// rules by the second since long ago must not hold up the import (a step takes a few
+// microseconds). Rules without a COUNT start their walk near now and need few.
+constexpr int kMaxSteps = 50000;
+constexpr int kMaxFileSteps = 500000;
 const QTime kAllDayTime(9, 0);
 
 using Component = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
@@ -166,7 +168,7 @@ public:
     {
     }
 
-    void Read(icalcomponent* item, bool isTask, ICalReading& reading) const
+    void Read(icalcomponent* item, bool isTask, ICalReading& reading)
     {
         ImportCounts& counts = reading.counts;
         const icalproperty_status status = icalcomponent_get_status(item);
@@ -208,6 +210,10 @@ public:
             } else {
                 ++counts.nextOnly;
             }
+        }
+        if (!minute.date.isValid() || !minute.time.isValid()) {
+            ++counts.noDate;
+            return;
         }
         row.date = DateKey(minute.date);
         row.time = TimeKey(minute.time);
@@ -284,7 +290,7 @@ private:
     }
 
     std::optional<Minute> FirstAfterNow(const icalrecurrencetype& rule, const icaltimetype& start,
-                                        const Alarm& alarm) const
+                                        const Alarm& alarm)
     {
         Iterator steps(icalrecur_iterator_new(rule, start), &icalrecur_iterator_free);
         if (!steps)
@@ -299,7 +305,7 @@ private:
             if (icaltime_compare(begin, start) > 0)
                 icalrecur_iterator_set_start(steps.get(), begin);
         }
-        for (int step = 0; step < kMaxSteps; ++step) {
+        for (int step = 0; step < kMaxSteps && m_stepsLeft > 0; ++step, --m_stepsLeft) {
             const icaltimetype next = icalrecur_iterator_next(steps.get());
             if (icaltime_is_null_time(next))
                 return std::nullopt;
@@ -313,6 +319,7 @@ private:
     Minute m_now;
     qint64 m_nowSeconds;
     icaltimezone* m_local;
+    int m_stepsLeft = kMaxFileSteps;
 };
 
 bool StartsAsCalendar(const QByteArray& text)
@@ -382,7 +389,7 @@ ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, icaltime
     if (items.size() > static_cast<size_t>(kMaxImportEvents))
         return tooMany(static_cast<qsizetype>(items.size()));
 
-    const Reader reader(now, localZone);
+    Reader reader(now, localZone);
     for (const auto& [item, isTask] : items)
         reader.Read(item, isTask, reading);
     return reading;

@@ -140,6 +140,18 @@ TEST(ICalImport, TheCurrentMinuteIsPastAndDetailsAreCutOnACharacterBoundary)
     EXPECT_EQ(reading.counts.past, 1);
 }
 
+// A rule whose next occurrence lies beyond the steps an import may take (by the second,
+// counted from long ago) ends the walk: the event counts as past instead of holding the
+// import up.
+TEST(ICalImport, ARuleTooLongToWalkCountsAsPast)
+{
+    const ICalReading reading = Read(Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:19900101T000000Z\r\n"
+                                              "RRULE:FREQ=SECONDLY;COUNT=2000000000\r\nSUMMARY:tick\r\n"
+                                              "END:VEVENT\r\n"));
+    EXPECT_TRUE(reading.items.empty());
+    EXPECT_EQ(reading.counts.past, 1);
+}
+
 TEST(ICalImport, BadFilesAreRefusedWithTheirReason)
 {
     QByteArray many;
