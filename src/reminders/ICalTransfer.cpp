@@ -86,9 +86,12 @@ void AppendItem(CAddRst& items, const ItemRow& row)
 TransferOutcome ImportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now)
 {
     const QString nothing = QStringLiteral("Nothing was imported.");
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {false, CouldNot(QStringLiteral("import"), path,
+                                info.exists() ? QStringLiteral("it is not a file") : QStringLiteral("there is no such file"),
+                                nothing)};
     QFile file(path);
-    if (!QFileInfo(path).isFile())
-        return {false, CouldNot(QStringLiteral("import"), path, QStringLiteral("there is no such file"), nothing)};
     if (!file.open(QIODevice::ReadOnly))
         return {false, CouldNot(QStringLiteral("read"), path, file.errorString(), nothing)};
     // One byte beyond the limit is enough to tell that a file is too large.

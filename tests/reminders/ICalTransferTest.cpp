@@ -106,7 +106,7 @@ TEST(ICalTransfer, ABadFileOrAStoreFailureChangesNothing)
         {Write(dir, "cut.ics", good.left(good.size() - 20)), "cut short"},
         {Write(dir, "latin1.ics", QByteArray(good).replace("Ring", "R\xefng")), "not valid UTF-8"},
         {dir.filePath(QStringLiteral("missing.ics")), "there is no such file"},
-        {dir.path(), "there is no such file"},
+        {dir.path(), "it is not a file"},
     };
     for (const auto& c : cases) {
         const TransferOutcome outcome = ImportICalendarFile(c.path, db.sources, kNow);
