@@ -6,6 +6,7 @@
 
 #include "app/Utf8Text.h"
 
+#include <QMultiHash>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -154,6 +155,37 @@ QString SoundOf(icalcomponent* item)
     return {};
 }
 
+// The value of a DATE-TIME property in its zone: the file's VTIMEZONE of that TZID, else
+// libical's own zone of that name; without either it stays floating.
+icaltimetype ZonedValue(icalproperty* property, icaltimetype value, icalcomponent* calendar)
+{
+    icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+    if (!tzid || icaltime_is_utc(value) || value.is_date)
+        return value;
+    const char* name = icalparameter_get_tzid(tzid);
+    icaltimezone* zone = calendar ? icalcomponent_get_timezone(calendar, name) : nullptr;
+    if (!zone)
+        zone = icaltimezone_get_builtin_timezone_from_tzid(name);
+    if (!zone)
+        zone = icaltimezone_get_builtin_timezone(name);
+    return zone ? icaltime_set_timezone(&value, zone) : value;
+}
+
+// The occurrences a repeating item leaves out: its EXDATEs, and those that another
+// component of the file (same UID, with a RECURRENCE-ID) moves or changes.
+using Exclusions = std::vector<icaltimetype>;
+
+Exclusions ExcludedOf(icalcomponent* item, const QMultiHash<QByteArray, icaltimetype>& replaced)
+{
+    const QList<icaltimetype> moved = replaced.values(QByteArray(icalcomponent_get_uid(item)));
+    Exclusions excluded(moved.begin(), moved.end());
+    icalcomponent* calendar = icalcomponent_get_parent(item);
+    for (icalproperty* p = icalcomponent_get_first_property(item, ICAL_EXDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(item, ICAL_EXDATE_PROPERTY))
+        excluded.push_back(ZonedValue(p, icalproperty_get_exdate(p), calendar));
+    return excluded;
+}
+
 QString Text(const char* text)
 {
     return text ? QString::fromUtf8(text) : QString();
@@ -168,7 +200,7 @@ public:
     {
     }
 
-    void Read(icalcomponent* item, bool isTask, ICalReading& reading)
+    void Read(icalcomponent* item, bool isTask, const Exclusions& excluded, ICalReading& reading)
     {
         ImportCounts& counts = reading.counts;
         const icalproperty_status status = icalcomponent_get_status(item);
@@ -197,7 +229,7 @@ public:
             if (alarm.absolute)
                 alarm = {false, {}, static_cast<int>(Instant(alarm.at) - Instant(base))};
             const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
-            const auto next = FirstAfterNow(rule, base, alarm);
+            const auto next = FirstAfterNow(rule, base, alarm, excluded);
             if (!next) {
                 ++counts.past;
                 return;
@@ -290,7 +322,7 @@ private:
     }
 
     std::optional<Minute> FirstAfterNow(const icalrecurrencetype& rule, const icaltimetype& start,
-                                        const Alarm& alarm)
+                                        const Alarm& alarm, const Exclusions& excluded)
     {
         Iterator steps(icalrecur_iterator_new(rule, start), &icalrecur_iterator_free);
         if (!steps)
@@ -309,6 +341,9 @@ private:
             const icaltimetype next = icalrecur_iterator_next(steps.get());
             if (icaltime_is_null_time(next))
                 return std::nullopt;
+            if (std::any_of(excluded.begin(), excluded.end(),
+                            [&](const icaltimetype& t) { return icaltime_compare(t, next) == 0; }))
+                continue;
             const Minute minute = ReminderOf(next, alarm);
             if (After(minute, m_now))
                 return minute;
@@ -389,9 +424,17 @@ ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, icaltime
     if (items.size() > static_cast<size_t>(kMaxImportEvents))
         return tooMany(static_cast<qsizetype>(items.size()));
 
+    QMultiHash<QByteArray, icaltimetype> replaced; // by UID, the occurrences given a component of their own
+    for (const auto& [item, isTask] : items)
+        if (icalproperty* id = icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY))
+            replaced.insert(QByteArray(icalcomponent_get_uid(item)),
+                            ZonedValue(id, icalproperty_get_recurrenceid(id), icalcomponent_get_parent(item)));
     Reader reader(now, localZone);
     for (const auto& [item, isTask] : items)
-        reader.Read(item, isTask, reading);
+        reader.Read(item, isTask,
+                    icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY) ? Exclusions{}
+                                                                                      : ExcludedOf(item, replaced),
+                    reading);
     return reading;
 }
 

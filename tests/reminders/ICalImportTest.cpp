@@ -105,8 +105,9 @@ TEST(ICalImport, TheFirstAlarmGivesTheMinuteAllDayItemsRemindAtNine)
     EXPECT_EQ(reading.counts.endDropped + reading.counts.nextOnly, 0);
 }
 
-// Each kept rule becomes the item's repeat rule at its first occurrence after now; its end
-// is dropped and counted. Other rules give their next occurrence only.
+// Each kept rule becomes the item's repeat rule at its first occurrence after now (one the
+// file leaves out or moves is passed over); its end is dropped and counted. Other rules give
+// their next occurrence only.
 TEST(ICalImport, RepeatRulesAreKeptOrGiveTheNextOccurrence)
 {
     const ICalReading reading = Read(Fixture("rules.ics"));
@@ -119,6 +120,10 @@ TEST(ICalImport, RepeatRulesAreKeptOrGiveTheNextOccurrence)
                                    {"Month end from February", "2-28-2030", "09:00", "monthly 31"},
                                    {"Leap day or the 28th", "2-28-2030", "09:00", "yearly 2-29"},
                                    {"Birthday all day", "1-15-2030", "09:00", "yearly"},
+                                   // an EXDATE, and an occurrence moved by a component of its own
+                                   {"Weekly but not next week", "1-21-2030", "09:00", "weekly"},
+                                   {"Standup", "1-22-2030", "10:00", "weekly"},
+                                   {"Standup moved a day", "1-16-2030", "11:00"},
                                    {"Every other week", "1-15-2030", "09:00"},
                                    {"Second Monday", "1-14-2030", "09:00"},
                                    {"Hourly", "1-10-2030", "13:00"}});
