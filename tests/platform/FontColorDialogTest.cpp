@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 TEST(FontColorDialog, StartsFromTheGivenFaceSizeAndColourAndGivesThemBack)
 {
@@ -55,11 +57,35 @@ TEST(QtCommonDialogs, EachChooserOpensOverItsOpenerAndOnTopWhenTheOpenerIs)
             static_cast<QDialog&>(modal).reject();
         });
         dialogs.ChooseOpenFile(&opener, QStringLiteral("All (*)"), QString());
+        dialogs.ChooseSaveFile(&opener, QStringLiteral("All (*)"), QString());
         dialogs.ChooseFont(&opener, {QStringLiteral("Liberation Sans"), 120, 0});
         dialogs.ChooseColor(&opener, 0);
-        EXPECT_EQ(parents, std::vector<QWidget*>(3, &opener)) << onTop;
-        EXPECT_EQ(staysOnTop, std::vector<bool>(3, onTop)) << onTop;
+        EXPECT_EQ(parents, std::vector<QWidget*>(4, &opener)) << onTop;
+        EXPECT_EQ(staysOnTop, std::vector<bool>(4, onTop)) << onTop;
     }
+}
+
+// The save chooser proposes its name, and a name typed without an ending gets the proposed
+// name's; replacing a file is asked about.
+TEST(QtCommonDialogs, SavingProposesANameAndKeepsItsEnding)
+{
+    QtCommonDialogs dialogs;
+    const QTemporaryDir dir;
+    QString proposed;
+    bool confirmsOverwrite = false;
+    ModalDriver driver([&](QWidget& modal, int) {
+        auto& chooser = static_cast<QFileDialog&>(modal);
+        proposed = chooser.selectedFiles().value(0);
+        confirmsOverwrite = !chooser.testOption(QFileDialog::DontConfirmOverwrite);
+        EXPECT_EQ(chooser.acceptMode(), QFileDialog::AcceptSave);
+        chooser.selectFile(dir.filePath(QStringLiteral("mine")));
+        static_cast<QDialog&>(chooser).accept();
+    });
+    const auto chosen = dialogs.ChooseSaveFile(nullptr, QStringLiteral("iCalendar files (*.ics)"),
+                                               dir.filePath(QStringLiteral("tidewell.ics")));
+    EXPECT_EQ(proposed, dir.filePath(QStringLiteral("tidewell.ics")));
+    EXPECT_TRUE(confirmsOverwrite);
+    EXPECT_EQ(chosen, std::optional<QString>(dir.filePath(QStringLiteral("mine.ics"))));
 }
 
 TEST(FontColorDialog, ItsColourChooserStaysOnTopWithIt)

@@ -4,6 +4,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 std::optional<QString> ChooseFile(QWidget* owner, const QString& filter, const QString& initialName,
@@ -14,6 +15,8 @@ std::optional<QString> ChooseFile(QWidget* owner, const QString& filter, const Q
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
+    if (mode == QFileDialog::AcceptSave) // a name typed without its ending gets the proposed one's
+        dialog.setDefaultSuffix(QFileInfo(initialName).suffix());
     dialog.selectFile(initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
