@@ -10,6 +10,12 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 const QDateTime kNow(QDate(2030, 1, 10), QTime(12, 0));
@@ -125,6 +131,35 @@ TEST(ICalTransfer, ABadFileOrAStoreFailureChangesNothing)
     EXPECT_TRUE(refused.message.contains(QLatin1String("bells are not allowed"))) << refused.message.toStdString();
     EXPECT_TRUE(refused.message.endsWith(QLatin1String("Nothing was imported."))) << refused.message.toStdString();
     EXPECT_EQ(Rows(db), before);
+}
+
+// The calendar may be writing while a script imports: the import waits for the other
+// program's short lock instead of failing.
+TEST(ICalTransfer, AnImportWaitsOutAnotherProgramsShortLock)
+{
+    ItemDatabase db;
+    Append(db, {Row("1-1-2030", "10:00", QStringLiteral("kept"))});
+    std::promise<void> locked;
+    std::thread other([&] {
+        {
+            QSqlDatabase side = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            side.setDatabaseName(db.Path());
+            side.open();
+            QSqlQuery query(side);
+            query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            query.exec(QStringLiteral("INSERT INTO addtable (date, time, title) VALUES ('1-2-2030', '10:00', 'theirs')"));
+            locked.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            query.exec(QStringLiteral("COMMIT"));
+            side.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    });
+    locked.get_future().wait();
+    const TransferOutcome outcome = ImportICalendarFile(Fixture("zones.ics"), db.sources, kNow);
+    other.join();
+    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    EXPECT_EQ(Rows(db).size(), 9); // theirs, ours and the file's seven
 }
 
 TEST(ICalTransfer, ExportThenImportIntoAnEmptyStoreGivesTheSameItems)
