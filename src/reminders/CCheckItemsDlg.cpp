@@ -10,17 +10,15 @@
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
 #include "ui/HandlerGuard.h"
+#include "ui/ReportList.h"
 #include "ui/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 
 namespace {
-struct Column {
-    const char* heading;
-    int width;
-};
-constexpr Column kColumns[] = {{"Date", 80}, {"Time", 80}, {"Title", 80}, {"Events", 160}, {"WavePath", 120}, {"Repeats", 60}};
+constexpr ReportColumn kColumns[] = {{"Date", 80},    {"Time", 80},      {"Title", 80},
+                                     {"Events", 160}, {"WavePath", 120}, {"Repeats", 60}};
 const QString kICalendarFilter = QStringLiteral("iCalendar files (*.ics);;All files (*)");
 } // namespace
 
@@ -60,20 +58,8 @@ void CCheckItemsDlg::OnInitDialog()
     UpdateData(false); // the picker shows today
     m_background.SetUp(*this);
 
-    // A report list: whole rows highlighted, grid lines, left-aligned text columns.
     QTableWidget& list = *m_ui->IDC_LIST;
-    list.setColumnCount(static_cast<int>(std::size(kColumns)));
-    list.setSelectionBehavior(QAbstractItemView::SelectRows);
-    list.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list.setShowGrid(true);
-    list.setSortingEnabled(false);
-    list.verticalHeader()->hide();
-    list.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    list.horizontalHeader()->setHighlightSections(false);
-    for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
-        list.setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(kColumns[c].heading)));
-        list.setColumnWidth(c, kColumns[c].width);
-    }
+    SetUpReportList(list, kColumns);
 
     UpdateData(true);
     list.setRowCount(0);

@@ -3,17 +3,14 @@
 #include "ItemKeys.h"
 #include "ui_missed.h"
 
+#include "ui/ReportList.h"
 #include "ui/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 
 namespace {
-struct Column {
-    const char* heading;
-    int width;
-};
-constexpr Column kColumns[] = {{"Date", 80}, {"Time", 50}, {"Title", 110}, {"Details", 160}};
+constexpr ReportColumn kColumns[] = {{"Date", 80}, {"Time", 50}, {"Title", 110}, {"Details", 160}};
 } // namespace
 
 CMissedDlg::CMissedDlg(std::vector<DueItem> items, QWidget* parent)
@@ -40,18 +37,8 @@ void CMissedDlg::OnInitDialog()
 {
     m_background.SetUp(*this);
     QTableWidget& list = *m_ui->IDC_LIST;
-    list.setColumnCount(static_cast<int>(std::size(kColumns)));
-    list.setSelectionBehavior(QAbstractItemView::SelectRows);
-    list.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list.setShowGrid(true);
-    list.verticalHeader()->hide();
-    list.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    list.horizontalHeader()->setHighlightSections(false);
+    SetUpReportList(list, kColumns);
     list.horizontalHeader()->setStretchLastSection(true); // the details take the room left
-    for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
-        list.setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(kColumns[c].heading)));
-        list.setColumnWidth(c, kColumns[c].width);
-    }
     list.setRowCount(static_cast<int>(m_items.size()));
     int row = 0;
     for (const DueItem& item : m_items) {
