@@ -360,20 +360,19 @@ void CCalendarDlg::ShowMissedReminders()
     if (missed.empty() || m_exiting)
         return;
     m_timer.stop(); // the checks go on once the list is closed
-    CMissedDlg dlg(missed);
-    const bool dismissed = dlg.exec() == CMissedDlg::kDismiss;
-    if (dismissed) {
-        RunHandler(m_platform.messageBox, this, [&] {
+    // A file with thousands of them lists the oldest; the others stay for the next start.
+    const size_t total = missed.size();
+    missed.resize(std::min(total, CMissedDlg::kMaxListed));
+    CMissedDlg dlg(missed, total);
+    if (dlg.exec() == CMissedDlg::kDismiss) {
+        try {
             CAddRst items(m_platform.dataSources);
-            const QDateTime now = m_platform.clock.Now();
-            for (const DueItem& item : missed) {
-                if (!items.IsOpenOn(DateKey(item.day)))
-                    items.Open(DateKey(item.day));
-                items.SetBookmark(item.bookmark);
-                if (!items.IsEOF()) // gone meanwhile: nothing to dismiss
-                    RetireCurrentItem(items, now);
-            }
-        });
+            RetireItems(items, missed, m_platform.clock.Now());
+        } catch (const StoreError& error) {
+            ReportStoreError(m_platform.messageBox, this,
+                             error.WithConsequence(QStringLiteral(
+                                 "The missed reminders stay in the file and are listed again at the next start.")));
+        }
     }
     if (!m_exiting)
         m_timer.start(kCheckIntervalMs);

@@ -13,13 +13,19 @@ namespace {
 constexpr ReportColumn kColumns[] = {{"Date", 80}, {"Time", 50}, {"Title", 110}, {"Details", 160}};
 } // namespace
 
-CMissedDlg::CMissedDlg(std::vector<DueItem> items, QWidget* parent)
+CMissedDlg::CMissedDlg(std::vector<DueItem> items, size_t total, QWidget* parent)
     : DialogBase(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
       m_ui(std::make_unique<Ui::CMissedDlg>()),
       m_items(std::move(items))
 {
     m_ui->setupUi(this);
-    m_ui->IDC_INTRO->setText(m_ui->IDC_INTRO->text().arg(QCoreApplication::applicationName()));
+    QString intro = m_ui->IDC_INTRO->text().arg(QCoreApplication::applicationName());
+    if (total > m_items.size())
+        intro = QStringLiteral("The oldest %1 of %2 reminders that came while %3 was not running:")
+                    .arg(m_items.size())
+                    .arg(total)
+                    .arg(QCoreApplication::applicationName());
+    m_ui->IDC_INTRO->setText(intro);
     connect(m_ui->IDC_DISMISS, &QPushButton::clicked, this, [this] { done(kDismiss); });
     connect(m_ui->IDC_KEEP, &QPushButton::clicked, this, &CMissedDlg::reject);
 }

@@ -1,6 +1,8 @@
 #include "ItemRetire.h"
 
+#include "AlarmCheck.h"
 #include "CAddRst.h"
+#include "StoreError.h"
 #include "ItemKeys.h"
 #include "RepeatRule.h"
 
@@ -17,4 +19,27 @@ void RetireCurrentItem(CAddRst& items, const QDateTime& now)
     items.m_date = DateKey(next->date);
     items.m_prepare = next->prepare;
     items.Update();
+}
+
+void RetireItems(CAddRst& items, const std::vector<DueItem>& listed, const QDateTime& now)
+{
+    items.BeginTrans();
+    try {
+        for (const DueItem& item : listed) {
+            if (!items.IsOpenOn(DateKey(item.day)))
+                items.Open(DateKey(item.day));
+            items.SetBookmark(item.bookmark);
+            if (!items.IsEOF())
+                RetireCurrentItem(items, now);
+        }
+        items.Close();
+        items.CommitTrans();
+    } catch (const StoreError&) {
+        try {
+            items.Rollback();
+        } catch (const StoreError&) {
+            // The connection is gone, and the transaction with it.
+        }
+        throw;
+    }
 }

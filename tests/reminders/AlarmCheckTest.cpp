@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -476,6 +477,39 @@ TEST_F(AlarmCheckTest, RemindersMissedBeforeTheStartAreListedOnceAndDismissedOrK
                                    QStringLiteral("12-15-2026 11:00 to come ")}));
     EXPECT_TRUE(popups.isEmpty()); // no popup, no sound
     EXPECT_TRUE(fake.sound.played.isEmpty());
+}
+
+TEST_F(AlarmCheckTest, AThousandMissedAreListedOldestFirstAndAFailedDismissKeepsEveryOne)
+{
+    Add(QStringLiteral("23:59"), QStringLiteral("newest"), {}, kToday.addDays(-1));
+    db.Sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1001) "
+                          "INSERT INTO addtable (date, time, matter) "
+                          "SELECT '12-13-2026', printf('%02d:%02d', i / 60, i % 60), 'old' FROM n"));
+    for (const bool locked : {true, false}) {
+        QString intro;
+        int rows = 0;
+        if (locked)
+            db.Sql(QStringLiteral("BEGIN IMMEDIATE")); // another program writes past the timeout
+        {
+            ModalDriver driver([&](QWidget& modal, int) {
+                intro = modal.findChild<QLabel*>(QStringLiteral("IDC_INTRO"))->text();
+                rows = modal.findChild<QTableWidget*>(QStringLiteral("IDC_LIST"))->rowCount();
+                modal.findChild<QPushButton*>(QStringLiteral("IDC_DISMISS"))->click();
+            });
+            calendar->OfferMissedReminders();
+            QTest::qWait(locked ? 5000 : 1000);
+        }
+        EXPECT_EQ(rows, 1000);
+        EXPECT_TRUE(intro.startsWith(QStringLiteral("The oldest 1000 of 1002 reminders"))) << intro.toStdString();
+        if (locked) {
+            db.Sql(QStringLiteral("ROLLBACK"));
+            ASSERT_EQ(fake.messageBox.shown.size(), 1u);
+            EXPECT_TRUE(fake.messageBox.shown[0].text.contains(QStringLiteral("listed again at the next start")));
+            EXPECT_EQ(Remaining().size(), 1002); // all or nothing
+        }
+    }
+    // The oldest thousand went; the two newest stay for the next start.
+    EXPECT_EQ(Remaining(), (QStringList{QStringLiteral("newest"), QStringLiteral("old")}));
 }
 
 TEST_F(AlarmCheckTest, NothingMissedMeansNoList)
