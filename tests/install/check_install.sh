@@ -105,7 +105,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Maintainer) == *@* ]] || fail "maintainer without an address: $(field Maintainer)"
 depends=$(field Depends)
 # Computed from the program's libraries, plus the SQLite driver it loads as a plug-in.
-for pkg in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite; do
+for pkg in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libical3; do
   grep -qE "(^|, )$pkg( |,|$)" <<<"$depends" || fail "Depends lacks $pkg: $depends"
 done
 [[ $(field Recommends) == "pipewire-bin | pulseaudio-utils | alsa-utils, fonts-liberation" ]] \
