@@ -1,8 +1,8 @@
 #include "ICalExport.h"
 
+#include "ICalRule.h"
 #include "ICalZones.h"
 #include "ItemKeys.h"
-#include "RepeatRule.h"
 
 #include <QCryptographicHash>
 #include <QMap>
@@ -27,33 +27,6 @@ QByteArray Uid(const ItemRow& item, QMap<QByteArray, int>& seen)
     if (copy > 1)
         uid += '-' + QByteArray::number(copy);
     return uid + "@tidewell";
-}
-
-// The RRULE of a stored rule. Monthly items on day 29 to 31 and yearly ones on 29 February
-// come on the last day of shorter months, as they do here, so the rule says so.
-QByteArray Recurrence(const QString& prepare, const QDate& date)
-{
-    const RepeatRule rule = ParseRepeatRule(prepare);
-    switch (rule.repeat) {
-    case Repeat::None: return {};
-    case Repeat::Daily: return "FREQ=DAILY";
-    case Repeat::Weekly: return "FREQ=WEEKLY";
-    case Repeat::Monthly: {
-        const int day = rule.anchorDay != 0 ? rule.anchorDay : date.day();
-        if (day < 29)
-            return "FREQ=MONTHLY";
-        QByteArray days = "28";
-        for (int d = 29; d <= day; ++d)
-            days += ',' + QByteArray::number(d);
-        return "FREQ=MONTHLY;BYMONTHDAY=" + days + ";BYSETPOS=-1";
-    }
-    case Repeat::Yearly: {
-        const bool leapDay = rule.anchorDay != 0 ? rule.anchorMonth == 2 && rule.anchorDay == 29
-                                                 : date.month() == 2 && date.day() == 29;
-        return leapDay ? "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=28,29;BYSETPOS=-1" : "FREQ=YEARLY";
-    }
-    }
-    return {};
 }
 
 icalcomponent* NewAlarm(icalproperty_action action)
@@ -90,7 +63,7 @@ icalcomponent* NewEvent(const ItemRow& item, const QDate& date, const QByteArray
         icalcomponent_add_property(event, icalproperty_new_summary(item.title.toUtf8().constData()));
     if (!item.matter.isEmpty())
         icalcomponent_add_property(event, icalproperty_new_description(item.matter.toUtf8().constData()));
-    const QByteArray rule = Recurrence(item.prepare, date);
+    const QByteArray rule = RecurrenceOf(item.prepare, date);
     if (!rule.isEmpty())
         icalcomponent_add_property(event, icalproperty_new_rrule(icalrecurrencetype_from_string(rule.constData())));
 

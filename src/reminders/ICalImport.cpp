@@ -1,5 +1,6 @@
 #include "ICalImport.h"
 
+#include "ICalRule.h"
 #include "ICalZones.h"
 #include "ItemKeys.h"
 #include "RepeatRule.h"
@@ -59,78 +60,6 @@ struct Alarm {
     icaltimetype at{};
     int seconds = 0;
 };
-
-// Values of a BY part of a rule, up to its end mark.
-std::vector<short> Values(const short* array, int size)
-{
-    std::vector<short> values;
-    for (int i = 0; i < size && array[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
-        values.push_back(array[i]);
-    return values;
-}
-
-// The rule as Tidewell keeps it, when the RRULE asks for nothing more than that: one of the
-// four frequencies, every time, with an end or none. The forms this program writes for
-// items on a month's late days (the last of 28..31, or the last day) keep their day, and a
-// weekly rule that only names its start's weekday is the plain weekly one.
-std::optional<RepeatRule> KeptRule(const icalrecurrencetype& r, const icaltimetype& start)
-{
-    RepeatRule rule;
-    switch (r.freq) {
-    case ICAL_DAILY_RECURRENCE: rule.repeat = Repeat::Daily; break;
-    case ICAL_WEEKLY_RECURRENCE: rule.repeat = Repeat::Weekly; break;
-    case ICAL_MONTHLY_RECURRENCE: rule.repeat = Repeat::Monthly; break;
-    case ICAL_YEARLY_RECURRENCE: rule.repeat = Repeat::Yearly; break;
-    default: return std::nullopt;
-    }
-    if (r.interval > 1)
-        return std::nullopt;
-    for (const auto& part : {Values(r.by_second, ICAL_BY_SECOND_SIZE), Values(r.by_minute, ICAL_BY_MINUTE_SIZE),
-                             Values(r.by_hour, ICAL_BY_HOUR_SIZE), Values(r.by_year_day, ICAL_BY_YEARDAY_SIZE),
-                             Values(r.by_week_no, ICAL_BY_WEEKNO_SIZE)})
-        if (!part.empty())
-            return std::nullopt;
-    const std::vector<short> days = Values(r.by_day, ICAL_BY_DAY_SIZE);
-    const std::vector<short> monthDays = Values(r.by_month_day, ICAL_BY_MONTHDAY_SIZE);
-    const std::vector<short> months = Values(r.by_month, ICAL_BY_MONTH_SIZE);
-    const std::vector<short> setPos = Values(r.by_set_pos, ICAL_BY_SETPOS_SIZE);
-    if (!days.empty()) {
-        const bool startsWeekday = rule.repeat == Repeat::Weekly && days.size() == 1
-            && icalrecurrencetype_day_position(days[0]) == 0
-            && static_cast<int>(icalrecurrencetype_day_day_of_week(days[0])) == icaltime_day_of_week(start);
-        if (!startsWeekday || !monthDays.empty() || !months.empty() || !setPos.empty())
-            return std::nullopt;
-        return rule;
-    }
-    if (monthDays.empty() && months.empty() && setPos.empty())
-        return rule;
-    // The last of the days 28 to d: day d, or the month's last day where it is shorter.
-    const auto lateDays = [&](int last) {
-        std::vector<short> wanted;
-        for (short d = 28; d <= last; ++d)
-            wanted.push_back(d);
-        return wanted;
-    };
-    const bool lastOfSet = setPos == std::vector<short>{-1};
-    if (rule.repeat == Repeat::Monthly && months.empty()) {
-        if (monthDays == std::vector<short>{-1} && setPos.empty()) {
-            rule.anchorDay = 31;
-            return rule;
-        }
-        for (int anchor = 29; anchor <= 31; ++anchor)
-            if (lastOfSet && monthDays == lateDays(anchor)) {
-                rule.anchorDay = anchor;
-                return rule;
-            }
-    }
-    if (rule.repeat == Repeat::Yearly && months == std::vector<short>{2} && lastOfSet
-        && monthDays == lateDays(29)) {
-        rule.anchorMonth = 2;
-        rule.anchorDay = 29;
-        return rule;
-    }
-    return std::nullopt;
-}
 
 // The sound of the first audio alarm that plays a local WAV file.
 QString SoundOf(icalcomponent* item)

@@ -1,0 +1,100 @@
+#include "ICalRule.h"
+
+#include <libical/ical.h>
+
+#include <vector>
+
+namespace {
+// Values of a BY part of a rule, up to its end mark.
+std::vector<short> Values(const short* array, int size)
+{
+    std::vector<short> values;
+    for (int i = 0; i < size && array[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        values.push_back(array[i]);
+    return values;
+}
+} // namespace
+
+std::optional<RepeatRule> KeptRule(const icalrecurrencetype& r, const icaltimetype& start)
+{
+    RepeatRule rule;
+    switch (r.freq) {
+    case ICAL_DAILY_RECURRENCE: rule.repeat = Repeat::Daily; break;
+    case ICAL_WEEKLY_RECURRENCE: rule.repeat = Repeat::Weekly; break;
+    case ICAL_MONTHLY_RECURRENCE: rule.repeat = Repeat::Monthly; break;
+    case ICAL_YEARLY_RECURRENCE: rule.repeat = Repeat::Yearly; break;
+    default: return std::nullopt;
+    }
+    if (r.interval > 1)
+        return std::nullopt;
+    for (const auto& part : {Values(r.by_second, ICAL_BY_SECOND_SIZE), Values(r.by_minute, ICAL_BY_MINUTE_SIZE),
+                             Values(r.by_hour, ICAL_BY_HOUR_SIZE), Values(r.by_year_day, ICAL_BY_YEARDAY_SIZE),
+                             Values(r.by_week_no, ICAL_BY_WEEKNO_SIZE)})
+        if (!part.empty())
+            return std::nullopt;
+    const std::vector<short> days = Values(r.by_day, ICAL_BY_DAY_SIZE);
+    const std::vector<short> monthDays = Values(r.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+    const std::vector<short> months = Values(r.by_month, ICAL_BY_MONTH_SIZE);
+    const std::vector<short> setPos = Values(r.by_set_pos, ICAL_BY_SETPOS_SIZE);
+    if (!days.empty()) {
+        const bool startsWeekday = rule.repeat == Repeat::Weekly && days.size() == 1
+            && icalrecurrencetype_day_position(days[0]) == 0
+            && static_cast<int>(icalrecurrencetype_day_day_of_week(days[0])) == icaltime_day_of_week(start);
+        if (!startsWeekday || !monthDays.empty() || !months.empty() || !setPos.empty())
+            return std::nullopt;
+        return rule;
+    }
+    if (monthDays.empty() && months.empty() && setPos.empty())
+        return rule;
+    // The last of the days 28 to d: day d, or the month's last day where it is shorter.
+    const auto lateDays = [&](int last) {
+        std::vector<short> wanted;
+        for (short d = 28; d <= last; ++d)
+            wanted.push_back(d);
+        return wanted;
+    };
+    const bool lastOfSet = setPos == std::vector<short>{-1};
+    if (rule.repeat == Repeat::Monthly && months.empty()) {
+        if (monthDays == std::vector<short>{-1} && setPos.empty()) {
+            rule.anchorDay = 31;
+            return rule;
+        }
+        for (int anchor = 29; anchor <= 31; ++anchor)
+            if (lastOfSet && monthDays == lateDays(anchor)) {
+                rule.anchorDay = anchor;
+                return rule;
+            }
+    }
+    if (rule.repeat == Repeat::Yearly && months == std::vector<short>{2} && lastOfSet
+        && monthDays == lateDays(29)) {
+        rule.anchorMonth = 2;
+        rule.anchorDay = 29;
+        return rule;
+    }
+    return std::nullopt;
+}
+
+QByteArray RecurrenceOf(const QString& prepare, const QDate& date)
+{
+    const RepeatRule rule = ParseRepeatRule(prepare);
+    switch (rule.repeat) {
+    case Repeat::None: return {};
+    case Repeat::Daily: return "FREQ=DAILY";
+    case Repeat::Weekly: return "FREQ=WEEKLY";
+    case Repeat::Monthly: {
+        const int day = rule.anchorDay != 0 ? rule.anchorDay : date.day();
+        if (day < 29)
+            return "FREQ=MONTHLY";
+        QByteArray days = "28";
+        for (int d = 29; d <= day; ++d)
+            days += ',' + QByteArray::number(d);
+        return "FREQ=MONTHLY;BYMONTHDAY=" + days + ";BYSETPOS=-1";
+    }
+    case Repeat::Yearly: {
+        const bool leapDay = rule.anchorDay != 0 ? rule.anchorMonth == 2 && rule.anchorDay == 29
+                                                 : date.month() == 2 && date.day() == 29;
+        return leapDay ? "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=28,29;BYSETPOS=-1" : "FREQ=YEARLY";
+    }
+    }
+    return {};
+}
