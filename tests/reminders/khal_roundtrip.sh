@@ -78,6 +78,16 @@ expect_equal "the import's summary" "Imported 3 reminders." "$out"
 out=$("$work/first/Tidewell" --export "$work/tidewell.ics") || fail "Tidewell --export failed"
 expect_equal "the export's summary" "Exported 3 reminders to $work/tidewell.ics." "$out"
 
+# A bad file: the reason on stderr, exit status 1, nothing on stdout and nothing stored.
+: >"$work/empty.ics"
+status=0
+"$work/first/Tidewell" --import "$work/empty.ics" >"$work/bad.out" 2>"$work/bad.err" || status=$?
+expect_equal "the exit status of a bad import" 1 "$status"
+[[ ! -s "$work/bad.out" ]] || fail "a bad import printed to stdout: $(cat "$work/bad.out")"
+grep -q "The file is empty. Nothing was imported from $work/empty.ics." "$work/bad.err" \
+  || fail "a bad import told: $(cat "$work/bad.err")"
+expect_equal "the items after a bad import" 3 "$(sqlite3 "$work/first/calendar.dat" 'SELECT count(*) FROM addtable')"
+
 khal import --batch "$work/tidewell.ics" 2>"$work/khal-import.err" || fail "khal import: $(cat "$work/khal-import.err")"
 [[ ! -s "$work/khal-import.err" ]] || fail "khal import complained: $(cat "$work/khal-import.err")"
 listed=$(khal list --day-format "" --format "{start} {title}{repeat-symbol}" "$d1" "$d5" 2>&1)
