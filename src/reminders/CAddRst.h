@@ -58,6 +58,9 @@ public:
     void BeginTrans();
     void CommitTrans();
     void Rollback();
+    // Runs `work` in one transaction: committed when it returns, rolled back when it throws.
+    template <typename Work>
+    void InTransaction(Work&& work);
 
     // The fields of the current row (or of the row being added); texts at most 255 UTF-8
     // bytes when read, null reads as empty.
@@ -96,3 +99,21 @@ private:
     bool m_adding = false;
     bool m_editing = false;
 };
+
+template <typename Work>
+void CAddRst::InTransaction(Work&& work)
+{
+    BeginTrans();
+    try {
+        work();
+        Close();
+        CommitTrans();
+    } catch (...) {
+        try {
+            Rollback();
+        } catch (...) {
+            // The connection is gone, and the transaction with it.
+        }
+        throw;
+    }
+}

@@ -42,8 +42,7 @@ ImportCounts Append(const ICalReading& reading, const DataSources& dataSources)
 {
     ImportCounts counts = reading.counts;
     CAddRst items(dataSources);
-    items.BeginTrans();
-    try {
+    items.InTransaction([&] {
         QSet<QString> stored;
         for (const ItemRow& row : AllRows(items))
             stored.insert(DuplicateKey(row.date, row.time, row.title, row.matter));
@@ -57,16 +56,7 @@ ImportCounts Append(const ICalReading& reading, const DataSources& dataSources)
             AppendItem(items, row);
             ++counts.imported;
         }
-        items.Close();
-        items.CommitTrans();
-    } catch (const StoreError&) {
-        try {
-            items.Rollback();
-        } catch (const StoreError&) {
-            // The connection is gone, and with it the transaction.
-        }
-        throw;
-    }
+    });
     return counts;
 }
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "AlarmCheck.h"
 #include "CAddRst.h"
-#include "StoreError.h"
 #include "ItemKeys.h"
 #include "RepeatRule.h"
 
@@ -23,8 +22,7 @@ void RetireCurrentItem(CAddRst& items, const QDateTime& now)
 
 void RetireItems(CAddRst& items, const std::vector<DueItem>& listed, const QDateTime& now)
 {
-    items.BeginTrans();
-    try {
+    items.InTransaction([&] {
         for (const DueItem& item : listed) {
             if (!items.IsOpenOn(DateKey(item.day)))
                 items.Open(DateKey(item.day));
@@ -32,14 +30,5 @@ void RetireItems(CAddRst& items, const std::vector<DueItem>& listed, const QDate
             if (!items.IsEOF())
                 RetireCurrentItem(items, now);
         }
-        items.Close();
-        items.CommitTrans();
-    } catch (const StoreError&) {
-        try {
-            items.Rollback();
-        } catch (const StoreError&) {
-            // The connection is gone, and the transaction with it.
-        }
-        throw;
-    }
+    });
 }
