@@ -26,7 +26,7 @@
 # comes while the clocks run. Prints every round, the medians, the smaps breakdown of
 # Tidewell's memory with the item file by mapping, and PASS/FAIL of each target. Exits 0
 # whatever the figures; --strict makes a missed target exit 1. KEEP_WORK=1 keeps the
-# temporary folders. About 70 s a round and condition: 21 minutes with 9 rounds.
+# temporary folders. About 70 s a round and condition: 22 minutes with 9 rounds.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
