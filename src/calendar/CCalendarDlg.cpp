@@ -16,6 +16,7 @@
 #include "reminders/CRemindDlg.h"
 #include "reminders/ItemKeys.h"
 #include "reminders/ItemRetire.h"
+#include "reminders/ItemRow.h"
 #include "reminders/StoreError.h"
 #include "settings/CSettingDlg.h"
 #include "settings/CShutDownDlg.h"
@@ -316,13 +317,7 @@ void CCalendarDlg::SnoozeItem(const DueItem& item, int minutes)
     RunHandler(m_platform.messageBox, this, [&] {
         CAddRst copy(m_platform.dataSources);
         copy.Open();
-        copy.AddNew();
-        copy.m_date = until.date;
-        copy.m_time = until.time;
-        copy.m_title = item.title;
-        copy.m_matter = item.matter;
-        copy.m_wave = item.wave;
-        copy.Update();
+        AppendItem(copy, {until.date, until.time, item.title, item.matter, item.wave, {}});
         copy.Close();
     });
 }

@@ -4,6 +4,7 @@
 #include "ICalExport.h"
 #include "ICalImport.h"
 #include "ICalZones.h"
+#include "ItemRow.h"
 #include "StoreError.h"
 
 #include <QCoreApplication>
@@ -60,18 +61,6 @@ ImportCounts Append(const ICalReading& reading, const DataSources& dataSources)
     return counts;
 }
 } // namespace
-
-void AppendItem(CAddRst& items, const ItemRow& row)
-{
-    items.AddNew();
-    items.m_date = row.date;
-    items.m_time = row.time;
-    items.m_title = row.title;
-    items.m_matter = row.matter;
-    items.m_wave = row.wave;
-    items.m_prepare = row.prepare;
-    items.Update();
-}
 
 TransferOutcome ImportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now)
 {

@@ -3,9 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-class CAddRst;
 class DataSources;
-struct ItemRow;
 
 // What an import or export tells the user: its summary, or why nothing was done.
 struct TransferOutcome {
@@ -21,6 +19,3 @@ TransferOutcome ImportICalendarFile(const QString& path, const DataSources& data
 
 // Writes every stored item to an iCalendar file, which is replaced whole or not at all.
 TransferOutcome ExportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now);
-
-// Appends one item through a record set open on the table.
-void AppendItem(CAddRst& items, const ItemRow& row);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class CAddRst;
+
 // The five texts of an item as the table holds them, with its repeat rule: what an import
 // appends and an export writes out.
 struct ItemRow {
@@ -14,3 +16,6 @@ struct ItemRow {
 
     bool operator==(const ItemRow&) const = default;
 };
+
+// Appends the row to the open record set (committed at once unless a transaction holds it).
+void AppendItem(CAddRst& items, const ItemRow& row);

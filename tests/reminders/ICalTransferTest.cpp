@@ -2,6 +2,7 @@
 #include "reminders/CAddRst.h"
 #include "reminders/ICalExport.h"
 #include "reminders/ICalTransfer.h"
+#include "reminders/ItemRow.h"
 
 #include "support/ItemDatabase.h"
 
