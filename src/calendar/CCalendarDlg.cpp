@@ -333,11 +333,9 @@ std::vector<DueItem> CCalendarDlg::ReadMissedItems()
     std::vector<DueItem> missed;
     CAddRst items(m_platform.dataSources);
     for (const DueSpan& span : MissedSpans(m_programStart)) {
-        items.Open(DateKey(span.day));
-        for (items.MoveFirst(); !items.IsEOF(); items.MoveNext())
-            if (IsDue(items.m_time, span))
-                missed.push_back({span.day, items.m_time, items.m_title, items.m_matter, items.m_wave,
-                                  items.GetBookmark(), items.m_prepare});
+        for (DueItem& item : ReadDayItems(items, span.day))
+            if (IsDue(item.time, span))
+                missed.push_back(std::move(item));
         items.Close();
     }
     SortOldestFirst(missed);

@@ -45,14 +45,7 @@ bool DueItemCache::StillValidFor(const QDate& day, const std::optional<FileStamp
 void DueItemCache::Read(const QDate& day)
 {
     ++m_fileReads;
-    std::vector<DueItem> items;
-    m_records.Open(DateKey(day));
-    if (!m_records.IsEOF())
-        m_records.MoveFirst();
-    for (; !m_records.IsEOF(); m_records.MoveNext())
-        items.push_back({day, m_records.m_time, m_records.m_title, m_records.m_matter,
-                         m_records.m_wave, m_records.GetBookmark(), m_records.m_prepare});
-    m_items = std::move(items);
+    m_items = ReadDayItems(m_records, day);
 }
 
 void DueItemCache::Invalidate()
@@ -61,4 +54,16 @@ void DueItemCache::Invalidate()
     m_stamp.reset();
     m_trusted = false;
     m_items.clear();
+}
+
+std::vector<DueItem> ReadDayItems(CAddRst& records, const QDate& day)
+{
+    std::vector<DueItem> items;
+    records.Open(DateKey(day));
+    if (!records.IsEOF())
+        records.MoveFirst();
+    for (; !records.IsEOF(); records.MoveNext())
+        items.push_back({day, records.m_time, records.m_title, records.m_matter, records.m_wave,
+                         records.GetBookmark(), records.m_prepare});
+    return items;
 }

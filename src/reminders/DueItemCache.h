@@ -46,3 +46,7 @@ private:
     std::vector<DueItem> m_items;
     int m_fileReads = 0;
 };
+
+// Every item of the day, in the store's order, read through `records` (left open on that
+// day). A store failure throws StoreError.
+std::vector<DueItem> ReadDayItems(CAddRst& records, const QDate& day);
