@@ -127,13 +127,18 @@ tint2_window() {
 
 # The tray icon: an embedded window named Tidewell inside tint2's panel; prints its id and
 # the screen position of its centre.
+# The tree is read again when a window in it goes away during the read (BadWindow).
 tray_icon() {
-  local tint
+  local tint tree
   tint=$(tint2_window) || return 1
-  xwininfo -tree -id "$tint" | awk '/"Tidewell"/ {
+  for _ in 1 2 3 4 5; do
+    tree=$(xwininfo -tree -id "$tint" 2>/dev/null) && break
+    sleep 0.05
+  done
+  awk '/"Tidewell"/ {
     split($NF, p, "+"); split($(NF - 1), s, "[x+]")
     print $1, p[2] + int(s[1] / 2), p[3] + int(s[2] / 2); found = 1; exit }
-    END { exit !found }'
+    END { exit !found }' <<<"$tree"
 }
 
 # The tray icon once it is there, polled for up to $1 tenths of a second: its id and centre.

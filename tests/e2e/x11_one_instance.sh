@@ -94,8 +94,15 @@ start "$work/other"
 sleep 2
 kill -0 "${pids[-1]}" 2>/dev/null || fail "a start with another profile did not run"
 kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
 
-# Exit in the first one's menu ends it with status 0.
-read -r _ icon_x icon_y < <(tray_icon) || fail "no tray icon"
+# Exit in the first one's menu ends it with status 0. The panel drops the other one's icon
+# a moment after it ends, and a tree read meanwhile can fail: wait until one icon is left.
+for _ in $(seq 1 50); do
+  (($(tray_icons) == 1)) && break
+  sleep 0.1
+done
+(($(tray_icons) == 1)) || fail "$(tray_icons) tray icons after the other profile's program ended"
+read -r _ icon_x icon_y < <(wait_tray_icon) || fail "no tray icon"
 exit_through_menu "$icon_x" "$icon_y"
 echo "PASS"
