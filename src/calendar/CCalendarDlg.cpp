@@ -57,7 +57,8 @@ CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QDateTime p
       m_hIcon(ResourceIcon(IDR_MAINFRAME)),
       m_trayIcon(IDR_TRAY_MENU, platform.notifyIcon),
       m_rsItems(platform.dataSources),
-      m_dueItems(platform.dataSources, m_rsItems)
+      m_dueItems(platform.dataSources, m_rsItems),
+      m_idleGate(platform.clock, platform.profile)
 {
     setWindowTitle(QCoreApplication::applicationName());
     setWindowIcon(m_hIcon);
@@ -73,9 +74,9 @@ CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QDateTime p
 
 void CCalendarDlg::OnInitDialog(const QDateTime& programStart)
 {
-    m_timer.setSingleShot(true); // each check sets it again when it ends
-    connect(&m_timer, &QTimer::timeout, this, &CCalendarDlg::OnTimer);
-    m_timer.start(kCheckIntervalMs);
+    // Each check starts the next period when it ends.
+    m_platform.checkWaker.Connect([this] { return m_idleGate.LookIsIdle(); }, [this] { OnTimer(); });
+    m_platform.checkWaker.Start(kCheckIntervalMs);
     m_programStart = programStart.isValid() ? programStart : m_platform.clock.Now();
     m_previousCheck = m_programStart;
 
@@ -105,7 +106,11 @@ void CCalendarDlg::SetForegroundWindow()
     activateWindow();
 }
 
-CCalendarDlg::~CCalendarDlg() = default;
+CCalendarDlg::~CCalendarDlg()
+{
+    m_platform.checkWaker.Stop();
+    m_platform.checkWaker.Connect({}, {}); // waits for a look that is running
+}
 
 void CCalendarDlg::RequestRebuild()
 {
@@ -218,14 +223,20 @@ void CCalendarDlg::done(int result)
 void CCalendarDlg::OnTimer()
 {
     const QDateTime now = m_platform.clock.Now(); // one reading for the whole check
-    m_timer.stop();
+    m_platform.checkWaker.Stop();
     if (m_exiting)
         return;
+    // Periods found idle stand for checks: this one covers the minutes from the last of them.
+    if (const std::optional<QDateTime> idleLook = m_idleGate.TakeLastIdleLook())
+        m_previousCheck = *idleLook;
 
     // Today's mark and the month follow midnight.
     if (m_faceDay && *m_faceDay != now.date())
         OnDateChange(now.date());
 
+    // The stamp before the keys: a change after it shows at the next look.
+    const std::optional<FileStamp> profileStamp = m_platform.profile.Stamp();
+    const qint64 profileLookedAtNs = FileClockNowNs();
     const QString section = QLatin1String(kConfigSection);
     const QString offTime = m_platform.profile.GetProfileString(
         section, QLatin1String(kKeyOffTime), QStringLiteral("00:00"));
@@ -237,9 +248,31 @@ void CCalendarDlg::OnTimer()
     }
 
     // A store failure is told once, and the checks go on.
-    if (RunHandler(m_platform.messageBox, this, [&] { ShowDueItems(now); }, &m_lastCheckError))
+    std::optional<CheckBaseline> baseline;
+    if (RunHandler(m_platform.messageBox, this, [&] { ShowDueItems(now); }, &m_lastCheckError)) {
         m_previousCheck = now;
-    m_timer.start(kCheckIntervalMs);
+        baseline = BaselineAfter(now, profileStamp, profileLookedAtNs, offTime, isForceOff);
+    }
+    m_idleGate.Set(std::move(baseline));
+    if (!m_exiting)
+        m_platform.checkWaker.Start(kCheckIntervalMs);
+}
+
+std::optional<CheckBaseline> CCalendarDlg::BaselineAfter(const QDateTime& now,
+                                                         const std::optional<FileStamp>& profile,
+                                                         qint64 profileLookedAtNs,
+                                                         const QString& offTime, int isForceOff) const
+{
+    // Shown items change the file: the next check reads it again and leaves a baseline then.
+    if (!profile || !IsQuiet(*profile, profileLookedAtNs) || !m_dueItems.Holds(now.date()))
+        return std::nullopt;
+    QStringList times;
+    for (const DueItem& item : m_dueItems.Items()) {
+        if (!m_shownItems.contains(ItemIdentity(item)))
+            times << item.time;
+    }
+    return CheckBaseline{now, NextDue(now, times, offTime, isForceOff), *profile,
+                         m_dueItems.Path(), m_dueItems.Stamp(), m_dueItems.StoreChanges()};
 }
 
 void CCalendarDlg::ShowDueItems(const QDateTime& now)
@@ -352,7 +385,7 @@ void CCalendarDlg::ShowMissedReminders()
     }
     if (missed.empty() || m_exiting)
         return;
-    m_timer.stop(); // the checks go on once the list is closed
+    m_platform.checkWaker.Stop(); // the checks go on once the list is closed
     // A file with thousands of them lists the oldest; the others stay for the next start.
     const size_t total = missed.size();
     missed.resize(std::min(total, CMissedDlg::kMaxListed));
@@ -368,7 +401,7 @@ void CCalendarDlg::ShowMissedReminders()
         }
     }
     if (!m_exiting)
-        m_timer.start(kCheckIntervalMs);
+        m_platform.checkWaker.Start(kCheckIntervalMs);
 }
 
 void CCalendarDlg::OnCommand(int id)

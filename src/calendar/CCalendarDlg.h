@@ -2,11 +2,13 @@
 
 #include "CTrayIcon.h"
 
+#include "platform/CheckWaker.h"
 #include "platform/NotifyIcon.h"
 #include "platform/Platform.h"
 #include "reminders/AlarmCheck.h"
 #include "reminders/CAddRst.h"
 #include "reminders/DueItemCache.h"
+#include "reminders/IdleGate.h"
 #include "reminders/StoreError.h"
 
 #include <QDate>
@@ -16,7 +18,6 @@
 #include <QPoint>
 #include <QSet>
 #include <QStringList>
-#include <QTimer>
 
 #include <optional>
 #include <vector>
@@ -52,12 +53,13 @@ public:
     void SetForegroundWindow() override;
     CTrayIcon& TrayIcon() { return m_trayIcon; }
 
-    // The alarm check, run by the timer every 20 seconds: the automatic shut-down when its
-    // minute has come, then each item due since the previous check (across midnight too) in a
-    // reminder popup with its sound; an item is deleted once its popup has closed.
+    // The alarm check, every 20 seconds: the automatic shut-down when its minute has come,
+    // then each item due since the previous check (across midnight too) in a reminder popup
+    // with its sound; an item is deleted once its popup has closed. A period after which
+    // the clock and the files say the check would find nothing passes without one.
     void OnTimer();
     static constexpr int kCheckIntervalMs = 20000;
-    bool CheckTimerActive() const { return m_timer.isActive(); }
+    bool CheckTimerActive() const { return m_platform.checkWaker.IsActive(); }
 
     // Lists, once the window shows, the reminders whose minute passed in the 31 days before
     // the program's start; "Dismiss" retires them as if shown, "Keep" leaves them.
@@ -95,6 +97,12 @@ private:
     void OnShowHelp();
     void OnAbout();
     void ShowDueItems(const QDateTime& now);
+    // What a check at `now` that went through leaves for the periods after it, when the
+    // profile (`profile`, taken before its keys were read) and the day's items allow.
+    std::optional<CheckBaseline> BaselineAfter(const QDateTime& now,
+                                               const std::optional<FileStamp>& profile,
+                                               qint64 profileLookedAtNs, const QString& offTime,
+                                               int isForceOff) const;
     // The items of the span's day that are due in it and not yet shown this run.
     std::vector<DueItem> ReadDueItems(const DueSpan& span);
     // After its popup: a shown item leaves the store (a failure is kept in `undeletable`).
@@ -120,7 +128,7 @@ private:
     CTrayIcon m_trayIcon;
     CAddRst m_rsItems;
     DueItemCache m_dueItems; // the day's items, read through m_rsItems when the file changed
-    QTimer m_timer;
+    IdleGate m_idleGate; // asked from the check waker's thread
     QDateTime m_programStart;
     QDateTime m_previousCheck;  // the clock reading of the last check that went through
     QString m_lastCheckError;   // reported once until a check goes through again

@@ -1,6 +1,7 @@
 #pragma once
 
 class Autostart;
+class CheckWaker;
 class Clock;
 class CommonDialogs;
 class DataSources;
@@ -25,4 +26,5 @@ struct Platform {
     CommonDialogs& commonDialogs;
     Shell& shell;
     Autostart& autostart;
+    CheckWaker& checkWaker;
 };

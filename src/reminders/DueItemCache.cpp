@@ -28,6 +28,7 @@ const std::vector<DueItem>& DueItemCache::ItemsOf(const QDate& day)
     const quint64 changes = CAddRst::Changes();
     Read(day); // the stamp was taken first: a change during the read shows at the next look
     m_day = day;
+    m_path = target ? target->databasePath : QString();
     m_stamp = stamp;
     m_changes = changes;
     // In write-ahead-log mode another program's change goes to the log beside the file.
@@ -39,7 +40,12 @@ const std::vector<DueItem>& DueItemCache::ItemsOf(const QDate& day)
 
 bool DueItemCache::StillValidFor(const QDate& day, const std::optional<FileStamp>& stamp) const
 {
-    return m_trusted && m_day == day && stamp && m_stamp == stamp && m_changes == CAddRst::Changes();
+    return Holds(day) && stamp && m_stamp == stamp;
+}
+
+bool DueItemCache::Holds(const QDate& day) const
+{
+    return m_trusted && m_day == day && m_changes == CAddRst::Changes();
 }
 
 void DueItemCache::Read(const QDate& day)
@@ -51,6 +57,7 @@ void DueItemCache::Read(const QDate& day)
 void DueItemCache::Invalidate()
 {
     m_day.reset();
+    m_path.clear();
     m_stamp.reset();
     m_trusted = false;
     m_items.clear();

@@ -30,6 +30,14 @@ public:
     // Forgets what was read.
     void Invalidate();
 
+    // Whether ItemsOf(day) would answer from memory as long as the file keeps its stamp:
+    // then Items(), Path() and Stamp() tell what was read, from where, at which state.
+    bool Holds(const QDate& day) const;
+    const std::vector<DueItem>& Items() const { return m_items; }
+    const QString& Path() const { return m_path; }
+    FileStamp Stamp() const { return m_stamp.value_or(FileStamp{}); }
+    quint64 StoreChanges() const { return m_changes; }
+
     // How often the file was actually read.
     int FileReads() const { return m_fileReads; }
 
@@ -40,6 +48,7 @@ private:
     const DataSources& m_dataSources;
     CAddRst& m_records;
     std::optional<QDate> m_day; // none: nothing kept
+    QString m_path;
     std::optional<FileStamp> m_stamp;
     quint64 m_changes = 0;      // the record sets' change count at the read
     bool m_trusted = false;     // may be kept while the stamp and the count stay

@@ -251,6 +251,18 @@ TEST_F(IniProfileTest, AChangeByAnotherWriterIsSeenAtOnce)
     EXPECT_EQ(Int("On Top", 5), 5);
 }
 
+TEST_F(IniProfileTest, TheStampTellsEveryWriteAndAMissingFile)
+{
+    EXPECT_EQ(profile.Stamp(), FileStamp{}) << "no file yet";
+    ASSERT_TRUE(profile.WriteProfileInt(kSection, QStringLiteral("On Top"), 1));
+    const std::optional<FileStamp> first = profile.Stamp();
+    ASSERT_TRUE(first && first->exists);
+    ASSERT_TRUE(profile.WriteProfileInt(kSection, QStringLiteral("On Top"), 0)); // same size
+    EXPECT_NE(profile.Stamp(), first) << "replaced: another file at the path";
+    IniProfile inside(dir.filePath(QStringLiteral("Tidewell.INI/x.ini")));
+    EXPECT_EQ(inside.Stamp(), FileStamp{}) << "a file where a folder should be: nothing there";
+}
+
 TEST_F(IniProfileTest, TheKeysOfOneMomentShareOneLookAndOwnWritesAreSeenAtOnce)
 {
     WriteFile("[CalendarConfiguration]\nOff Time=07:05\nIs ForceOff=1\n");

@@ -182,7 +182,7 @@ protected:
     {
         Platform p = fake.Services();
         return {p.clock, p.profile, db.sources, p.messageBox, p.desktopWindow, p.sound, p.power,
-                p.notifyIcon, p.commonDialogs, p.shell, p.autostart};
+                p.notifyIcon, p.commonDialogs, p.shell, p.autostart, p.checkWaker};
     }
 
     void Add(const QString& time, const QString& matter, const QString& wave = {},
@@ -226,6 +226,19 @@ protected:
     void CheckAt(const QDateTime& now, const std::function<void(int)>& whilePopup = {})
     {
         fake.clock.now = now;
+        ReadingPopups([&] { calendar->OnTimer(); }, whilePopup);
+    }
+    // Lets the check waker's period end at the given time, as its thread does: whether the
+    // check ran.
+    bool PeriodEndsAt(QTime time)
+    {
+        fake.clock.now = QDateTime(kToday, time);
+        bool checked = false;
+        ReadingPopups([&] { checked = fake.checkWaker.EndPeriod(); });
+        return checked;
+    }
+    void ReadingPopups(const std::function<void()>& run, const std::function<void(int)>& whilePopup = {})
+    {
         ModalDriver driver([&](QWidget& modal, int index) {
             if (auto* text = modal.findChild<QPlainTextEdit*>(QStringLiteral("IDC_MESSAGE")))
                 popups << text->toPlainText();
@@ -235,7 +248,7 @@ protected:
                 whilePopup(index);
             modal.close();
         });
-        calendar->OnTimer();
+        run();
     }
 };
 } // namespace
@@ -255,6 +268,46 @@ TEST_F(AlarmCheckTest, ADueItemShowsWithItsSoundAndIsDeletedAfterItsPopup)
     EXPECT_EQ(Remaining(), (QStringList{QStringLiteral("later"), QStringLiteral("tomorrow")}));
     EXPECT_TRUE(fake.messageBox.shown.empty());
     EXPECT_TRUE(calendar->CheckTimerActive()); // set again for the next check
+}
+
+TEST_F(AlarmCheckTest, PeriodsWithNothingToDoPassWithoutACheckUntilAChangeOrADueMinute)
+{
+    fake.profile.stamp = FileStamp{true, 1, 2, 36, 0, 0}; // unchanged for ages
+    Add(QStringLiteral("10:30"), QStringLiteral("later"));
+    db.Age();
+    CheckAt(QTime(10, 5, 10));
+    EXPECT_FALSE(PeriodEndsAt(QTime(10, 5, 30)));
+    EXPECT_FALSE(PeriodEndsAt(QTime(10, 12, 0))) << "a clock moved on, before any item";
+    EXPECT_TRUE(fake.checkWaker.IsActive());
+
+    // Another program adds items: the next period checks, from the last idle look on.
+    db.Insert({DateKey(kToday), QStringLiteral("10:11"), QStringLiteral("t"), QStringLiteral("before the look"),
+               QString(), QVariant(), QVariant()});
+    db.Insert({DateKey(kToday), QStringLiteral("10:13"), QStringLiteral("t"), QStringLiteral("soon"),
+               QString(), QVariant(), QVariant()});
+    EXPECT_TRUE(PeriodEndsAt(QTime(10, 12, 20)));
+    EXPECT_TRUE(popups.isEmpty());
+    // Just written: not trusted to stay as seen, so the periods check until it has settled.
+    EXPECT_TRUE(PeriodEndsAt(QTime(10, 12, 40)));
+    db.Age();
+    EXPECT_TRUE(PeriodEndsAt(QTime(10, 12, 50)));
+    EXPECT_FALSE(PeriodEndsAt(QTime(10, 12, 55)));
+    EXPECT_TRUE(PeriodEndsAt(QTime(10, 13, 5))) << "the minute of an item";
+    EXPECT_EQ(popups, QStringList{QStringLiteral("10:13--soon")});
+
+    // Shown items, settings and this program's own changes each bring a check.
+    EXPECT_TRUE(PeriodEndsAt(QTime(10, 13, 25)));
+    db.Age();
+    EXPECT_TRUE(PeriodEndsAt(QTime(10, 13, 45)));
+    EXPECT_FALSE(PeriodEndsAt(QTime(10, 14, 5)));
+    fake.profile.stamp->modifiedNs = 1;
+    EXPECT_TRUE(PeriodEndsAt(QTime(10, 14, 25)));
+    EXPECT_FALSE(PeriodEndsAt(QTime(10, 14, 45)));
+    Add(QStringLiteral("10:15"), QStringLiteral("mine"));
+    db.Age();
+    EXPECT_TRUE(PeriodEndsAt(QTime(10, 15, 5)));
+    EXPECT_EQ(popups, (QStringList{QStringLiteral("10:13--soon"), QStringLiteral("10:15--mine")}));
+    EXPECT_EQ(Remaining(), (QStringList{QStringLiteral("later"), QStringLiteral("before the look")}));
 }
 
 TEST_F(AlarmCheckTest, ItemsOfOneMinuteComeOneAfterAnotherAndEmptySoundsAreSilent)

@@ -18,7 +18,7 @@ TEST(CheckItemsTransfer, ImportAndExportChooseAFileAndTellWhatTheyDid)
     fake.clock.now = QDateTime(QDate(2030, 3, 13), QTime(8, 0));
     Platform p = fake.Services();
     CCheckItemsDlg dlg({p.clock, p.profile, db.sources, p.messageBox, p.desktopWindow, p.sound, p.power,
-                        p.notifyIcon, p.commonDialogs, p.shell, p.autostart});
+                        p.notifyIcon, p.commonDialogs, p.shell, p.autostart, p.checkWaker});
     dlg.show();
     // Under the list, beside nothing that was there.
     EXPECT_EQ(Child<QPushButton>(dlg, "IDOK")->geometry(), QRect(77, 238, 75, 26));

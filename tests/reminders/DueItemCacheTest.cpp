@@ -12,18 +12,8 @@
 
 #include <QFile>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 namespace {
 const QDate kDay(2026, 3, 5);
-
-// Sets the file's modification time an hour back, as for a file last changed long ago.
-void Age(const QString& path)
-{
-    timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
-}
 
 class DueItemCacheTest : public ::testing::Test {
 protected:
@@ -38,7 +28,7 @@ protected:
         maker.Close();
         Insert(kDay, QStringLiteral("07:05"), QStringLiteral("details"));
         Insert(kDay.addDays(1), QStringLiteral("08:00"), QStringLiteral("next day"));
-        Age(db.Path());
+        db.Age();
     }
 
     // Written by another program: not through any record set of this one.
@@ -118,7 +108,7 @@ TEST_F(DueItemCacheTest, AnotherProgramsChangeIsReadAtTheNextLook)
         SCOPED_TRACE(change.what);
         db.Sql(QStringLiteral("DELETE FROM addtable WHERE date = ?"), {DateKey(kDay)});
         Insert(kDay, QStringLiteral("07:05"), QStringLiteral("details"));
-        Age(db.Path());
+        db.Age();
         EXPECT_EQ(Items(kDay), QStringLiteral("07:05 details"));
         EXPECT_EQ(Items(kDay), QStringLiteral("07:05 details"));
         const int reads = cache.FileReads();
@@ -135,7 +125,7 @@ TEST_F(DueItemCacheTest, AFileModifiedAsItWasReadIsReadAgainUntilItSettles)
     EXPECT_EQ(Items(kDay), QStringLiteral("07:05 details|09:00 just now"));
     EXPECT_EQ(Items(kDay), QStringLiteral("07:05 details|09:00 just now"));
     EXPECT_EQ(cache.FileReads(), 2);
-    Age(db.Path());
+    db.Age();
     Items(kDay);
     Items(kDay);
     EXPECT_EQ(cache.FileReads(), 3);
@@ -159,7 +149,7 @@ TEST_F(DueItemCacheTest, TheProgramsOwnChangesAreReadAtTheNextLook)
     records.Close();
     EXPECT_EQ(Items(kDay), QString());
     // An item added through a dialog's own record set.
-    Age(db.Path());
+    db.Age();
     Items(kDay);
     CAddRst adder(db.sources);
     adder.Open();
@@ -176,7 +166,7 @@ TEST_F(DueItemCacheTest, AFileInWriteAheadLogModeIsReadAtEveryLook)
 {
     // There another program's change goes to the log; the file itself keeps its stamp.
     ASSERT_EQ(db.Sql(QStringLiteral("PRAGMA journal_mode = WAL")), QStringList{QStringLiteral("wal")});
-    Age(db.Path());
+    db.Age();
     EXPECT_EQ(Items(kDay), QStringLiteral("07:05 details"));
     Insert(kDay, QStringLiteral("09:00"), QStringLiteral("logged"));
     EXPECT_EQ(Items(kDay), QStringLiteral("07:05 details|09:00 logged"));
@@ -207,10 +197,10 @@ TEST_F(DueItemCacheTest, AFailedReadKeepsNothing)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     ASSERT_TRUE(WriteBytes(db.Path(), QByteArray(4096, '\x37')));
-    Age(db.Path());
+    db.Age();
     EXPECT_THROW(cache.ItemsOf(kDay), StoreError);
     EXPECT_THROW(cache.ItemsOf(kDay), StoreError);
     ASSERT_TRUE(WriteBytes(db.Path(), good));
-    Age(db.Path());
+    db.Age();
     EXPECT_EQ(Items(kDay), QStringLiteral("07:05 details"));
 }

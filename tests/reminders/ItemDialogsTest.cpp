@@ -34,7 +34,7 @@ protected:
     {
         Platform p = fake.Services();
         return {p.clock, p.profile, db.sources, p.messageBox, p.desktopWindow, p.sound, p.power,
-                p.notifyIcon, p.commonDialogs, p.shell, p.autostart};
+                p.notifyIcon, p.commonDialogs, p.shell, p.autostart, p.checkWaker};
     }
 
     // Rows as "date|time|title|matter|wave", in the store's order.

@@ -3,6 +3,7 @@
 #include "app/StartupPaths.h"
 #include "platform/linux/LocalDataSources.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,6 +11,10 @@
 #include <QVariant>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <ctime>
 
 // A program folder with the data source "calendar" registered for its calendar.dat, and a
 // side connection of its own to look at the file directly.
@@ -60,6 +65,13 @@ public:
     void Insert(const QVariantList& seven)
     {
         Sql(QStringLiteral("INSERT INTO addtable VALUES (?, ?, ?, ?, ?, ?, ?)"), seven);
+    }
+
+    // Sets the file's modification time an hour back, as for a file last changed long ago.
+    void Age() const
+    {
+        timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(Path()).constData(), times, 0), 0);
     }
 
     QTemporaryDir dir;

@@ -29,6 +29,7 @@ public:
     bool WriteProfileInt(const QString& section, const QString& key, int value) override;
     bool WriteProfileString(const QString& section, const QString& key,
                             const QString& value) override;
+    std::optional<FileStamp> Stamp() const override { return StampOf(m_filePath); }
 
 private:
     std::optional<QString> Read(const QString& section, const QString& key) const;

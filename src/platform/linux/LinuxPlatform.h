@@ -11,6 +11,7 @@
 #include "LocalDataSources.h"
 #include "QtMessageBox.h"
 #include "SystemClock.h"
+#include "ThreadCheckWaker.h"
 #include "XdgAutostart.h"
 #include "XcbDesktopWindow.h"
 
@@ -26,7 +27,7 @@ public:
     Platform Services()
     {
         return {m_clock, m_profile, m_dataSources, m_messageBox, m_desktopWindow, m_sound,
-                m_power, m_notifyIcon, m_commonDialogs, m_shell, m_autostart};
+                m_power, m_notifyIcon, m_commonDialogs, m_shell, m_autostart, m_checkWaker};
     }
 
 private:
@@ -41,4 +42,5 @@ private:
     QtCommonDialogs m_commonDialogs;
     DesktopShell m_shell;
     XdgAutostart m_autostart;
+    ThreadCheckWaker m_checkWaker;
 };
