@@ -1,7 +1,7 @@
-// The floor of an idle check in a Qt program: the same kind of application and event loop as
-// Tidewell (QApplication on xcb, a single-shot 20-second QTimer set again at every timeout),
-// and in the timeout only what the check's floor does (the local time, a stat of the profile
-// and of the item file). What Tidewell's check costs beyond this is its own work.
+// An idle check on Qt's own event loop, for comparison: a QApplication on xcb with a
+// single-shot 20-second QTimer set again at every timeout, and in the timeout only what the
+// check's floor does (the local time, a stat of the profile and of the item file). Tidewell
+// waits on a thread of its own instead, so that an idle period never wakes its event loop.
 //
 // Usage: bench_qt_floor <profile> <item-file>
 #include <QApplication>
