@@ -6,6 +6,8 @@
 #include "platform/linux/LocalDataSources.h"
 #include "reminders/CAddRst.h"
 #include "reminders/ICalImport.h"
+#include "reminders/ICalModule.h"
+#include "reminders/ICalModuleLoader.h"
 #include "reminders/ICalTransfer.h"
 #include "reminders/ICalZones.h"
 
@@ -116,6 +118,7 @@ int main(int argc, char** argv)
 {
     setenv("TZ", "Europe/Berlin", 1);
     QCoreApplication app(argc, argv);
+    UseLinkedICalModule(TidewellICalModule());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -155,7 +155,7 @@ void CCalendarDlg::RebuildFace()
         return; // the window keeps the face, shape and place it had
     }
     m_skinErrorShown = false;
-    m_plainSkin = std::move(*skin);
+    m_plainSkin = PackedImage(*skin);
     DrawFace(m_platform.clock.Now().date());
 
     const QSize size = m_hSkin.size();
@@ -182,7 +182,7 @@ void CCalendarDlg::DrawFace(const QDate& today)
     m_crTextColor = profile.GetProfileInt(section, QLatin1String(kKeyTextColor), 65280);
     m_crTodayColor = profile.GetProfileInt(section, QLatin1String(kKeyTodayColor), 255);
 
-    QImage face = m_plainSkin.copy();
+    QImage face = m_plainSkin.Unpacked();
     const QFont font = FaceFont(m_strFontName, m_nTextSize);
     DrawFaceTexts(face, font, RgbFromColorRef(m_crTextColor), RgbFromColorRef(m_crTodayColor),
                   LayoutMonthFace(FaceDateFrom(today), MetricsOf(font)));
@@ -474,7 +474,7 @@ void CCalendarDlg::OnExit()
 {
     m_exiting = true;
     m_hSkin = QImage();
-    m_plainSkin = QImage();
+    m_plainSkin = PackedImage();
     // Ends every modal loop, this window's own among them.
     QCoreApplication::exit(0);
 }
@@ -556,6 +556,6 @@ void CCalendarDlg::keyPressEvent(QKeyEvent* event)
 void CCalendarDlg::closeEvent(QCloseEvent* event)
 {
     m_hSkin = QImage();
-    m_plainSkin = QImage();
+    m_plainSkin = PackedImage();
     QDialog::closeEvent(event);
 }

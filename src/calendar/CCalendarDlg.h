@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CTrayIcon.h"
+#include "PackedImage.h"
 
 #include "platform/CheckWaker.h"
 #include "platform/NotifyIcon.h"
@@ -116,7 +117,7 @@ private:
     Platform m_platform;
     QString m_programFolder;
 
-    QImage m_plainSkin; // the skin as loaded, for redrawing the face
+    PackedImage m_plainSkin; // the skin as loaded, for redrawing the face
     QImage m_hSkin;     // the skin with the face drawn into it
     bool m_skinErrorShown = false;
     bool m_ending = false; // the window's run is ending: hiding it may stop the loop

@@ -1,9 +1,8 @@
 #include "ICalTransfer.h"
 
 #include "CAddRst.h"
-#include "ICalExport.h"
-#include "ICalImport.h"
-#include "ICalZones.h"
+#include "ICalModule.h"
+#include "ICalModuleLoader.h"
 #include "ItemRow.h"
 #include "StoreError.h"
 
@@ -77,11 +76,15 @@ TransferOutcome ImportICalendarFile(const QString& path, const DataSources& data
     const QByteArray text = file.read(kMaxImportBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return {false, CouldNot(QStringLiteral("read"), path, file.errorString(), nothing)};
-    const ICalReading reading = ReadICalendar(text, now, BuiltinZone(LocalZoneName()));
+    QString why;
+    const ICalModule* ical = LoadICalModule(why);
+    if (!ical)
+        return {false, CouldNot(QStringLiteral("import"), path, why, nothing)};
+    const ICalReading reading = ical->read(text, now);
     if (!reading.error.isEmpty())
         return {false, QStringLiteral("%1 Nothing was imported from %2.").arg(reading.error, path)};
     try {
-        return {true, ImportSummary(Append(reading, dataSources))};
+        return {true, ical->importSummary(Append(reading, dataSources))};
     } catch (const StoreError& error) {
         return {false, error.WithConsequence(nothing).Message()};
     }
@@ -90,6 +93,10 @@ TransferOutcome ImportICalendarFile(const QString& path, const DataSources& data
 TransferOutcome ExportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now)
 {
     const QString nothing = QStringLiteral("Nothing was exported.");
+    QString why;
+    const ICalModule* ical = LoadICalModule(why);
+    if (!ical)
+        return {false, CouldNot(QStringLiteral("export to"), path, why, nothing)};
     std::vector<ItemRow> rows;
     try {
         CAddRst items(dataSources);
@@ -97,9 +104,9 @@ TransferOutcome ExportICalendarFile(const QString& path, const DataSources& data
     } catch (const StoreError& error) {
         return {false, error.WithConsequence(nothing).Message()};
     }
-    const ICalWriting writing = WriteICalendar(rows, now, LocalZoneName());
+    const ICalWriting writing = ical->write(rows, now);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(writing.text) != writing.text.size() || !file.commit())
         return {false, CouldNot(QStringLiteral("write"), path, file.errorString(), nothing)};
-    return {true, ExportSummary(writing, path)};
+    return {true, ical->exportSummary(writing, path)};
 }

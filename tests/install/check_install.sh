@@ -18,6 +18,7 @@ tree_files() { (cd "$1" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC
 
 expected="usr/bin/Tidewell
 usr/bin/tidewell
+usr/lib/tidewell/libtidewell-ical.so
 usr/share/applications/tidewell.desktop
 usr/share/doc/tidewell/changelog
 usr/share/doc/tidewell/copyright

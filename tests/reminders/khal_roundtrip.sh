@@ -2,9 +2,10 @@
 # Tidewell and khal, a calendar program written elsewhere, read each other's iCalendar files:
 # khal imports Tidewell's export without error and lists the same events, and the event files
 # khal writes itself import into Tidewell. Tidewell runs from the command line without a
-# display, as scripts run it. Usage: khal_roundtrip.sh <Tidewell executable>
+# display, as scripts run it. Usage: khal_roundtrip.sh <Tidewell executable> <its iCalendar module>
 set -euo pipefail
 exe=$1
+module=$2
 command -v khal >/dev/null || { echo "khal is missing: scripts/deps.sh test installs it" >&2; exit 1; }
 command -v sqlite3 >/dev/null || { echo "sqlite3 is missing: scripts/deps.sh test installs it" >&2; exit 1; }
 
@@ -14,8 +15,8 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data TZ=
 unset DISPLAY WAYLAND_DISPLAY
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/khal" "$XDG_DATA_HOME" "$work/khal" "$work/first" "$work/second"
 # Portable copies: each keeps its items beside it.
-cp "$exe" "$work/first/Tidewell"
-cp "$exe" "$work/second/Tidewell"
+cp "$exe" "$module" "$work/first/"
+cp "$exe" "$module" "$work/second/"
 cat >"$XDG_CONFIG_HOME/khal/config" <<EOF
 [calendars]
 [[tidewell]]
