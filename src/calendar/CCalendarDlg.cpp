@@ -155,8 +155,9 @@ void CCalendarDlg::RebuildFace()
         return; // the window keeps the face, shape and place it had
     }
     m_skinErrorShown = false;
+    // Drawn from the decoded skin: unpacking it again is left for the redraw at midnight.
+    DrawFace(m_platform.clock.Now().date(), *skin);
     m_plainSkin = PackedImage(*skin);
-    DrawFace(m_platform.clock.Now().date());
 
     const QSize size = m_hSkin.size();
     setFixedSize(size);
@@ -172,7 +173,7 @@ void CCalendarDlg::RebuildFace()
     update();
 }
 
-void CCalendarDlg::DrawFace(const QDate& today)
+void CCalendarDlg::DrawFace(const QDate& today, QImage face)
 {
     const Profile& profile = m_platform.profile;
     const QString section = QLatin1String(kConfigSection);
@@ -182,7 +183,6 @@ void CCalendarDlg::DrawFace(const QDate& today)
     m_crTextColor = profile.GetProfileInt(section, QLatin1String(kKeyTextColor), 65280);
     m_crTodayColor = profile.GetProfileInt(section, QLatin1String(kKeyTodayColor), 255);
 
-    QImage face = m_plainSkin.Unpacked();
     const QFont font = FaceFont(m_strFontName, m_nTextSize);
     DrawFaceTexts(face, font, RgbFromColorRef(m_crTextColor), RgbFromColorRef(m_crTodayColor),
                   LayoutMonthFace(FaceDateFrom(today), MetricsOf(font)));
@@ -195,9 +195,10 @@ void CCalendarDlg::OnDateChange(const QDate& today)
 {
     // Only the face follows the date: the window stays where the user put it, and the skin
     // drawn at the last rebuild is used again, so nothing here can fail.
-    if (m_plainSkin.isNull())
+    QImage plain = m_plainSkin.Unpacked();
+    if (plain.isNull())
         return;
-    DrawFace(today);
+    DrawFace(today, std::move(plain));
     update();
 }
 

@@ -84,8 +84,9 @@ private:
     // The face rebuild: load the skin, read the face settings, draw, shape, place and show.
     void OnSize();
     void RebuildFace();
-    // Draws the month of `today` on the last loaded skin and shapes the window to it.
-    void DrawFace(const QDate& today);
+    // Draws the month of `today` on `face`, a copy of the skin as loaded, and shapes the
+    // window to it.
+    void DrawFace(const QDate& today, QImage face);
     void OnDateChange(const QDate& today);
     QString SkinPath() const;
     void OnInitDialog(const QDateTime& programStart);
