@@ -254,6 +254,9 @@ void CCalendarDlg::OnTimer()
         m_previousCheck = now;
         baseline = BaselineAfter(now, profileStamp, profileLookedAtNs, offTime, isForceOff);
     }
+    // While periods pass on the baseline, the file is not read: its engine need not stay loaded.
+    if (baseline)
+        m_rsItems.Disconnect();
     m_idleGate.Set(std::move(baseline));
     if (!m_exiting)
         m_platform.checkWaker.Start(kCheckIntervalMs);
@@ -329,11 +332,12 @@ void CCalendarDlg::RetireShownItem(const DueItem& item, std::optional<StoreError
     const QString undeleted = QStringLiteral("The reminder stays in the file and is not shown again while %1 runs.")
                                   .arg(QCoreApplication::applicationName());
     try {
-        if (!m_rsItems.IsOpenOn(DateKey(item.day)))
-            m_rsItems.Open(DateKey(item.day));
-        m_rsItems.SetBookmark(item.bookmark);
-        // A repeating item moves on to its next time after the popup's close.
-        RetireCurrentItem(m_rsItems, m_platform.clock.Now());
+        // A repeating item moves on to its next time after the popup's close. One that
+        // another program removed or changed while it showed is left to that program, so
+        // the file is read afresh, not from before the popup.
+        m_rsItems.Close();
+        if (SeekItem(m_rsItems, item))
+            RetireCurrentItem(m_rsItems, m_platform.clock.Now());
         m_lastDeleteError.clear();
     } catch (const StoreError& error) {
         // Shown is shown: an item that cannot be deleted must neither come back at

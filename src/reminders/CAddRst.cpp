@@ -1,5 +1,6 @@
 #include "CAddRst.h"
 
+#include "SqlDriverPlugins.h"
 #include "StoreError.h"
 
 #include "app/Utf8Text.h"
@@ -127,7 +128,7 @@ private:
         const QFileInfo file(target.databasePath);
         const bool fresh = !file.exists() || (file.isFile() && file.size() == 0);
 
-        QSqlDatabase db = QSqlDatabase::addDatabase(target.sqlDriver, m_name);
+        QSqlDatabase db = AddDatabaseOnDemand(target.sqlDriver, m_name);
         if (!db.isValid())
             throw StoreError(QStringLiteral("The database driver %1 is not available").arg(target.sqlDriver));
         db.setDatabaseName(target.databasePath);
@@ -167,7 +168,7 @@ private:
             if (db.isOpen())
                 db.close();
         }
-        QSqlDatabase::removeDatabase(m_name);
+        RemoveDatabaseOnDemand(m_name);
     }
 
     static inline std::atomic<int> s_next{0};

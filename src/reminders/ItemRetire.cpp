@@ -20,14 +20,21 @@ void RetireCurrentItem(CAddRst& items, const QDateTime& now)
     items.Update();
 }
 
+bool SeekItem(CAddRst& items, const DueItem& item)
+{
+    const QString day = DateKey(item.day);
+    if (!items.IsOpenOn(day))
+        items.Open(day);
+    items.SetBookmark(item.bookmark);
+    return !items.IsEOF() && items.m_date == day && items.m_time == item.time && items.m_title == item.title
+        && items.m_matter == item.matter && items.m_wave == item.wave && items.m_prepare == item.prepare;
+}
+
 void RetireItems(CAddRst& items, const std::vector<DueItem>& listed, const QDateTime& now)
 {
     items.InTransaction([&] {
         for (const DueItem& item : listed) {
-            if (!items.IsOpenOn(DateKey(item.day)))
-                items.Open(DateKey(item.day));
-            items.SetBookmark(item.bookmark);
-            if (!items.IsEOF())
+            if (SeekItem(items, item))
                 RetireCurrentItem(items, now);
         }
     });

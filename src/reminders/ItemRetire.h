@@ -13,6 +13,12 @@ void RetireCurrentItem(CAddRst& items, const QDateTime& now);
 
 struct DueItem;
 
-// Retires the listed items (each found by its day and bookmark; one gone meanwhile is passed
+// Moves the record set to the item, found by its day and bookmark (opening the set on that
+// day when it is not): false when the row there no longer holds the item as it was read.
+// Another program may have removed or changed it, or put another file in place, meanwhile;
+// the row at the bookmark is then another item's, or none.
+bool SeekItem(CAddRst& items, const DueItem& item);
+
+// Retires the listed items (each found by SeekItem; one gone or changed meanwhile is passed
 // over) in one transaction: all of them, or on a failure none (StoreError).
 void RetireItems(CAddRst& items, const std::vector<DueItem>& listed, const QDateTime& now);

@@ -411,6 +411,28 @@ TEST_F(AlarmCheckTest, AnItemThatCannotBeDeletedIsShownOnceAndHoldsUpNoOther)
     EXPECT_EQ(Remaining(), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
 }
 
+TEST_F(AlarmCheckTest, AnItemRemovedOrChangedByAnotherProgramWhileItShowsIsLeftAsThatProgramLeftIt)
+{
+    Add(QStringLiteral("10:05"), QStringLiteral("one"));
+    Add(QStringLiteral("10:05"), QStringLiteral("two"), {}, kToday, QStringLiteral("daily"));
+    Add(QStringLiteral("10:05"), QStringLiteral("three"));
+    const QString today = DateKey(kToday);
+    CheckAt(QTime(10, 5, 10), [&](int index) {
+        if (index == 0) { // "one" goes, and a new item gets its row id
+            db.Sql(QStringLiteral("DELETE FROM addtable WHERE rowid = 1"));
+            db.Sql(QStringLiteral("INSERT INTO addtable (rowid, date, time, matter) VALUES (1, ?, '10:05', 'newcomer')"),
+                   {today});
+        } else if (index == 1) {
+            db.Sql(QStringLiteral("UPDATE addtable SET matter = 'two, edited' WHERE rowid = 2"));
+        }
+    });
+    EXPECT_EQ(popups, (QStringList{QStringLiteral("10:05--one"), QStringLiteral("10:05--two"),
+                                   QStringLiteral("10:05--three")}));
+    EXPECT_EQ(Rows(), (QStringList{today + QStringLiteral(" 10:05 newcomer "),
+                                   today + QStringLiteral(" 10:05 two, edited daily")}));
+    EXPECT_TRUE(fake.messageBox.shown.empty());
+}
+
 TEST_F(AlarmCheckTest, AnItemOfYesterdayDueWhileAPopupSpannedMidnightComesWithItsDay)
 {
     const QDate lastDay(2026, 12, 31);

@@ -1,0 +1,101 @@
+// The item file's engine is loaded while a connection needs it and unloaded once none does.
+// Its own test program: any connection made through Qt's own plug-in loader keeps the engine
+// loaded for the rest of the process, so the order of the tests below matters.
+#include "reminders/CAddRst.h"
+#include "reminders/StoreError.h"
+
+#include "support/ItemDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+// Whether the SQLite library is mapped into this process now.
+bool EngineMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+    return maps.readAll().contains("libsqlite3");
+}
+
+void Append(CAddRst& items, const QString& matter)
+{
+    items.Open();
+    items.AddNew();
+    items.m_date = QStringLiteral("12-16-2026");
+    items.m_time = QStringLiteral("10:05");
+    items.m_matter = matter;
+    items.Update();
+    items.Close();
+}
+
+QStringList Read(CAddRst& items)
+{
+    QStringList matters;
+    items.Open(QStringLiteral("12-16-2026"));
+    for (; !items.IsEOF(); items.MoveNext())
+        matters << items.m_matter;
+    items.Close();
+    return matters;
+}
+
+struct NoSuchDriver final : DataSources {
+    QString path;
+    bool ConfigDataSource(int, const QString&, const QByteArray&) override { return false; }
+    std::optional<DataSourceTarget> Resolve(const QString&) const override
+    {
+        return DataSourceTarget{QStringLiteral("QNOSUCHDRIVER"), path};
+    }
+};
+} // namespace
+
+TEST(SqlDriverPlugins, TheEngineIsMappedOnlyWhileAConnectionNeedsIt)
+{
+    ItemDatabase db; // its side connection is never used here
+    ASSERT_FALSE(EngineMapped());
+    CAddRst items(db.sources);
+    QStringList expected;
+    for (int i = 0; i < 30; ++i) {
+        expected << QString::number(i);
+        Append(items, expected.back());
+        EXPECT_TRUE(EngineMapped());
+        ASSERT_EQ(Read(items), expected) << "read back after " << i << " unloads";
+        items.Disconnect();
+        ASSERT_FALSE(EngineMapped()) << "after connection " << i;
+    }
+}
+
+TEST(SqlDriverPlugins, ADriverNotInstalledIsToldAndNothingIsLoaded)
+{
+    QTemporaryDir dir;
+    NoSuchDriver sources;
+    sources.path = dir.filePath(QStringLiteral("calendar.dat"));
+    CAddRst items(sources);
+    try {
+        items.Open();
+        FAIL() << "opened without a driver";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.EngineText(), QStringLiteral("The database driver QNOSUCHDRIVER is not available"));
+    }
+    EXPECT_FALSE(EngineMapped());
+}
+
+// Last: from here on Qt's loader holds the engine in this process.
+TEST(SqlDriverPlugins, QtsOwnLoaderKeepsItsConnectionsWhenOursUnloadsTheSamePlugin)
+{
+    ItemDatabase db;
+    CAddRst ours(db.sources);
+    Append(ours, QStringLiteral("first"));
+    // Qt's loader takes the plug-in this program loaded, and its factory object.
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT matter FROM addtable")), QStringList{QStringLiteral("first")});
+    ours.Disconnect();
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT count(*) FROM addtable")), QStringList{QStringLiteral("1")});
+    Append(ours, QStringLiteral("second"));
+    ours.Disconnect();
+    db.CloseSide();
+    // A new connection of Qt's loader, after ours took the factory object away with it.
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT matter FROM addtable ORDER BY rowid")),
+              (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    EXPECT_TRUE(EngineMapped());
+}
