@@ -1,10 +1,14 @@
 // The item file's engine is loaded while a connection needs it and unloaded once none does.
 // Its own test program: any connection made through Qt's own plug-in loader keeps the engine
 // loaded for the rest of the process, so the order of the tests below matters.
+#include "calendar/CCalendarDlg.h"
 #include "reminders/CAddRst.h"
 #include "reminders/StoreError.h"
 
+#include "support/FakePlatform.h"
 #include "support/ItemDatabase.h"
+#include "support/ModalDriver.h"
+#include "support/SkinFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +23,12 @@ bool EngineMapped()
     return maps.readAll().contains("libsqlite3");
 }
 
-void Append(CAddRst& items, const QString& matter)
+void Append(CAddRst& items, const QString& matter, const QString& time = QStringLiteral("10:05"))
 {
     items.Open();
     items.AddNew();
     items.m_date = QStringLiteral("12-16-2026");
-    items.m_time = QStringLiteral("10:05");
+    items.m_time = time;
     items.m_matter = matter;
     items.Update();
     items.Close();
@@ -78,6 +82,44 @@ TEST(SqlDriverPlugins, ADriverNotInstalledIsToldAndNothingIsLoaded)
     } catch (const StoreError& error) {
         EXPECT_EQ(error.EngineText(), QStringLiteral("The database driver QNOSUCHDRIVER is not available"));
     }
+    EXPECT_FALSE(EngineMapped());
+}
+
+TEST(SqlDriverPlugins, TheCalendarLetsTheEngineGoWhilePeriodsPassWithNothingToDo)
+{
+    ItemDatabase db;
+    {
+        CAddRst items(db.sources);
+        Append(items, QStringLiteral("now"));
+        Append(items, QStringLiteral("later"), QStringLiteral("11:00"));
+    }
+    db.Age();
+    FakePlatform fake;
+    fake.clock.now = QDateTime(QDate(2026, 12, 16), QTime(10, 4, 50));
+    fake.profile.stamp = FileStamp{true, 1, 2, 36, 0, 0};
+    ASSERT_TRUE(WriteBytes(db.dir.filePath(QStringLiteral("Image.bmp")), SkinBmp(60, 40)));
+    Platform p = fake.Services();
+    CCalendarDlg calendar({p.clock, p.profile, db.sources, p.messageBox, p.desktopWindow, p.sound, p.power,
+                           p.notifyIcon, p.commonDialogs, p.shell, p.autostart, p.checkWaker},
+                          db.dir.path());
+
+    int popups = 0;
+    {
+        ModalDriver driver([&](QWidget& modal, int) {
+            ++popups;
+            modal.close();
+        });
+        fake.clock.now = QDateTime(QDate(2026, 12, 16), QTime(10, 5, 10));
+        calendar.OnTimer();
+    }
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(EngineMapped()) << "the shown item changed the file: the next check reads it again";
+    db.Age();
+    fake.clock.now = QDateTime(QDate(2026, 12, 16), QTime(10, 5, 30));
+    calendar.OnTimer();
+    EXPECT_FALSE(EngineMapped()) << "nothing to do until 11:00 or a change of the file";
+    fake.clock.now = QDateTime(QDate(2026, 12, 16), QTime(10, 5, 50));
+    EXPECT_FALSE(fake.checkWaker.EndPeriod());
     EXPECT_FALSE(EngineMapped());
 }
 
