@@ -25,6 +25,7 @@
 #include "ui/HandlerGuard.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindow.h"
+#include "platform/HeapTrim.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Shell.h"
@@ -254,9 +255,12 @@ void CCalendarDlg::OnTimer()
         m_previousCheck = now;
         baseline = BaselineAfter(now, profileStamp, profileLookedAtNs, offTime, isForceOff);
     }
-    // While periods pass on the baseline, the file is not read: its engine need not stay loaded.
-    if (baseline)
+    // The periods that pass on the baseline read nothing: the file's engine need not stay
+    // loaded, and what start-up, popups or a read left free in the heap goes back.
+    if (baseline) {
         m_rsItems.Disconnect();
+        ReturnFreeHeap();
+    }
     m_idleGate.Set(std::move(baseline));
     if (!m_exiting)
         m_platform.checkWaker.Start(kCheckIntervalMs);

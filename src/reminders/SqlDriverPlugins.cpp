@@ -26,7 +26,8 @@ struct Plugin {
 
 // Connections may be made and removed on any thread.
 QMutex s_mutex;
-std::map<QString, Plugin> s_plugins; // by driver name
+// By driver name. Never destroyed: a driver Qt still holds at exit keeps its code mapped.
+std::map<QString, Plugin>& s_plugins = *new std::map<QString, Plugin>;
 
 // The plug-in file that offers the driver, looked up as Qt's own loader does. Only its
 // metadata is read, which also tells whether it was built for this Qt.
