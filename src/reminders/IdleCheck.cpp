@@ -3,7 +3,7 @@
 #include "ItemKeys.h"
 
 QTime NextDue(const QDateTime& now, const QStringList& itemTimes, const QString& offTime,
-                   int isForceOff)
+              int isForceOff)
 {
     // TimeKeys compare as texts in the order of the day; the current minute itself counts,
     // as the next check covers it again.

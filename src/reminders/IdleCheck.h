@@ -28,7 +28,7 @@ struct CheckBaseline {
 // TimeKey among `itemTimes` (others are never due) or the shut-down minute when it is on.
 // Invalid when there is none left that day.
 QTime NextDue(const QDateTime& now, const QStringList& itemTimes, const QString& offTime,
-                   int isForceOff);
+              int isForceOff);
 
 // A look at the clock and the two files between checks.
 struct IdleLook {

@@ -178,12 +178,7 @@ protected:
         calendar = std::make_unique<CCalendarDlg>(Services(), db.dir.path());
     }
 
-    Platform Services()
-    {
-        Platform p = fake.Services();
-        return {p.clock, p.profile, db.sources, p.messageBox, p.desktopWindow, p.sound, p.power,
-                p.notifyIcon, p.commonDialogs, p.shell, p.autostart, p.checkWaker};
-    }
+    Platform Services() { return fake.Services(db.sources); }
 
     void Add(const QString& time, const QString& matter, const QString& wave = {},
              const QDate& day = kToday, const QString& prepare = {})

@@ -16,9 +16,7 @@ TEST(CheckItemsTransfer, ImportAndExportChooseAFileAndTellWhatTheyDid)
     ItemDatabase db;
     FakePlatform fake;
     fake.clock.now = QDateTime(QDate(2030, 3, 13), QTime(8, 0));
-    Platform p = fake.Services();
-    CCheckItemsDlg dlg({p.clock, p.profile, db.sources, p.messageBox, p.desktopWindow, p.sound, p.power,
-                        p.notifyIcon, p.commonDialogs, p.shell, p.autostart, p.checkWaker});
+    CCheckItemsDlg dlg(fake.Services(db.sources));
     dlg.show();
     // Under the list, beside nothing that was there.
     EXPECT_EQ(Child<QPushButton>(dlg, "IDOK")->geometry(), QRect(77, 238, 75, 26));

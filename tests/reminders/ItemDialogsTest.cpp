@@ -30,12 +30,7 @@ protected:
 
     void SetUp() override { fake.clock.now = QDateTime(kToday, QTime(9, 0)); }
 
-    Platform Services()
-    {
-        Platform p = fake.Services();
-        return {p.clock, p.profile, db.sources, p.messageBox, p.desktopWindow, p.sound, p.power,
-                p.notifyIcon, p.commonDialogs, p.shell, p.autostart, p.checkWaker};
-    }
+    Platform Services() { return fake.Services(db.sources); }
 
     // Rows as "date|time|title|matter|wave", in the store's order.
     QStringList Rows()

@@ -98,10 +98,7 @@ TEST(SqlDriverPlugins, TheCalendarLetsTheEngineGoWhilePeriodsPassWithNothingToDo
     fake.clock.now = QDateTime(QDate(2026, 12, 16), QTime(10, 4, 50));
     fake.profile.stamp = FileStamp{true, 1, 2, 36, 0, 0};
     ASSERT_TRUE(WriteBytes(db.dir.filePath(QStringLiteral("Image.bmp")), SkinBmp(60, 40)));
-    Platform p = fake.Services();
-    CCalendarDlg calendar({p.clock, p.profile, db.sources, p.messageBox, p.desktopWindow, p.sound, p.power,
-                           p.notifyIcon, p.commonDialogs, p.shell, p.autostart, p.checkWaker},
-                          db.dir.path());
+    CCalendarDlg calendar(fake.Services(db.sources), db.dir.path());
 
     int popups = 0;
     {

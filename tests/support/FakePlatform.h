@@ -266,9 +266,11 @@ struct FakePlatform {
     FakeAutostart autostart;
     FakeCheckWaker checkWaker;
 
-    Platform Services()
+    Platform Services() { return Services(dataSources); }
+    // The fakes, with real data sources (a store test's ItemDatabase) in place of the fake's.
+    Platform Services(DataSources& sources)
     {
-        return {clock, profile, dataSources, messageBox, desktopWindow, sound,
+        return {clock, profile, sources, messageBox, desktopWindow, sound,
                 power, notifyIcon, commonDialogs, shell, autostart, checkWaker};
     }
 };

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QTimer>
 
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
