@@ -20,6 +20,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Programs on this display keep their run-time files (the one-instance lock) in a private
+# folder when the session has none, as a login session would give them.
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+  export XDG_RUNTIME_DIR="$workdir/runtime"
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+fi
+
 # Xvfb picks a free display itself and writes its number to the given descriptor. Without
 # -noreset it would wipe the root window's properties whenever its last client leaves.
 exec 5>"$workdir/display"
@@ -33,6 +40,9 @@ for _ in $(seq 1 200); do
 done
 export DISPLAY=":$(head -n1 "$workdir/display")"
 unset WAYLAND_DISPLAY
+# A desktop colour, so that windows and the panel stand out in screenshots.
+xsetroot -solid '#5d7f93'
+
 # A key held down by a slow test must not repeat into the next dialog.
 xset r off
 

@@ -34,9 +34,7 @@ calendar=$(wait_calendar) || fail "no calendar window"
 # Without a notification area the face offers the menu.
 read -r x y w h < <(geometry "$calendar")
 menu=$(menu_at $((x + w / 2)) $((y + h / 2))) || fail "with no notification area, the face offered no menu"
-sleep 0.2
-xdotool key Escape
-wait_gone "$menu" || fail "Escape did not close the face's menu"
+close_menu "$menu" || fail "a click outside did not close the face's menu"
 
 # The icon appears within 2 s of the panel's notification area (the panel's own start-up is
 # not counted: from the moment its window exists).
@@ -53,9 +51,7 @@ icon_after_panel() { # when
   # Its menu opens.
   local menu
   menu=$(menu_at "$icon_x" "$icon_y") || fail "$1: a right click on the tray icon opened no menu"
-  sleep 0.2
-  xdotool key Escape
-  wait_gone "$menu" || fail "$1: Escape did not close the tray menu"
+  close_menu "$menu" || fail "$1: a click outside did not close the tray menu"
 }
 
 sleep 2

@@ -25,10 +25,11 @@ wait_window() {
 
 visible_windows() { xdotool search --onlyvisible --class Tidewell 2>/dev/null | sort || true; }
 
-# A visible window of the program that is not in the given list (a menu, a chooser).
+# A visible window of the program that is not in the given list (a menu, a chooser), polled
+# for up to $2 tenths of a second.
 wait_new_window() {
   local found
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 "${2:-100}"); do
     found=$(comm -13 <(echo "$1") <(visible_windows) | head -n1)
     [[ -n "$found" ]] && { echo "$found"; return 0; }
     alive || return 1
@@ -38,7 +39,7 @@ wait_new_window() {
 }
 
 wait_gone() {
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 100); do
     xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
     sleep 0.1
   done
@@ -55,6 +56,19 @@ geometry() { # x y width height of a window, x and y on the screen
 focus() {
   xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
   sleep 0.2
+}
+
+# A reminder popup once it has slid up into its place at the bottom right of the screen.
+wait_slid_up() { # popup window
+  local sw sh x y
+  read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+  for _ in $(seq 1 100); do
+    read -r x y _ _ < <(frame_geometry "$1")
+    ((x == sw - 210 && y == sh - 175)) && return 0
+    alive || return 1
+    sleep 0.1
+  done
+  return 1
 }
 
 # A widget's x y width height inside its dialog's client area, from a .ui file.
@@ -153,18 +167,52 @@ wait_tray_icon() {
 }
 
 # A right click at a point of the screen opens a menu of the program: prints the menu's id.
+# A click that opened nothing within 3 s (one that came while a window of the program was
+# still going) is given again, three clicks in all.
 menu_at() {
   local before
   before=$(visible_windows)
-  xdotool mousemove "$1" "$2" click 3
-  wait_new_window "$before"
+  for _ in 1 2 3; do
+    xdotool mousemove "$1" "$2" click 3
+    wait_new_window "$before" 30 && return 0
+    alive || return 1
+  done
+  return 1
+}
+
+# Chooses an entry of an open menu by its key. The menu takes the keyboard once it is mapped,
+# a moment after it shows: a key that came before went elsewhere, so it is given again while
+# the menu stays open.
+menu_key() { # menu window, key
+  for _ in $(seq 1 20); do
+    xdotool key "$2"
+    for _ in 1 2 3 4 5; do
+      xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+      sleep 0.1
+    done
+  done
+  return 1
+}
+
+# Closes an open menu with a click on an empty spot at the screen's left edge: a menu closes at
+# a click outside it. Not with Escape: until the menu takes the keyboard, a moment after it
+# shows, a key goes to the focused window, and Escape on the calendar ends the program.
+close_menu() { # menu window
+  for _ in $(seq 1 20); do
+    xdotool mousemove 5 300 click 1
+    for _ in 1 2 3 4 5; do
+      xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+      sleep 0.1
+    done
+  done
+  return 1
 }
 
 # Exit from the menu at a point (the tray icon): the program ends with status 0.
 exit_through_menu() {
-  menu_at "$1" "$2" >/dev/null || fail "no menu for Exit"
-  sleep 0.2 # the menu takes the keyboard once it is mapped
-  xdotool key x
+  local menu
+  menu=$(menu_at "$1" "$2") || fail "no menu for Exit"
+  menu_key "$menu" x || fail "the menu took no x for Exit"
   wait_exit "Exit in the menu did not end the program"
 }
 

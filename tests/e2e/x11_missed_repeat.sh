@@ -63,8 +63,6 @@ wait_calendar >/dev/null || fail "no calendar window"
 
 # One list of the four missed reminders; Dismiss takes them out of the file.
 missed=$(wait_window '^Missed Reminders$' 100) || fail "no Missed Reminders window"
-sleep 0.5
-[[ $(xdotool search --onlyvisible --name '^Missed Reminders$' | wc -l) -eq 1 ]] || fail "more than one list"
 focus "$missed"
 click_widget "$missed" "$res/dialogs/missed.ui" IDC_DISMISS
 wait_gone "$missed" || fail "Dismiss did not close the list"
@@ -77,12 +75,15 @@ focus "$popup"
 xdotool key Escape
 wait_gone "$popup" || fail "Escape did not close the popup"
 wait_rows $'3-8-2027|09:01|Walk|daily\n3-7-2027|09:03|Call|' "the daily item after its popup"
+# Checks have run since the list was closed: it was the only one.
+[[ -z $(xdotool search --onlyvisible --name '^Missed Reminders$' 2>/dev/null) ]] || fail "a second list of missed reminders"
 
 # The one-off item: Snooze, "5 minutes" (the menu's first row).
 popup=$(wait_window "$popup_title" 300) || fail "no popup for the one-off item"
-sleep 0.3 # slid into place
+wait_slid_up "$popup" || fail "the popup did not slide into its place"
+before=$(visible_windows)
 click_widget "$popup" "$res/dialogs/remind.ui" IDC_SNOOZE
-sleep 0.3
+wait_new_window "$before" >/dev/null || fail "Snooze opened no menu"
 xdotool key Down Return
 wait_gone "$popup" || fail "choosing a snooze did not close the popup"
 got=$(rows)

@@ -55,7 +55,10 @@ ended_with_0() { # pid: ended within 10 s with status 0
 start "$work/config"
 start "$work/config"
 first=${pids[0]} second=${pids[1]}
-sleep 3
+for _ in $(seq 1 100); do
+  kill -0 "$first" 2>/dev/null && kill -0 "$second" 2>/dev/null || break
+  sleep 0.1
+done
 if kill -0 "$first" 2>/dev/null && kill -0 "$second" 2>/dev/null; then
   fail "two instances run for the same profile"
 fi
@@ -68,12 +71,17 @@ tray_icons() { xwininfo -tree -id "$(tint2_window)" | grep -c '"Tidewell"' || tr
 
 # The due item: exactly one popup.
 popup=$(wait_window "^It's time for me to \.\.\.$" 400) || fail "no reminder popup"
-sleep 2
-popups=$(xdotool search --onlyvisible --name "^It's time for me to \.\.\.$" 2>/dev/null | wc -l)
-((popups == 1)) || fail "$popups reminder popups for one item"
 focus "$popup"
 xdotool key Escape
 wait_gone "$popup" || fail "Escape did not close the popup"
+# Retired once its popup closed; no other popup came for it.
+for _ in $(seq 1 100); do
+  [[ -z $(sqlite3 "$db" "select title from addtable" 2>/dev/null) ]] && break
+  sleep 0.1
+done
+[[ -z $(sqlite3 "$db" "select title from addtable") ]] || fail "the item stayed after its popup"
+popups=$({ xdotool search --onlyvisible --name "^It's time for me to \.\.\.$" 2>/dev/null || true; } | wc -l)
+((popups == 0)) || fail "$popups more reminder popups for one item"
 
 # A later start: the running calendar comes to the front, and the start ends with status 0.
 xdotool windowactivate --sync "$(tint2_window)" 2>/dev/null || true
@@ -91,8 +99,13 @@ done
 
 # Another profile is another user's program: it runs.
 start "$work/other"
-sleep 2
+for _ in $(seq 1 100); do
+  (($(tray_icons) == 2)) && break
+  kill -0 "${pids[-1]}" 2>/dev/null || break
+  sleep 0.1
+done
 kill -0 "${pids[-1]}" 2>/dev/null || fail "a start with another profile did not run"
+(($(tray_icons) == 2)) || fail "the other profile's program showed no tray icon of its own"
 kill "${pids[-1]}"
 wait "${pids[-1]}" 2>/dev/null || true
 

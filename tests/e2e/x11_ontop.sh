@@ -44,29 +44,25 @@ expect_stacking() { # above|below, when
   fail "$2: the calendar's _NET_WM_STATE is '$(tr '\n' ' ' <<<"$state")', not $want"
 }
 
-# A right click on the icon opens the menu; Escape closes it again.
+# A right click on the icon opens the menu; a click outside closes it again.
 tray_menu_opens() { # when
   local menu
   menu=$(menu_at "$icon_x" "$icon_y") || fail "$1: a right click on the tray icon opened no menu"
-  sleep 0.2
-  xdotool key Escape
-  wait_gone "$menu" || fail "$1: Escape did not close the tray menu"
+  close_menu "$menu" || fail "$1: a click outside did not close the tray menu"
 }
 
 # The Settings dialog through the tray menu, optionally with "Always On Top" clicked, then OK.
 settings_ok() { # toggle|keep, when
-  local settings
-  menu_at "$icon_x" "$icon_y" >/dev/null || fail "$2: no tray menu"
-  sleep 0.2
-  xdotool key s
+  local settings menu
+  menu=$(menu_at "$icon_x" "$icon_y") || fail "$2: no tray menu"
+  menu_key "$menu" s || fail "$2: the tray menu took no s for Setting"
   settings=$(wait_window '^Settings$') || fail "$2: no Settings dialog"
   focus "$settings"
   [[ $1 == toggle ]] && click_widget "$settings" "$res/dialogs/setting.ui" IDC_ONTOP
   click_widget "$settings" "$res/dialogs/setting.ui" IDOK
   wait_gone "$settings" || fail "$2: OK did not close Settings"
-  sleep 0.5
-  alive || fail "$2: the program ended"
   calendar=$(wait_calendar) || fail "$2: the calendar did not come back"
+  alive || fail "$2: the program ended"
 }
 
 expect_stacking above "at start"

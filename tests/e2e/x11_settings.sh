@@ -89,11 +89,8 @@ grep -qx "$tint" <<<"$stack" || fail "tint2's panel is not viewable"
   || fail "the calendar is not on top: $(tr '\n' ' ' <<<"$stack")"
 
 # Right click on the icon; "&Setting" by its mnemonic.
-before=$(visible_windows)
-xdotool mousemove "$icon_x" "$icon_y" click 3
-wait_new_window "$before" >/dev/null || fail "a right click on the tray icon opened no menu"
-sleep 0.2 # the menu takes the keyboard once it is mapped
-xdotool key s
+menu=$(menu_at "$icon_x" "$icon_y") || fail "a right click on the tray icon opened no menu"
+menu_key "$menu" s || fail "the tray menu took no s for Setting"
 settings=$(wait_window '^Settings$') || fail "Setting in the tray menu opened no Settings dialog"
 focus "$settings"
 

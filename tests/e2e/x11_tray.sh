@@ -104,6 +104,16 @@ calendar=$(wait_calendar) || fail "no calendar window"
 read -r icon_id icon_x icon_y < <(wait_tray_icon) \
   || fail "no tray icon inside tint2: $(xwininfo -tree -id "$(tint2_window)")"
 
+# A right click on the icon while its menu is open closes the menu; a right click right after
+# that opens it again (Qt takes the quick second press for a double click).
+menu=$(open_tray_menu)
+xdotool click 3
+wait_gone "$menu" || fail "a right click on the icon did not close its open menu"
+before=$(visible_windows)
+xdotool click 3
+menu=$(wait_new_window "$before" 50) || fail "a quick right click after the menu closed opened no menu"
+close_menu "$menu" || fail "a click outside did not close the tray menu"
+
 # Right click, "Add New Items" (the menu's first row).
 menu=$(open_tray_menu)
 read -r _ _ menu_w menu_h < <(geometry "$menu")
@@ -147,8 +157,11 @@ rect=$(ui_rect "$res/dialogs/remind.ui" IDC_MESSAGE)
 read -r mx my mw mh <<<"$rect"
 xdotool mousemove $((x + mx + 3)) $((y + my + 3)) mousedown 1 \
   mousemove $((x + mx + mw - 3)) $((y + my + mh - 3)) mouseup 1
-sleep 0.2
-text=$(xclip -o -selection primary 2>/dev/null || true)
+for _ in $(seq 1 50); do
+  text=$(xclip -o -selection primary 2>/dev/null || true)
+  [[ "$text" == "$item_hour:$item_minute--Brew the tea" ]] && break
+  sleep 0.1
+done
 [[ "$text" == "$item_hour:$item_minute--Brew the tea" ]] || fail "the popup says [$text]"
 [[ $(rows) == "$due_row"$'\n'"$later_row" ]] || fail "the item was deleted while its popup showed: $(rows)"
 

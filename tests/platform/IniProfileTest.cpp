@@ -1,12 +1,14 @@
 #include "platform/linux/IniProfile.h"
 
 #include "support/FifoWatchdog.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <chrono>
 
@@ -229,13 +231,13 @@ TEST_F(IniProfileTest, AWriteThatCannotReachTheDiskFailsQuietly)
 
 TEST_F(IniProfileTest, AReadOnlyFolderRefusesTheWriteAndKeepsTheFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
     WriteFile("[CalendarConfiguration]\nOn Top=1\n");
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    EXPECT_FALSE(profile.WriteProfileInt(kSection, QStringLiteral("On Top"), 0));
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(Int("On Top", 5), 1);
+    AsUnprivilegedUser({dir.path()}, [&] {
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        EXPECT_FALSE(profile.WriteProfileInt(kSection, QStringLiteral("On Top"), 0));
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(Int("On Top", 5), 1);
+    });
 }
 
 TEST_F(IniProfileTest, AChangeByAnotherWriterIsSeenAtOnce)
@@ -281,8 +283,8 @@ TEST_F(IniProfileTest, TheKeysOfOneMomentShareOneLookAndOwnWritesAreSeenAtOnce)
     IniProfile brief(path, std::chrono::milliseconds(20));
     EXPECT_EQ(brief.GetProfileInt(kSection, QStringLiteral("Is ForceOff"), 5), 0);
     ASSERT_TRUE(other.WriteProfileInt(kSection, QStringLiteral("Is ForceOff"), 1));
-    ::usleep(60'000);
-    EXPECT_EQ(brief.GetProfileInt(kSection, QStringLiteral("Is ForceOff"), 5), 1);
+    // Seen once its moment has passed.
+    QTRY_COMPARE_WITH_TIMEOUT(brief.GetProfileInt(kSection, QStringLiteral("Is ForceOff"), 5), 1, 5000);
 }
 
 TEST_F(IniProfileTest, AnUnchangedFileIsParsedOnceAndAJustWrittenOneAtEveryLook)

@@ -1,5 +1,7 @@
 #include "platform/linux/XdgAutostart.h"
 
+#include "support/Unprivileged.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -162,18 +164,18 @@ TEST(XdgAutostart, AnEntryThatCannotBeWrittenIsReportedWithItsFileAndWhy)
 
 TEST(XdgAutostart, AnEntryThatCannotBeRemovedIsReportedAndStays)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
     QTemporaryDir dir;
     const ScopedEnv env("XDG_CONFIG_HOME", dir.path());
     XdgAutostart autostart;
     QString error;
     ASSERT_TRUE(autostart.SetEnabled(true, &error)) << error.toStdString();
     const QString folder = dir.filePath(QStringLiteral("autostart"));
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    EXPECT_FALSE(autostart.SetEnabled(false, &error));
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_TRUE(error.contains(XdgAutostart::EntryPath())) << error.toStdString();
-    EXPECT_TRUE(error.contains(QLatin1String("will still start with the desktop"))) << error.toStdString();
-    EXPECT_TRUE(autostart.IsEnabled());
+    AsUnprivilegedUser({dir.path()}, [&] {
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        EXPECT_FALSE(autostart.SetEnabled(false, &error));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_TRUE(error.contains(XdgAutostart::EntryPath())) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String("will still start with the desktop"))) << error.toStdString();
+        EXPECT_TRUE(autostart.IsEnabled());
+    });
 }

@@ -212,6 +212,15 @@ protected:
 
     QStringList Remaining() { return db.Sql(QStringLiteral("SELECT matter FROM addtable ORDER BY rowid")); }
 
+    // The list of missed reminders is offered once the calendar's run has begun, as a queued
+    // call: this runs that call now, so the offer, the list and what follows it are over when
+    // it returns.
+    void OfferMissedReminders()
+    {
+        calendar->OfferMissedReminders();
+        QCoreApplication::sendPostedEvents(calendar.get(), QEvent::MetaCall);
+    }
+
     // Runs a check at the given time; each popup is read and closed, and `whilePopup` runs
     // while it is open.
     void CheckAt(QTime time, const std::function<void(int)>& whilePopup = {})
@@ -525,8 +534,7 @@ TEST_F(AlarmCheckTest, RemindersMissedBeforeTheStartAreListedOnceAndDismissedOrK
                 modal.findChild<QPushButton*>(dismiss ? QStringLiteral("IDC_DISMISS") : QStringLiteral("IDC_KEEP"))
                     ->click();
             });
-            calendar->OfferMissedReminders();
-            QTest::qWait(200);
+            OfferMissedReminders();
         }
         EXPECT_EQ(title, QStringLiteral("Missed Reminders"));
         EXPECT_TRUE(checksHeld);
@@ -566,8 +574,7 @@ TEST_F(AlarmCheckTest, AThousandMissedAreListedOldestFirstAndAFailedDismissKeeps
                 rows = modal.findChild<QTableWidget*>(QStringLiteral("IDC_LIST"))->rowCount();
                 modal.findChild<QPushButton*>(QStringLiteral("IDC_DISMISS"))->click();
             });
-            calendar->OfferMissedReminders();
-            QTest::qWait(locked ? 5000 : 1000);
+            OfferMissedReminders();
         }
         EXPECT_EQ(rows, 1000);
         EXPECT_TRUE(intro.startsWith(QStringLiteral("The oldest 1000 of 1002 reminders"))) << intro.toStdString();
@@ -589,8 +596,7 @@ TEST_F(AlarmCheckTest, NothingMissedMeansNoList)
         ADD_FAILURE() << modal.windowTitle().toStdString();
         modal.close();
     });
-    calendar->OfferMissedReminders();
-    QTest::qWait(100);
+    OfferMissedReminders();
     EXPECT_EQ(Remaining().size(), 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include "support/ItemDatabase.h"
 #include "support/SkinFiles.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -354,15 +355,17 @@ TEST(CAddRst, ALockHeldTooLongFailsTheAppendButNotWhatCameBefore)
 
 TEST(CAddRst, AReadOnlyFileCanBeReadButNotChanged)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
     ItemDatabase db;
     CAddRst writer(db.sources);
     Append(writer, QStringLiteral("1-1-2026"), QStringLiteral("10:00"), QStringLiteral("kept"));
-    ASSERT_TRUE(QFile::setPermissions(db.Path(), QFile::ReadOwner));
-    CAddRst rs(db.sources);
-    EXPECT_EQ(Walk(rs, QStringLiteral("1-1-2026")).size(), 1);
-    EXPECT_FALSE(StoreFailure([&] { Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("11:00")); }).isEmpty());
+    writer.Close();
+    db.CloseSide();
+    AsUnprivilegedUser({db.dir.path()}, [&] {
+        ASSERT_TRUE(QFile::setPermissions(db.Path(), QFile::ReadOwner));
+        CAddRst rs(db.sources);
+        EXPECT_EQ(Walk(rs, QStringLiteral("1-1-2026")).size(), 1);
+        EXPECT_FALSE(StoreFailure([&] { Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("11:00")); }).isEmpty());
+    });
 }
 
 TEST(CAddRst, ARepeatRuleIsStoredInPrepareAndOneOffItemsLeaveItAsBefore)

@@ -23,18 +23,15 @@ TEST(CRemindDlg, SlidesUpIntoTheBottomRightCornerWithItsText)
     FakeDesktopWindow desktop;
     CRemindDlg dlg(desktop);
     dlg.m_strMessage = QStringLiteral("07:05--") + QString(400, QLatin1Char('w')) + QStringLiteral(" end");
-    QRect early;
-    QTimer::singleShot(100, &dlg, [&] { early = dlg.geometry(); });
-    QTimer::singleShot(CRemindDlg::kSlideMs + 300, &dlg, [&] { dlg.accept(); });
     dlg.open();
+    const QRect early = dlg.geometry(); // the slide starts at the bottom edge
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("It's time for me to ..."));
-    QTest::qWait(CRemindDlg::kSlideMs + 200);
 
     const QRect expected = CRemindDlg::Placement(Screen());
     EXPECT_EQ(expected, QRect(Screen().width() - 210, Screen().height() - 175, 200, 150));
-    EXPECT_EQ(dlg.frameGeometry(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(dlg.frameGeometry(), expected, 10000);
     EXPECT_GT(early.top(), expected.top()); // it was still on its way up
-    EXPECT_TRUE(dlg.mask().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.mask().isEmpty(), 10000); // whole once the slide has ended
 
     auto* text = dlg.findChild<QPlainTextEdit*>(QStringLiteral("IDC_MESSAGE"));
     ASSERT_NE(text, nullptr);
@@ -48,7 +45,7 @@ TEST(CRemindDlg, SlidesUpIntoTheBottomRightCornerWithItsText)
     // The paper texture behind the surface and the text.
     EXPECT_FALSE(dlg.palette().brush(QPalette::Window).texture().isNull());
     EXPECT_FALSE(text->viewport()->palette().brush(QPalette::Base).texture().isNull());
-    QTest::qWait(200);
+    dlg.accept();
 }
 
 TEST(CRemindDlg, ClosesItselfAsCancelledWhenLeftAlone)

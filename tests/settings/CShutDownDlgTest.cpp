@@ -25,10 +25,8 @@ TEST(CShutDownDlg, CountsDownToZeroAsksForThePowerOffOnceAndStaysOpen)
     dlg.open();
     seen << Shown(dlg);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Shut Down Your Computer"));
-    for (int i = 0; i < 400 && dlg.Ticking(); ++i)
-        QTest::qWait(5);
-    EXPECT_FALSE(dlg.Ticking());
-    QTest::qWait(60);
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.Ticking(), 10000);
+    // Its timer is stopped: no later tick can ask again.
     EXPECT_EQ(seen, QStringList{QStringLiteral("15")});
     EXPECT_EQ(Shown(dlg), QStringLiteral("0"));
     EXPECT_EQ(power.powerOffs, 1);

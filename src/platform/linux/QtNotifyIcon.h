@@ -2,6 +2,7 @@
 
 #include "platform/NotifyIcon.h"
 
+#include <QObject>
 #include <QSystemTrayIcon>
 
 #include <map>
@@ -20,6 +21,9 @@ private:
         NotifyIconData data;
     };
     void Apply(Entry& entry, const NotifyIconData& data);
+    void Activated(quint32 id, QSystemTrayIcon::ActivationReason reason);
+    bool TakeRightDoubleClick(QObject* target, QEvent* event);
 
     std::map<quint32, Entry> m_icons;
+    std::unique_ptr<QObject> m_rightDoubleClicks;
 };
