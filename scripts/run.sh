@@ -28,7 +28,7 @@ rm -f "$shot" "$welcome_shot"
   QT_QPA_PLATFORM=xcb ./Tidewell &
   app=$!
   trap "kill $app 2>/dev/null || true" EXIT
-  visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+  visible() { { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | head -n1; }
   # The screen once two looks a moment apart are alike: every window drawn.
   settled_shot() {
     local last="" now

@@ -184,9 +184,10 @@ void CCalendarDlg::DrawFace(const QDate& today, QImage face)
     m_crTextColor = profile.GetProfileInt(section, QLatin1String(kKeyTextColor), 65280);
     m_crTodayColor = profile.GetProfileInt(section, QLatin1String(kKeyTodayColor), 255);
 
-    const QFont font = FaceFont(m_strFontName, m_nTextSize);
+    const FaceDate date = FaceDateFrom(today);
+    const QFont font = FittedFaceFont(FaceFont(m_strFontName, m_nTextSize), date, face.width());
     DrawFaceTexts(face, font, RgbFromColorRef(m_crTextColor), RgbFromColorRef(m_crTodayColor),
-                  LayoutMonthFace(FaceDateFrom(today), MetricsOf(font)));
+                  LayoutMonthFace(date, MetricsOf(font)));
     m_hSkin = std::move(face);
     m_faceDay = today;
     m_platform.desktopWindow.SetShape(*this, ScanSkinRuns(m_hSkin), m_hSkin.size());
@@ -386,6 +387,13 @@ std::vector<DueItem> CCalendarDlg::ReadMissedItems()
 
 void CCalendarDlg::ShowMissedReminders()
 {
+    try {
+        CAddRst items(m_platform.dataSources);
+        MoveStaleRepeats(items, m_programStart);
+    } catch (const StoreError&) {
+        // They stay where they are, and are tried again at the next start; a file that cannot
+        // be written is told when a reminder is retired.
+    }
     std::vector<DueItem> missed;
     try {
         missed = ReadMissedItems();

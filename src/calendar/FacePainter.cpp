@@ -32,8 +32,8 @@ int CellHeight(const QFont& font, int pixelSize)
 
 QFont FaceFont(const QString& family, int textSize)
 {
-    // No face name: the desktop's ordinary sans-serif face, as a font mapper picks for it.
-    QFont font(family.isEmpty() ? QStringLiteral("Sans Serif") : family);
+    // No face name (Settings stores one as it found it, also an empty one): the face's own.
+    QFont font(family.isEmpty() ? QStringLiteral("Arial") : family);
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Black);
     if (textSize <= 0) {
@@ -55,6 +55,24 @@ QFont FaceFont(const QString& family, int textSize)
     if (low > 1 && cell - CellHeight(font, low - 1) < CellHeight(font, low) - cell)
         --low;
     font.setPixelSize(low);
+    return font;
+}
+
+bool FaceFits(const QFont& font, const FaceDate& date, int width)
+{
+    const QFontMetrics fm(font);
+    for (const FaceText& t : LayoutMonthFace(date, MetricsOf(font))) {
+        const int left = t.x - fm.horizontalAdvance(t.text) / 2;
+        if (left < 0 || left + fm.horizontalAdvance(t.text) > width)
+            return false;
+    }
+    return true;
+}
+
+QFont FittedFaceFont(QFont font, const FaceDate& date, int width)
+{
+    while (font.pixelSize() > kMinHeight && !FaceFits(font, date, width))
+        font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 

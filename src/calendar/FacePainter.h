@@ -11,9 +11,16 @@
 // size is the em height, a little less, so the pixel size whose cell comes closest is taken.
 // A negative size is the em height itself; 0 gives the usual default. Either height is kept
 // within 4 to 400 pixels: the profile may hold any number, and none of them may overflow or
-// ask the font engine for an absurd size. An empty face name gives the desktop's sans-serif
-// face.
+// ask the font engine for an absurd size. An empty face name gives the face's default,
+// "Arial".
 QFont FaceFont(const QString& family, int textSize);
+
+// Whether every text of the month's face lies within `width` pixels, as laid out with the font.
+bool FaceFits(const QFont& font, const FaceDate& date, int width);
+
+// The font, a pixel smaller at a time (down to 4), until the month's face fits `width`: a
+// face too wide for the skin is drawn smaller rather than cut off.
+QFont FittedFaceFont(QFont font, const FaceDate& date, int width);
 
 FaceMetrics MetricsOf(const QFont& font);
 

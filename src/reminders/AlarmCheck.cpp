@@ -58,7 +58,9 @@ void SortOldestFirst(std::vector<DueItem>& items)
 
 QString ReminderText(const DueItem& item, const QDate& today)
 {
-    const QString text = item.time + QStringLiteral("--") + item.matter;
+    // An imported event often has a title and no details: the title then stands in for them.
+    const QString& words = item.matter.isEmpty() ? item.title : item.matter;
+    const QString text = item.time + QStringLiteral("--") + words;
     return item.day < today ? DateKey(item.day) + QLatin1Char(' ') + text : text;
 }
 

@@ -48,8 +48,9 @@ struct DueItem {
 // Oldest first (by day, then time); items of the same minute keep the store's order.
 void SortOldestFirst(std::vector<DueItem>& items);
 
-// The popup's text for an item: its time, "--", its details; an item of an earlier day than
-// `today` names its day first ("12-31-2026 23:59--details").
+// The popup's text for an item: its time, "--", its details (its title when it has no
+// details); an item of an earlier day than `today` names its day first
+// ("12-31-2026 23:59--details").
 QString ReminderText(const DueItem& item, const QDate& today);
 
 // What tells a shown item apart from others, by its contents rather than its row id: a file

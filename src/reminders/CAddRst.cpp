@@ -206,19 +206,33 @@ CAddRst::Connection& CAddRst::Connect()
 
 QString CAddRst::ReadAction() const
 {
+    if (m_repeatingOnly)
+        return QStringLiteral("read the repeating items of");
     return m_dayKey ? QStringLiteral("read the items of %1 from").arg(*m_dayKey)
                     : QStringLiteral("read the items of");
 }
 
 void CAddRst::Open(const std::optional<QString>& dayKey)
 {
+    OpenRows(dayKey, false);
+}
+
+void CAddRst::OpenRepeating()
+{
+    OpenRows(std::nullopt, true);
+}
+
+void CAddRst::OpenRows(const std::optional<QString>& dayKey, bool repeatingOnly)
+{
     Close();
     m_dayKey = dayKey;
+    m_repeatingOnly = repeatingOnly;
     // The whole table is opened only to append.
-    const QString action = dayKey ? ReadAction() : QStringLiteral("open");
+    const bool reading = dayKey || repeatingOnly;
+    const QString action = reading ? ReadAction() : QStringLiteral("open");
     try {
-        Told(action, m_path, dayKey ? kUnchanged : kNotStored, [&] {
-            if (dayKey && !m_connection) {
+        Told(action, m_path, reading ? kUnchanged : kNotStored, [&] {
+            if (reading && !m_connection) {
                 // A file that is not there holds no items: reading it needs no driver and
                 // makes no file. (An append makes the file with its table.)
                 const auto target = Resolve();
@@ -253,6 +267,8 @@ void CAddRst::LoadPage(qint64 afterRowId)
         sql += QStringLiteral(" AND date = ?");
         values << *m_dayKey;
     }
+    if (m_repeatingOnly)
+        sql += QStringLiteral(" AND prepare IS NOT NULL AND prepare <> ''");
     sql += QStringLiteral(" ORDER BY rowid LIMIT %1").arg(kPageRows);
     if (!m_connection)
         return; // opened on a file that is not there: nothing to read

@@ -31,6 +31,8 @@ public:
 
     // The whole table (used to append), or with a DateKey the items of that day.
     void Open(const std::optional<QString>& dayKey = std::nullopt);
+    // The items that have a repeat rule, of every day.
+    void OpenRepeating();
     bool IsEOF() const;
     // True while open on the items of that day.
     bool IsOpenOn(const QString& dayKey) const { return m_open && m_dayKey == dayKey; }
@@ -76,6 +78,7 @@ private:
     struct Row;
     class Connection;
 
+    void OpenRows(const std::optional<QString>& dayKey, bool repeatingOnly);
     std::optional<DataSourceTarget> Resolve();
     Connection& Connect();
     QString ReadAction() const;
@@ -90,6 +93,7 @@ private:
     // The snapshot is the rows up to the highest row id at Open, read a page at a time so
     // that opening the whole table to append costs nothing.
     std::optional<QString> m_dayKey;
+    bool m_repeatingOnly = false;
     qint64 m_lastRowId = 0;
     std::vector<Row> m_rows; // the current page
     bool m_firstPage = true;

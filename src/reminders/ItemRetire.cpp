@@ -30,6 +30,35 @@ bool SeekItem(CAddRst& items, const DueItem& item)
         && items.m_matter == item.matter && items.m_wave == item.wave && items.m_prepare == item.prepare;
 }
 
+void MoveStaleRepeats(CAddRst& items, const QDateTime& start)
+{
+    const QDate windowStart = start.date().addDays(-kMissedDays);
+    // Read first: most starts find nothing to move, and then take no write lock.
+    std::vector<DueItem> stale;
+    for (items.OpenRepeating(); !items.IsEOF(); items.MoveNext()) {
+        const std::optional<QDate> day = ParseDateKey(items.m_date);
+        if (day && *day < windowStart)
+            stale.push_back({*day, items.m_time, items.m_title, items.m_matter, items.m_wave,
+                             items.GetBookmark(), items.m_prepare});
+    }
+    items.Close();
+    if (stale.empty())
+        return;
+    items.InTransaction([&] {
+        for (const DueItem& item : stale) {
+            // The first occurrence after the day before the window: on its first day or later.
+            const auto next = NextOccurrenceAfter(item.prepare, item.day, item.time, windowStart.addDays(-1),
+                                                  QStringLiteral("23:59"));
+            if (!next || !SeekItem(items, item))
+                continue;
+            items.Edit();
+            items.m_date = DateKey(next->date);
+            items.m_prepare = next->prepare;
+            items.Update();
+        }
+    });
+}
+
 void RetireItems(CAddRst& items, const std::vector<DueItem>& listed, const QDateTime& now)
 {
     items.InTransaction([&] {

@@ -19,6 +19,12 @@ struct DueItem;
 // the row at the bookmark is then another item's, or none.
 bool SeekItem(CAddRst& items, const DueItem& item);
 
+// At a start: a repeating item left on a day before the missed window (the program did not
+// run for longer than that) moves on to its first occurrence on or after the window's first
+// day, where the missed list shows it when that has passed, or else to its next one. Without
+// this it would never come again. One-off items stay as they are. One transaction.
+void MoveStaleRepeats(CAddRst& items, const QDateTime& start);
+
 // Retires the listed items (each found by SeekItem; one gone or changed meanwhile is passed
 // over) in one transaction: all of them, or on a failure none (StoreError).
 void RetireItems(CAddRst& items, const std::vector<DueItem>& listed, const QDateTime& now);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <limits>
@@ -54,6 +55,31 @@ TEST(FaceFont, ExtremeSizesAreKeptWithin4To400Pixels)
             EXPECT_NEAR(MetricsOf(font).tmHeight, c.cellHeight, 2) << c.size;
         }
     }
+}
+
+TEST(FaceFont, AnEmptyFaceNameIsDrawnInTheDefaultFace)
+{
+    const QFont unnamed = FaceFont(QString(), 20);
+    const QFont arial = FaceFont(QStringLiteral("Arial"), 20);
+    EXPECT_EQ(QFontInfo(unnamed).family(), QFontInfo(arial).family());
+    EXPECT_EQ(unnamed.pixelSize(), arial.pixelSize());
+}
+
+TEST(FaceFont, AFaceTooWideForTheSkinIsMadeSmallerToFit)
+{
+    const FaceDate december = FaceDateFrom(QDate(2026, 12, 16)); // a 31-day month, Sat filled
+    const int skinWidth = 310;                                     // the shipped skin's
+    const QFont fits = FaceFont(QStringLiteral("Arial"), 20);
+    EXPECT_EQ(FittedFaceFont(fits, december, skinWidth), fits) << "a face that fits is left as it is";
+
+    const QFont wide = FaceFont(QStringLiteral("Arial"), 40);
+    ASSERT_FALSE(FaceFits(wide, december, skinWidth));
+    const QFont fitted = FittedFaceFont(wide, december, skinWidth);
+    EXPECT_TRUE(FaceFits(fitted, december, skinWidth));
+    EXPECT_LT(fitted.pixelSize(), wide.pixelSize());
+    QFont oneLarger = fitted;
+    oneLarger.setPixelSize(fitted.pixelSize() + 1);
+    EXPECT_FALSE(FaceFits(oneLarger, december, skinWidth)) << "no smaller than it must be";
 }
 
 TEST(DrawFaceTexts, TextsAreCentredOnXWithTheirTopAtYInTheirRoleColour)

@@ -18,7 +18,7 @@ tree_files() { (cd "$1" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC
 
 expected="usr/bin/Tidewell
 usr/bin/tidewell
-usr/lib/tidewell/libtidewell-ical.so
+usr/lib/tidewell/modules/libtidewell-ical.so
 usr/share/applications/tidewell.desktop
 usr/share/doc/tidewell/changelog
 usr/share/doc/tidewell/copyright
@@ -117,6 +117,9 @@ if command -v lintian >/dev/null; then
   lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 \
     || { cat "$work/lintian.log" >&2; fail "lintian reports errors"; }
   cat "$work/lintian.log"
+  for tag in maintscript-calls-ldconfig hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro; do
+    if grep -q "$tag" "$work/lintian.log"; then fail "lintian warns $tag"; fi
+  done
 else
   echo "lintian is not installed: the package was not linted"
 fi

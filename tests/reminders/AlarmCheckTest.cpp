@@ -121,6 +121,23 @@ TEST(AlarmCheck, DueItemsComeOldestFirstAndAnEarlierDayIsNamedInThePopup)
     EXPECT_EQ(ReminderText(items[1], today), QStringLiteral("10:05--a"));
 }
 
+TEST(AlarmCheck, APopupWithoutDetailsShowsTheTitleInTheirPlace)
+{
+    const QDate today(2027, 1, 1);
+    const struct {
+        const char* title;
+        const char* matter;
+        const char* shown;
+    } cases[] = {{"Dentist", "", "16:46--Dentist"},
+                 {"Dentist", "Bring the card", "16:46--Bring the card"},
+                 {"", "", "16:46--"}};
+    for (const auto& c : cases) {
+        const DueItem item{today, QStringLiteral("16:46"), QString::fromUtf8(c.title), QString::fromUtf8(c.matter),
+                           {}, 1, {}};
+        EXPECT_EQ(ReminderText(item, today), QString::fromUtf8(c.shown)) << c.title << "|" << c.matter;
+    }
+}
+
 TEST(AlarmCheck, AnItemIsKnownByItsContentsNotItsPlaceInTheStore)
 {
     const DueItem item{QDate(2026, 12, 15), QStringLiteral("10:05"), QStringLiteral("t"),
@@ -555,6 +572,50 @@ TEST_F(AlarmCheckTest, RemindersMissedBeforeTheStartAreListedOnceAndDismissedOrK
                                    QStringLiteral("12-15-2026 11:00 to come ")}));
     EXPECT_TRUE(popups.isEmpty()); // no popup, no sound
     EXPECT_TRUE(fake.sound.played.isEmpty());
+}
+
+TEST_F(AlarmCheckTest, RepeatingItemsLeftBeforeTheMissedWindowComeAgain)
+{
+    // Away for months (the program starts at 10:04:50 on 12-15-2026; the window opens on
+    // 11-14-2026): a repeating item moves to its first occurrence in the window, or its next
+    // one to come, instead of staying behind for ever.
+    Add(QStringLiteral("08:00"), QStringLiteral("daily"), {}, QDate(2026, 5, 1), QStringLiteral("daily"));
+    Add(QStringLiteral("09:00"), QStringLiteral("weekly"), {}, QDate(2026, 9, 6), QStringLiteral("weekly"));
+    Add(QStringLiteral("12:00"), QStringLiteral("yearly"), {}, QDate(2020, 12, 20), QStringLiteral("yearly"));
+    Add(QStringLiteral("07:00"), QStringLiteral("monthly 31"), {}, QDate(2026, 1, 31), QStringLiteral("monthly"));
+    Add(QStringLiteral("07:00"), QStringLiteral("one-off"), {}, QDate(2026, 5, 1));
+
+    QStringList listed;
+    {
+        ModalDriver driver([&](QWidget& modal, int) {
+            auto* list = modal.findChild<QTableWidget*>(QStringLiteral("IDC_LIST"));
+            for (int r = 0; r < list->rowCount(); ++r)
+                listed << list->item(r, 0)->text() + QLatin1Char(' ') + list->item(r, 3)->text();
+            modal.findChild<QPushButton*>(QStringLiteral("IDC_KEEP"))->click();
+        });
+        OfferMissedReminders();
+        EXPECT_EQ(driver.Seen(), 1);
+    }
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("11-14-2026 daily"), QStringLiteral("11-15-2026 weekly"),
+                                   QStringLiteral("11-30-2026 monthly 31")}));
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("11-14-2026 08:00 daily daily"),
+                                   QStringLiteral("11-15-2026 09:00 weekly weekly"),
+                                   QStringLiteral("12-20-2026 12:00 yearly yearly"),
+                                   QStringLiteral("11-30-2026 07:00 monthly 31 monthly 31"),
+                                   QStringLiteral("5-1-2026 07:00 one-off ")}));
+    // Kept: at the next start they are in the window, and stay where they are.
+    calendar = std::make_unique<CCalendarDlg>(Services(), db.dir.path());
+    {
+        ModalDriver driver([&](QWidget& modal, int) {
+            modal.findChild<QPushButton*>(QStringLiteral("IDC_DISMISS"))->click();
+        });
+        OfferMissedReminders();
+    }
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("12-16-2026 08:00 daily daily"),
+                                   QStringLiteral("12-20-2026 09:00 weekly weekly"),
+                                   QStringLiteral("12-20-2026 12:00 yearly yearly"),
+                                   QStringLiteral("12-31-2026 07:00 monthly 31 monthly"),
+                                   QStringLiteral("5-1-2026 07:00 one-off ")}));
 }
 
 TEST_F(AlarmCheckTest, AThousandMissedAreListedOldestFirstAndAFailedDismissKeepsEveryOne)
