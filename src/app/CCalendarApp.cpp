@@ -54,7 +54,7 @@ bool CCalendarApp::InitInstance()
     const QDateTime started = m_platform.clock.Now();
     RegisterDataSource();
     ShowFirstRunWelcome();
-    CCalendarDlg calendar(m_platform, m_paths.resourceFolder, started);
+    CCalendarDlg calendar(m_platform, m_paths.resourceFolder, started, !m_paths.installed);
     m_calendar = &calendar;
     calendar.OfferMissedReminders();
     calendar.exec();

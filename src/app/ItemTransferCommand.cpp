@@ -19,7 +19,7 @@ CommandLine RunItemTransfer(const CommandLine& command, const RunPaths& paths, c
     else
         outcome = ExportICalendarFile(command.file, dataSources, now);
     result.exitCode = outcome.ok ? 0 : 1;
-    result.toStderr = !outcome.ok;
+    result.toStderr = !outcome.ok || outcome.wroteStandardOutput;
     result.text = outcome.message + QLatin1Char('\n');
     return result;
 }

@@ -51,10 +51,11 @@ const QString kSkinFileName = QStringLiteral("Image.bmp");
 } // namespace
 
 CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QDateTime programStart,
-                           QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
+                           bool skinFromCurrentFolder)
+    : QDialog(nullptr, Qt::Window | Qt::FramelessWindowHint),
       m_platform(platform),
       m_programFolder(std::move(programFolder)),
+      m_skinFromCurrentFolder(skinFromCurrentFolder),
       m_hIcon(ResourceIcon(IDR_MAINFRAME)),
       m_trayIcon(IDR_TRAY_MENU, platform.notifyIcon),
       m_rsItems(platform.dataSources),
@@ -135,21 +136,23 @@ void CCalendarDlg::OnSize()
 
 QString CCalendarDlg::SkinPath() const
 {
-    // The current directory first; then the program's own folder, since a program started
-    // from a launcher or at login has some other current directory.
-    if (QFileInfo::exists(kSkinFileName))
-        return kSkinFileName;
+    // The current directory first, where it may be; then the program's own folder, since a
+    // program started from a launcher or at login has some other current directory.
+    if (m_skinFromCurrentFolder && QFileInfo::exists(kSkinFileName))
+        return QDir::current().filePath(kSkinFileName);
     return QDir(m_programFolder).filePath(kSkinFileName);
 }
 
 void CCalendarDlg::RebuildFace()
 {
-    std::optional<QImage> skin = LoadSkinFile(SkinPath());
+    const QString skinPath = SkinPath();
+    std::optional<QImage> skin = LoadSkinFile(skinPath);
     if (!skin) {
         // Told once until a skin loads again: the same box at every try helps nobody.
         if (!m_skinErrorShown) {
             m_skinErrorShown = true;
-            m_platform.messageBox.Show(this, QStringLiteral("Error loading bitmap"),
+            m_platform.messageBox.Show(this, QStringLiteral("Error loading bitmap") + QLatin1Char('\n')
+                                           + QDir::toNativeSeparators(skinPath),
                                        QCoreApplication::applicationName(),
                                        MessageBox::Icon::None);
         }

@@ -30,10 +30,12 @@ class CCalendarDlg : public QDialog, public TrayWindow {
     Q_OBJECT
 
 public:
-    // `programFolder` is where the skin is looked for when the current directory has none.
-    // `programStart` is the first "previous check" (now, when not given).
+    // `programFolder` is where the skin is looked for: after the current directory when
+    // `skinFromCurrentFolder` (a portable copy, whose folder is where it runs), else alone (an
+    // installed program, started at login in the home folder, where any Image.bmp is some
+    // picture of the user's). `programStart` is the first "previous check" (now, when not given).
     CCalendarDlg(Platform platform, QString programFolder, QDateTime programStart = {},
-                 QWidget* parent = nullptr);
+                 bool skinFromCurrentFolder = true);
     ~CCalendarDlg() override;
 
     // Asks for a face rebuild once control returns to the event loop (the Settings dialog
@@ -117,6 +119,7 @@ private:
 
     Platform m_platform;
     QString m_programFolder;
+    bool m_skinFromCurrentFolder = true;
 
     PackedImage m_plainSkin; // the skin as loaded, for redrawing the face
     QImage m_hSkin;     // the skin with the face drawn into it

@@ -27,6 +27,9 @@ const char* const kCreateTable =
     "wave TEXT, delbool BOOLEAN, prepare TEXT)";
 // Keeps the day query as cheap with a million items as with ten.
 const char* const kCreateIndex = "CREATE INDEX IF NOT EXISTS addtable_date ON addtable (date)";
+// Only a table of the program's shape (at least its seven columns, which are read by position)
+// gets the index: another tool's table of the same name is left exactly as it is.
+const char* const kHasItemColumns = "SELECT count(*) >= 7 FROM pragma_table_info('addtable')";
 // Any index that starts with the date serves the day query, whatever its name.
 const char* const kHasDateIndex =
     "SELECT 1 FROM sqlite_master AS m, pragma_index_info(m.name) AS i "
@@ -153,6 +156,10 @@ private:
     // as before, only slower, and the next connection tries again.
     static void AddDateIndex(const QSqlDatabase& db)
     {
+        QSqlQuery shape(db);
+        if (!shape.exec(QLatin1String(kHasItemColumns)) || !shape.next() || !shape.value(0).toBool())
+            return;
+        shape.finish();
         QSqlQuery has(db);
         if (!has.exec(QLatin1String(kHasDateIndex)) || has.next())
             return;

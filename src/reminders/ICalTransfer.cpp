@@ -84,7 +84,14 @@ TransferOutcome ImportICalendarFile(const QString& path, const DataSources& data
     if (!reading.error.isEmpty())
         return {false, QStringLiteral("%1 Nothing was imported from %2.").arg(reading.error, path)};
     try {
-        return {true, ical->importSummary(Append(reading, dataSources))};
+        const ImportCounts counts = Append(reading, dataSources);
+        QString summary = ical->importSummary(counts);
+        // Said where: the item file may not be the one the user had in mind (an installed
+        // program keeps it in the data folder, not beside itself).
+        const auto target = dataSources.Resolve(QString::fromLatin1(CAddRst::kConnect));
+        if (counts.imported > 0 && target)
+            summary += QStringLiteral(" They are in %1.").arg(target->databasePath);
+        return {true, summary};
     } catch (const StoreError& error) {
         return {false, error.WithConsequence(nothing).Message()};
     }
@@ -105,6 +112,17 @@ TransferOutcome ExportICalendarFile(const QString& path, const DataSources& data
         return {false, error.WithConsequence(nothing).Message()};
     }
     const ICalWriting writing = ical->write(rows, now);
+    if (path == kStandardOutput) {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(writing.text) != writing.text.size() || !out.flush())
+            return {false, CouldNot(QStringLiteral("write"), QStringLiteral("standard output"), out.errorString(),
+                                    nothing)};
+        return {true, ical->exportSummary(writing, QStringLiteral("standard output")), true};
+    }
+    // Only a file is replaced: a device, a pipe or a folder at the path is someone else's.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        return {false, CouldNot(QStringLiteral("export to"), path, QStringLiteral("it is not a regular file"), nothing)};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(writing.text) != writing.text.size() || !file.commit())
         return {false, CouldNot(QStringLiteral("write"), path, file.errorString(), nothing)};

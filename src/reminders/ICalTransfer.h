@@ -9,7 +9,11 @@ class DataSources;
 struct TransferOutcome {
     bool ok = false;
     QString message;
+    bool wroteStandardOutput = false; // the export went there: its summary goes elsewhere
 };
+
+// The export's path that stands for standard output, so that an export can be piped.
+inline const QString kStandardOutput = QStringLiteral("-");
 
 // Appends the reminders of an iCalendar file to the item table in one transaction: all of
 // them, or none when the file or the store fails. Items already stored (same day, time,
@@ -17,5 +21,7 @@ struct TransferOutcome {
 // local time before which reminders count as past.
 TransferOutcome ImportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now);
 
-// Writes every stored item to an iCalendar file, which is replaced whole or not at all.
+// Writes every stored item to an iCalendar file, which is replaced whole or not at all, or to
+// standard output (kStandardOutput). A path that holds something other than a regular file
+// (or a link to one) is refused.
 TransferOutcome ExportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now);

@@ -128,7 +128,7 @@ TEST_F(CalendarWindowTest, WithoutASkinTheWindowKeepsItsTemplateGeometryAndSaysS
 {
     CCalendarDlg dlg(fake.Services(), programDir.path());
     ASSERT_EQ(fake.messageBox.shown.size(), 1u);
-    EXPECT_EQ(fake.messageBox.shown[0].text, QStringLiteral("Error loading bitmap"));
+    EXPECT_EQ(fake.messageBox.shown[0].text, QStringLiteral("Error loading bitmap\n") + ProgramSkin());
     EXPECT_EQ(fake.messageBox.shown[0].caption, QStringLiteral("Tidewell"));
     EXPECT_EQ(fake.messageBox.shown[0].icon, MessageBox::Icon::None);
     EXPECT_FALSE(dlg.isVisible());
@@ -178,6 +178,16 @@ TEST_F(CalendarWindowTest, TheSkinInTheCurrentDirectoryComesFirst)
     dlg.RequestRebuild();
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.size(), QSize(60, 60));
+}
+
+TEST_F(CalendarWindowTest, AnInstalledProgramTakesItsSkinFromItsOwnFolderOnly)
+{
+    // Started at login in the home folder: a picture there named Image.bmp is the user's.
+    ASSERT_TRUE(WriteBytes(WorkSkin(), SkinBmp(50, 50)));
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(60, 60)));
+    CCalendarDlg dlg(fake.Services(), programDir.path(), {}, false);
+    EXPECT_EQ(dlg.size(), QSize(60, 60));
+    EXPECT_TRUE(fake.messageBox.shown.empty());
 }
 
 TEST_F(CalendarWindowTest, ARebuildAskedForDuringARebuildRunsAfterItNotInsideIt)
@@ -250,7 +260,7 @@ TEST_F(CalendarWindowTest, AtMidnightTheFaceFollowsTheDateWhereTheUserPutIt)
     EXPECT_NE(dlg.Skin(), before);
     EXPECT_EQ(dlg.Skin().size(), before.size());
     for (const auto& shown : fake.messageBox.shown)
-        EXPECT_NE(shown.text, QStringLiteral("Error loading bitmap"));
+        EXPECT_FALSE(shown.text.startsWith(QStringLiteral("Error loading bitmap")));
 }
 
 TEST_F(CalendarWindowTest, TheCalendarsRunOutlivesHidingAndNeverBlocksOtherWindows)

@@ -496,4 +496,15 @@ TEST(CAddRst, AnOlderFileGetsTheDateIndexAtItsFirstOpenAndNothingElseChanges)
                         .contains(QStringLiteral("readonly")));
         EXPECT_TRUE(db.Sql(indexes).isEmpty());
     }
+    {
+        // Another tool's table of the same name, of another shape: nothing can be stored in
+        // it, and nothing of it changes, not even by an index.
+        ItemDatabase db;
+        const QString foreign = QStringLiteral("CREATE TABLE addtable (date TEXT, time TEXT, note TEXT)");
+        db.Sql(foreign);
+        CAddRst rs(db.sources);
+        EXPECT_FALSE(StoreFailure([&] { Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("11:00")); }).isEmpty());
+        EXPECT_TRUE(db.Sql(indexes).isEmpty());
+        EXPECT_EQ(db.Sql(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'addtable'")), QStringList{foreign});
+    }
 }

@@ -86,7 +86,8 @@ TEST(ICalTransfer, ImportAppendsOnceAndTellsWhatItSkipped)
     const TransferOutcome first = ImportICalendarFile(Fixture("alarms.ics"), db.sources, kNow);
     EXPECT_TRUE(first.ok);
     EXPECT_EQ(first.message, QStringLiteral("Imported 8 reminders, skipped 1 (past), 1 (already there), "
-                                            "2 (cancelled or done), 2 (no date)."));
+                                            "2 (cancelled or done), 2 (no date). They are in %1.")
+                                 .arg(db.Path()));
     const QStringList rows = Rows(db);
     EXPECT_EQ(rows.size(), 9);
     EXPECT_TRUE(rows.contains(QStringLiteral("3-13-2030|09:45|Bell|Ring, then go|/home/ann/My Bell.wav|")));
@@ -180,7 +181,7 @@ TEST(ICalTransfer, ExportThenImportIntoAnEmptyStoreGivesTheSameItems)
     ItemDatabase target;
     const TransferOutcome imported = ImportICalendarFile(path, target.sources, kNow);
     EXPECT_TRUE(imported.ok);
-    EXPECT_EQ(imported.message, QStringLiteral("Imported 8 reminders."));
+    EXPECT_EQ(imported.message, QStringLiteral("Imported 8 reminders. They are in %1.").arg(target.Path()));
     EXPECT_EQ(Rows(target), Rows(source).mid(0, static_cast<qsizetype>(kItems.size())));
 }
 

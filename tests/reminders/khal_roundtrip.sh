@@ -75,7 +75,7 @@ END:VEVENT
 END:VCALENDAR
 EOF
 out=$("$work/first/Tidewell" --import "$work/in.ics") || fail "Tidewell --import failed"
-expect_equal "the import's summary" "Imported 3 reminders." "$out"
+expect_equal "the import's summary" "Imported 3 reminders. They are in $work/first/calendar.dat." "$out"
 out=$("$work/first/Tidewell" --export "$work/tidewell.ics") || fail "Tidewell --export failed"
 expect_equal "the export's summary" "Exported 3 reminders to $work/tidewell.ics." "$out"
 
