@@ -1,5 +1,6 @@
 #include "CCheckItemsDlg.h"
 
+#include "BackgroundImport.h"
 #include "ICalTransfer.h"
 #include "ItemKeys.h"
 #include "RepeatRule.h"
@@ -82,7 +83,7 @@ void CCheckItemsDlg::OnImport()
     const auto chosen = m_platform.commonDialogs.ChooseOpenFile(this, kICalendarFilter, QStringLiteral("*.ics"));
     if (!chosen)
         return;
-    TellOutcome(ImportICalendarFile(*chosen, m_platform.dataSources, m_platform.clock.Now()));
+    TellOutcome(ImportInBackground(this, *chosen, m_platform.dataSources, m_platform.clock.Now()));
     OnShowItems(); // the picked day may have new items
 }
 

@@ -37,8 +37,11 @@ QString CouldNot(const QString& what, const QString& path, const QString& why, c
         .arg(QCoreApplication::applicationName(), what, path, why, consequence);
 }
 
+// Thrown inside the transaction when the import was cancelled meanwhile: it rolls back.
+struct Cancelled {};
+
 // Appends what was read; returns the counts with the imported and duplicate ones filled in.
-ImportCounts Append(const ICalReading& reading, const DataSources& dataSources)
+ImportCounts Append(const ICalReading& reading, const DataSources& dataSources, const std::atomic<bool>* cancelled)
 {
     ImportCounts counts = reading.counts;
     CAddRst items(dataSources);
@@ -56,12 +59,15 @@ ImportCounts Append(const ICalReading& reading, const DataSources& dataSources)
             AppendItem(items, row);
             ++counts.imported;
         }
+        if (cancelled && *cancelled)
+            throw Cancelled{};
     });
     return counts;
 }
 } // namespace
 
-TransferOutcome ImportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now)
+TransferOutcome ImportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now,
+                                    const std::atomic<bool>* cancelled)
 {
     const QString nothing = QStringLiteral("Nothing was imported.");
     const QFileInfo info(path);
@@ -83,8 +89,11 @@ TransferOutcome ImportICalendarFile(const QString& path, const DataSources& data
     const ICalReading reading = ical->read(text, now);
     if (!reading.error.isEmpty())
         return {false, QStringLiteral("%1 Nothing was imported from %2.").arg(reading.error, path)};
+    const TransferOutcome wasCancelled{false, QStringLiteral("The import of %1 was cancelled. %2").arg(path, nothing)};
+    if (cancelled && *cancelled)
+        return wasCancelled;
     try {
-        const ImportCounts counts = Append(reading, dataSources);
+        const ImportCounts counts = Append(reading, dataSources, cancelled);
         QString summary = ical->importSummary(counts);
         // Said where: the item file may not be the one the user had in mind (an installed
         // program keeps it in the data folder, not beside itself).
@@ -94,6 +103,8 @@ TransferOutcome ImportICalendarFile(const QString& path, const DataSources& data
         return {true, summary};
     } catch (const StoreError& error) {
         return {false, error.WithConsequence(nothing).Message()};
+    } catch (const Cancelled&) {
+        return wasCancelled;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <atomic>
+
 class DataSources;
 
 // What an import or export tells the user: its summary, or why nothing was done.
@@ -19,7 +21,10 @@ inline const QString kStandardOutput = QStringLiteral("-");
 // them, or none when the file or the store fails. Items already stored (same day, time,
 // title and details) are skipped, so a second import of a file adds nothing. `now` is the
 // local time before which reminders count as past.
-TransferOutcome ImportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now);
+// `cancelled`, when given, is looked at before anything is stored: once it is set, nothing is.
+// Safe on any thread: every call has its own connection to the item file.
+TransferOutcome ImportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now,
+                                    const std::atomic<bool>* cancelled = nullptr);
 
 // Writes every stored item to an iCalendar file, which is replaced whole or not at all, or to
 // standard output (kStandardOutput). A path that holds something other than a regular file

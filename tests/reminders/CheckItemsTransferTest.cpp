@@ -1,4 +1,5 @@
 // The Import... and Export... buttons of Check Items, against a real item file.
+#include "reminders/BackgroundImport.h"
 #include "reminders/CCheckItemsDlg.h"
 
 #include "support/Child.h"
@@ -8,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 TEST(CheckItemsTransfer, ImportAndExportChooseAFileAndTellWhatTheyDid)
 {
@@ -49,4 +52,33 @@ TEST(CheckItemsTransfer, ImportAndExportChooseAFileAndTellWhatTheyDid)
     EXPECT_EQ(fake.messageBox.shown[2].icon, MessageBox::Icon::Stop);
     EXPECT_TRUE(fake.messageBox.shown[2].text.contains(QLatin1String("Nothing was imported")));
     EXPECT_EQ(Child<QTableWidget>(dlg, "IDC_LIST")->rowCount(), 5);
+}
+
+// The file is read and stored on a thread of its own: the caller's loop goes on meanwhile (the
+// progress box shows and takes a click), and Cancel leaves the item file as it was.
+TEST(CheckItemsTransfer, AnImportRunsBesideTheEventLoopAndCancelStoresNothing)
+{
+    ItemDatabase db;
+    db.Sql(QStringLiteral("CREATE TABLE addtable (date TEXT, time TEXT, title TEXT, matter TEXT, wave TEXT, "
+                          "delbool BOOLEAN, prepare TEXT)"));
+    db.Sql(QStringLiteral("BEGIN IMMEDIATE")); // another program writes: the import waits for it
+    QWidget parent;
+    bool cancelClicked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* progress = parent.findChild<QProgressDialog*>();
+        if (cancelClicked || !progress || !progress->isVisible())
+            return;
+        progress->findChild<QPushButton*>()->click();
+        cancelClicked = true;
+        db.Sql(QStringLiteral("ROLLBACK")); // the other program is done: the import may go on
+    });
+    poll.start(10);
+    const TransferOutcome outcome = ImportInBackground(&parent, QStringLiteral(TIDEWELL_ICS_DIR "/alarms.ics"),
+                                                       db.sources, QDateTime(QDate(2030, 3, 13), QTime(8, 0)));
+    poll.stop();
+    EXPECT_TRUE(cancelClicked);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.message.contains(QLatin1String("cancelled"))) << outcome.message.toStdString();
+    EXPECT_TRUE(db.Sql(QStringLiteral("SELECT title FROM addtable")).isEmpty());
 }
