@@ -180,33 +180,29 @@ menu_at() {
   return 1
 }
 
-# Chooses an entry of an open menu by its key. The menu takes the keyboard once it is mapped,
-# a moment after it shows: a key that came before went elsewhere, so it is given again while
-# the menu stays open.
-menu_key() { # menu window, key
+# Does something to an open menu (a key, a click) until the menu is gone: again, up to 20
+# times, while it stays open.
+until_menu_gone() { # menu window, command...
+  local menu=$1
+  shift
   for _ in $(seq 1 20); do
-    xdotool key "$2"
+    "$@"
     for _ in 1 2 3 4 5; do
-      xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+      xwininfo -id "$menu" 2>/dev/null | grep -q IsViewable || return 0
       sleep 0.1
     done
   done
   return 1
 }
 
+# Chooses an entry of an open menu by its key. The menu takes the keyboard once it is mapped,
+# a moment after it shows: a key that came before went elsewhere, so it is given again.
+menu_key() { until_menu_gone "$1" xdotool key "$2"; }
+
 # Closes an open menu with a click on an empty spot at the screen's left edge: a menu closes at
-# a click outside it. Not with Escape: until the menu takes the keyboard, a moment after it
-# shows, a key goes to the focused window, and Escape on the calendar ends the program.
-close_menu() { # menu window
-  for _ in $(seq 1 20); do
-    xdotool mousemove 5 300 click 1
-    for _ in 1 2 3 4 5; do
-      xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
-      sleep 0.1
-    done
-  done
-  return 1
-}
+# a click outside it. Not with Escape: until the menu takes the keyboard, a key goes to the
+# focused window, and Escape on the calendar ends the program.
+close_menu() { until_menu_gone "$1" xdotool mousemove 5 300 click 1; }
 
 # Exit from the menu at a point (the tray icon): the program ends with status 0.
 exit_through_menu() {
