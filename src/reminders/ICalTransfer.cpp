@@ -105,6 +105,8 @@ TransferOutcome ExportICalendarFile(const QString& path, const DataSources& data
         return {false, error.WithConsequence(nothing).Message()};
     }
     const ICalWriting writing = ical->write(rows, now);
+    if (!writing.error.isEmpty())
+        return {false, QStringLiteral("%1 Nothing was exported to %2.").arg(writing.error, path)};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(writing.text) != writing.text.size() || !file.commit())
         return {false, CouldNot(QStringLiteral("write"), path, file.errorString(), nothing)};

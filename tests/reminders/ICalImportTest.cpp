@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QMap>
 
+#include <tuple>
+
 namespace {
 const QDateTime kNow(QDate(2030, 1, 10), QTime(12, 0));
 
@@ -83,7 +85,7 @@ TEST(ICalImport, TimesInZonesAndUtcBecomeLocalTime)
                  {"Zone of the file", "6-15-2030", "02:00"}});
 }
 
-TEST(ICalImport, TheFirstAlarmGivesTheMinuteAllDayItemsRemindAtNine)
+TEST(ICalImport, TheEarliestAlarmGivesTheMinute)
 {
     const ICalReading reading = Read(Fixture("alarms.ics"));
     const auto items = ByTitle(reading);
@@ -91,8 +93,8 @@ TEST(ICalImport, TheFirstAlarmGivesTheMinuteAllDayItemsRemindAtNine)
                         {"Before the end", "3-13-2030", "10:50"},
                         {"At a set moment", "3-13-2030", "08:00"},
                         {"All day", "3-12-2030", "09:00"},
-                        {"All day, the evening before", "3-11-2030", "09:00"},
-                        {"First alarm counts", "3-13-2030", "09:55"},
+                        {"All day, the evening before", "3-11-2030", "18:00"},
+                        {"Earliest alarm counts", "3-13-2030", "09:00"}, // listed after one 5 minutes before
                         {"Bell", "3-13-2030", "09:45"},
                         {"Not a wave", "3-13-2030", "10:00"},
                         {"Task", "3-14-2030", "17:00"}});
@@ -105,15 +107,117 @@ TEST(ICalImport, TheFirstAlarmGivesTheMinuteAllDayItemsRemindAtNine)
     EXPECT_EQ(reading.counts.endDropped + reading.counts.nextOnly, 0);
 }
 
+// An all-day event's alarm counts on the wall clock from the day's midnight, as it does in
+// the calendar that set it, wherever local time is; a moment stays a moment. 09:00 is only
+// for an all-day event without an alarm.
+TEST(ICalImport, AllDayAlarmsCountFromTheDaysMidnight)
+{
+    const auto expect = [](const char* zone, Expected setMoment) {
+        ExpectItems(ByTitle(Read(Fixture("allday.ics"), kNow, zone)),
+                    {{"At five that day", "3-12-2030", "17:00"},
+                     {"Half an hour before", "3-11-2030", "23:30"},
+                     {"Birthday at eight", "1-15-2030", "08:00", "yearly"},
+                     {"Without an alarm", "3-12-2030", "09:00"},
+                     setMoment});
+    };
+    expect("Europe/Berlin", {"At a set moment", "3-12-2030", "00:00"});
+    expect("America/New_York", {"At a set moment", "3-11-2030", "19:00"});
+}
+
+// An event still to come whose alarm's minute has gone is reminded of at the next minute
+// (its start would leave no time to get ready), and the summary says so; an event that has
+// begun is past. A series whose alarm has gone for its coming occurrence keeps its rule for
+// the ones after.
+TEST(ICalImport, AnEventStillToComeWhoseAlarmHasGoneRemindsAtTheNextMinute)
+{
+    const QByteArray alarm2DaysBefore =
+        "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-P2D\r\nEND:VALARM\r\n";
+    const ICalReading reading = Read(Calendar(
+        "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;TZID=Europe/Berlin:20300111T100000\r\nSUMMARY:Meeting tomorrow\r\n"
+        + alarm2DaysBefore + "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:2\r\nDTSTART;VALUE=DATE:20300111\r\nSUMMARY:Trip tomorrow\r\n" + alarm2DaysBefore
+        + "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:3\r\nDTSTART;TZID=Europe/Berlin:20300111T100000\r\nRRULE:FREQ=WEEKLY\r\n"
+        "SUMMARY:Weekly from tomorrow\r\n" + alarm2DaysBefore + "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:4\r\nDTSTART;TZID=Europe/Berlin:20300110T113000\r\nSUMMARY:Begun\r\n"
+        "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT1H\r\nEND:VALARM\r\nEND:VEVENT\r\n"));
+    EXPECT_EQ(reading.error, QString());
+    std::vector<std::tuple<QString, QString, QString, QString>> items;
+    for (const ItemRow& item : reading.items)
+        items.emplace_back(item.title, item.date, item.time, item.prepare);
+    const auto row = [](const char* title, const char* date, const char* time, const char* prepare = "") {
+        return std::tuple{QString::fromUtf8(title), QString::fromUtf8(date), QString::fromUtf8(time),
+                          QString::fromUtf8(prepare)};
+    };
+    EXPECT_EQ(items, (std::vector{row("Meeting tomorrow", "1-10-2030", "12:01"), row("Trip tomorrow", "1-10-2030", "12:01"),
+                                  row("Weekly from tomorrow", "1-10-2030", "12:01"),
+                                  row("Weekly from tomorrow", "1-16-2030", "10:00", "weekly")}));
+    EXPECT_EQ(reading.counts.late, 3);
+    EXPECT_EQ(reading.counts.past, 1);
+
+    // At the day's last minute, the next one is tomorrow's first.
+    const ICalReading lastMinute = Read(Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART;TZID=Europe/Berlin:20300111T100000\r\n"
+                                                 "SUMMARY:Meeting\r\n" + alarm2DaysBefore + "END:VEVENT\r\n"),
+                                        QDateTime(QDate(2030, 1, 10), QTime(23, 59, 30)));
+    ASSERT_EQ(lastMinute.items.size(), 1u);
+    EXPECT_EQ(lastMinute.items[0].date, QStringLiteral("1-11-2030"));
+    EXPECT_EQ(lastMinute.items[0].time, QStringLiteral("00:00"));
+}
+
+// A date, time or length that no calendar has is refused, never moved to a day that exists.
+TEST(ICalImport, InvalidDatesTimesAndAlarmsAreRefused)
+{
+    const QByteArray start = "DTSTART;TZID=Europe/Berlin:20300301T100000\r\n";
+    const struct {
+        const char* name;
+        QByteArray lines;
+    } cases[] = {
+        {"30 February", "DTSTART;TZID=Europe/Berlin:20300230T100000\r\n"},
+        {"month 13", "DTSTART:20301301T100000Z\r\n"},
+        {"hour 25", "DTSTART:20300301T250000\r\n"},
+        {"minute 60", "DTSTART:20300301T106000\r\n"},
+        {"an all-day 31 April", "DTSTART;VALUE=DATE:20300431\r\n"},
+        {"a due 30 February", "DUE:20300230T100000Z\r\n"},
+        {"an alarm 99999999 weeks before", start + "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-P99999999W\r\nEND:VALARM\r\n"},
+        {"an alarm on 30 February",
+         start + "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:20300230T100000Z\r\nEND:VALARM\r\n"},
+        {"an end in month 13",
+         start + "DTEND:20301301T100000Z\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;RELATED=END:-PT5M\r\nEND:VALARM\r\n"},
+        {"a length of 99999999 weeks",
+         start + "DURATION:P99999999W\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;RELATED=END:-PT5M\r\nEND:VALARM\r\n"},
+        {"a series until 30 February", start + "RRULE:FREQ=DAILY;UNTIL=20300230T000000Z\r\n"},
+        {"an exception on 30 February", start + "RRULE:FREQ=DAILY\r\nEXDATE;TZID=Europe/Berlin:20300230T100000\r\n"},
+        {"a moved occurrence of 31 April", "RECURRENCE-ID:20300431T100000Z\r\n" + start},
+    };
+    for (const auto& c : cases) {
+        const bool task = QByteArray(c.lines).startsWith("DUE");
+        const QByteArray kind = task ? "VTODO" : "VEVENT";
+        const ICalReading reading =
+            Read(Calendar("BEGIN:" + kind + "\r\nUID:1\r\nSUMMARY:x\r\n" + c.lines + "END:" + kind + "\r\n"));
+        EXPECT_EQ(reading.error, QString()) << c.name;
+        EXPECT_TRUE(reading.items.empty()) << c.name << ": " << (reading.items.empty() ? "" : reading.items[0].date.toStdString());
+        EXPECT_EQ(reading.counts.invalid, 1) << c.name;
+    }
+    ImportCounts counts;
+    counts.imported = 2;
+    counts.invalid = 3;
+    EXPECT_EQ(ImportSummary(counts), QStringLiteral("Imported 2 reminders, skipped 3 (invalid)."));
+}
+
 // Each kept rule becomes the item's repeat rule at its first occurrence after now (one the
-// file leaves out or moves is passed over); its end is dropped and counted. Other rules give
-// their next occurrence only.
+// file leaves out or moves is passed over), with the day of its last occurrence where the
+// series ends; a series whose next occurrence is its last is a one-off. A series that leaves
+// out an occurrence still to come, and other rules, give their next occurrence only.
 TEST(ICalImport, RepeatRulesAreKeptOrGiveTheNextOccurrence)
 {
     const ICalReading reading = Read(Fixture("rules.ics"));
     ExpectItems(ByTitle(reading), {{"Daily", "1-11-2030", "08:00", "daily"},
-                                   {"Weekly ten times", "1-14-2030", "09:00", "weekly"},
-                                   {"Monthly until December", "1-31-2030", "10:00", "monthly"},
+                                   {"Weekly ten times", "1-14-2030", "09:00", "weekly until 3-11-2030"},
+                                   // the months with a 31st, as libical counts them
+                                   {"Monthly until December", "1-31-2030", "10:00", "monthly until 10-31-2030"},
+                                   {"Weekly until 1 March", "1-14-2030", "09:00", "weekly until 2-25-2030"},
+                                   {"Daily once", "1-15-2030", "08:00"},
+                                   {"Last of three ahead", "1-11-2030", "08:00"},
                                    {"Yearly on a leap day", "2-29-2032", "10:00", "yearly"},
                                    {"Weekly on its own weekday", "1-15-2030", "09:00", "weekly"},
                                    {"Last day of the month", "1-31-2030", "10:00", "monthly"},
@@ -124,12 +228,15 @@ TEST(ICalImport, RepeatRulesAreKeptOrGiveTheNextOccurrence)
                                    {"Weekly but not next week", "1-21-2030", "09:00", "weekly"},
                                    {"Standup", "1-22-2030", "10:00", "weekly"},
                                    {"Standup moved a day", "1-16-2030", "11:00"},
+                                   {"Weekly but not in two weeks", "1-14-2030", "09:00"},
+                                   {"Review", "1-15-2030", "10:00"},
                                    {"Every other week", "1-15-2030", "09:00"},
                                    {"Second Monday", "1-14-2030", "09:00"},
                                    {"Hourly", "1-10-2030", "13:00"}});
-    EXPECT_EQ(reading.counts.endDropped, 2);
-    EXPECT_EQ(reading.counts.nextOnly, 3);
-    EXPECT_EQ(reading.counts.past, 2); // both series ended before now
+    EXPECT_EQ(reading.counts.endDropped, 0);
+    EXPECT_EQ(reading.counts.nextOnly, 5);
+    EXPECT_EQ(reading.counts.past, 2);      // both series ended before now
+    EXPECT_EQ(reading.counts.cancelled, 1); // the review left out
 }
 
 TEST(ICalImport, TheCurrentMinuteIsPastAndDetailsAreCutOnACharacterBoundary)
