@@ -415,7 +415,10 @@ private:
     // rule and the whole file may take.
     class Steps {
     public:
-        Steps(Reader& reader, const Exclusions& excluded) : m_reader(reader), m_excluded(excluded) {}
+        Steps(Reader& reader, const Exclusions& excluded, const icalrecurrencetype& rule, const icaltimetype& start)
+            : m_reader(reader), m_excluded(excluded), m_rule(rule), m_start(start)
+        {
+        }
 
         // The next occurrence; a null time at the series' end or when the steps ran out.
         icaltimetype Next(icalrecur_iterator* iterator)
@@ -423,7 +426,7 @@ private:
             while (m_left > 0 && m_reader.m_stepsLeft > 0) {
                 --m_left;
                 --m_reader.m_stepsLeft;
-                const icaltimetype next = icalrecur_iterator_next(iterator);
+                const icaltimetype next = AtStartTime(icalrecur_iterator_next(iterator));
                 if (icaltime_is_null_time(next)
                     || std::none_of(m_excluded.begin(), m_excluded.end(),
                                     [&](const icaltimetype& e) { return icaltime_compare(e, next) == 0; }))
@@ -435,8 +438,26 @@ private:
         bool RanOut() const { return m_ranOut; }
 
     private:
+        // libical moves an occurrence that falls in the hour the clock skips in spring an hour
+        // on. In the local zone, a rule by the day or longer that names no hour, minute or
+        // second keeps its start's time on every day, as an item does: the clock shows it then.
+        icaltimetype AtStartTime(icaltimetype t) const
+        {
+            if (icaltime_is_null_time(t) || t.is_date || !m_reader.IsLocalZone(m_start.zone)
+                || m_rule.freq < ICAL_DAILY_RECURRENCE || m_rule.freq > ICAL_YEARLY_RECURRENCE
+                || m_rule.by_hour[0] != ICAL_RECURRENCE_ARRAY_MAX || m_rule.by_minute[0] != ICAL_RECURRENCE_ARRAY_MAX
+                || m_rule.by_second[0] != ICAL_RECURRENCE_ARRAY_MAX)
+                return t;
+            t.hour = m_start.hour;
+            t.minute = m_start.minute;
+            t.second = m_start.second;
+            return t;
+        }
+
         Reader& m_reader;
         const Exclusions& m_excluded;
+        const icalrecurrencetype& m_rule;
+        const icaltimetype& m_start;
         int m_left = kMaxSteps;
         bool m_ranOut = false;
     };
@@ -455,7 +476,7 @@ private:
             if (icaltime_compare(begin, start) > 0)
                 icalrecur_iterator_set_start(iterator.get(), begin);
         }
-        Steps steps(*this, excluded);
+        Steps steps(*this, excluded, rule, start);
         for (;;) {
             const icaltimetype next = steps.Next(iterator.get());
             if (icaltime_is_null_time(next))

@@ -1,6 +1,7 @@
 // The mapping of iCalendar text to items, without a store. The suite runs with
 // TZ=Europe/Berlin, so local time is Berlin time.
 #include "reminders/ICalImport.h"
+#include "reminders/ICalText.h"
 #include "reminders/ICalZones.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,10 @@ TEST(ICalImport, AnEventStillToComeWhoseAlarmHasGoneRemindsAtTheNextMinute)
                                   row("Weekly from tomorrow", "1-16-2030", "10:00", "weekly")}));
     EXPECT_EQ(reading.counts.late, 3);
     EXPECT_EQ(reading.counts.past, 1);
+    ImportCounts counts;
+    counts.imported = counts.late = 1;
+    EXPECT_EQ(ImportSummary(counts), QStringLiteral("Imported 1 reminder. 1 event is still to come but its alarm time "
+                                                    "has passed: it reminds at the next minute."));
 
     // At the day's last minute, the next one is tomorrow's first.
     const ICalReading lastMinute = Read(Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART;TZID=Europe/Berlin:20300111T100000\r\n"
@@ -291,6 +296,77 @@ TEST(ICalImport, BadFilesAreRefusedWithTheirReason)
         EXPECT_TRUE(reading.error.contains(QLatin1String(c.reason))) << c.name << ": " << reading.error.toStdString();
         EXPECT_TRUE(reading.items.empty()) << c.name;
     }
+}
+
+// A zone of the file's own whose clock changes libical would work out without end (its
+// changes are expanded from the first observance on, all at once) is refused with its
+// reason; a zone that changes once a year is used.
+TEST(ICalImport, ZonesThatChangeTheClockTooOftenAreRefused)
+{
+    const auto zone = [](const QByteArray& name, const QByteArray& rule) {
+        return "BEGIN:VTIMEZONE\r\nTZID:" + name
+            + "\r\nBEGIN:STANDARD\r\nDTSTART:16011028T030000\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\n"
+              "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nEND:STANDARD\r\n"
+              "BEGIN:DAYLIGHT\r\nDTSTART:16010325T020000\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nRRULE:"
+            + rule + "\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+    };
+    const QByteArray event = "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;TZID=Odd:20300301T100000\r\nSUMMARY:x\r\nEND:VEVENT\r\n";
+    const QByteArray yearly = "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU";
+    QByteArray manyZones;
+    for (int i = 0; i < 260; ++i)
+        manyZones += zone("Zone " + QByteArray::number(i), yearly);
+    QByteArray everyMinute = "FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=1;BYHOUR=0,1,2,3;BYMINUTE=0";
+    for (int minute = 1; minute < 60; ++minute)
+        everyMinute += ',' + QByteArray::number(minute);
+    const struct {
+        const char* name;
+        QByteArray zones;
+        const char* reason;
+    } cases[] = {
+        {"by the hour", zone("Odd", "FREQ=HOURLY"), "\"Odd\" changes its clock by a rule that repeats hourly, not yearly"},
+        {"by the minute", zone("Odd", "FREQ=MINUTELY"), "repeats minutely, not yearly"},
+        {"by the second until 2030", zone("Odd", "FREQ=SECONDLY;UNTIL=20300101T000000Z"), "repeats secondly"},
+        {"yearly, but every minute of a morning", zone("Odd", everyMinute), "\"Odd\" changes its clock more than 6 times a year"},
+        {"many zones", manyZones + zone("Odd", yearly), "time zones change their clocks more than 500000 times in all"},
+    };
+    for (const auto& c : cases) {
+        const ICalReading reading = Read(Calendar(c.zones + event));
+        EXPECT_TRUE(reading.error.contains(QLatin1String(c.reason))) << c.name << ": " << reading.error.toStdString();
+        EXPECT_TRUE(reading.items.empty()) << c.name;
+    }
+    ExpectItems(ByTitle(Read(Calendar(zone("Odd", yearly) + event))), {{"x", "3-1-2030", "10:00"}});
+}
+
+// libical's parser takes the text in pieces of its buffer's size: each piece ends with its
+// line or fills the buffer; in a text without any LF, a CR ends a line.
+TEST(ICalText, TheParserIsFedPieceByPiece)
+{
+    const struct {
+        QByteArray text;
+        size_t size;
+        QList<QByteArray> pieces;
+    } cases[] = {
+        {"A:1\r\nB:2\n", 80, {"A:1\r\n", "B:2\n"}},
+        {"ABCDEFG\nH", 4, {"ABC", "DEF", "G\n", "H"}},
+        {"A:1\rB:2\r", 80, {"A:1\n", "B:2\n"}},
+        {"A:1\rB\n", 80, {"A:1\rB\n"}}, // with LFs about, a CR is the text's own
+    };
+    for (const auto& c : cases) {
+        ICalTextFeed feed{c.text.constData(), c.text.constData() + c.text.size(), !c.text.contains('\n')};
+        QList<QByteArray> pieces;
+        std::vector<char> buffer(c.size);
+        while (const char* piece = NextICalPiece(buffer.data(), buffer.size(), &feed))
+            pieces << QByteArray(piece);
+        EXPECT_EQ(pieces, c.pieces) << c.text.toStdString();
+    }
+
+    // A line of 10 MB is read whole (bench/ical_bench measures how fast).
+    const QByteArray details(10 * 1024 * 1024, 'd');
+    const ICalReading reading = Read(Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20300301T100000Z\r\nDESCRIPTION:" + details
+                                              + "\r\nSUMMARY:long\r\nEND:VEVENT\r\n"));
+    ASSERT_EQ(reading.items.size(), 1u) << reading.error.toStdString();
+    EXPECT_EQ(reading.items[0].title, QStringLiteral("long"));
+    EXPECT_EQ(reading.items[0].matter, QString(254, QLatin1Char('d')));
 }
 
 TEST(ICalImport, TheSummarySaysWhatWasSkippedAndWhatRulesLost)
