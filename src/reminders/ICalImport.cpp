@@ -64,15 +64,16 @@ bool IsRealTime(const icaltimetype& t)
     if (t.year < 1 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1
         || t.day > icaltime_days_in_month(t.month, t.year))
         return false;
-    return t.is_date || (t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 && t.second <= 60);
+    return t.is_date
+        || (t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 && t.second <= 60);
 }
 
 // A duration in seconds, counted wide: libical's own count overflows an int beyond 68 years
 // (-P99999999W would land in 2081). nullopt for one beyond that.
 std::optional<qint64> Seconds(const icaldurationtype& d)
 {
-    const qint64 seconds =
-        ((static_cast<qint64>(d.weeks) * 7 + d.days) * 24 + d.hours) * 3600 + static_cast<qint64>(d.minutes) * 60 + d.seconds;
+    const qint64 days = static_cast<qint64>(d.weeks) * 7 + d.days;
+    const qint64 seconds = ((days * 24 + d.hours) * 60 + d.minutes) * 60 + d.seconds;
     if (seconds > std::numeric_limits<int>::max())
         return std::nullopt;
     return d.is_neg ? -seconds : seconds;
@@ -344,7 +345,8 @@ private:
         return earliest;
     }
 
-    std::optional<Alarm> AlarmOf(icalproperty* trigger, icalcomponent* item, const icaltimetype& base, bool isTask) const
+    std::optional<Alarm> AlarmOf(icalproperty* trigger, icalcomponent* item, const icaltimetype& base,
+                                 bool isTask) const
     {
         Alarm alarm;
         alarm.present = true;
@@ -575,11 +577,9 @@ ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, icaltime
             calendars.push_back(c);
     if (calendars.empty())
         return refuse(QStringLiteral("The file is not a complete iCalendar file: it may have been cut short."));
-    for (icalcomponent* calendar : calendars) {
-        const QString zones = ZoneRulesProblem(calendar);
-        if (!zones.isEmpty())
-            return refuse(zones);
-    }
+    const QString zones = ZoneRulesProblem(calendars);
+    if (!zones.isEmpty())
+        return refuse(zones);
 
     std::vector<std::pair<icalcomponent*, bool>> items; // with whether each is a task
     for (icalcomponent* calendar : calendars)
@@ -597,7 +597,8 @@ ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, icaltime
         icalproperty* id = icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY);
         const icaltimetype moved = id ? icalproperty_get_recurrenceid(id) : icaltime_null_time();
         if (id && IsRealTime(moved)) // one that is not is refused on its own
-            replaced.insert(QByteArray(icalcomponent_get_uid(item)), ZonedValue(id, moved, icalcomponent_get_parent(item)));
+            replaced.insert(QByteArray(icalcomponent_get_uid(item)),
+                            ZonedValue(id, moved, icalcomponent_get_parent(item)));
     }
     Reader reader(now, localZone);
     for (const auto& [item, isTask] : items)

@@ -48,6 +48,41 @@ std::optional<int> ChangesPerYear(const icalrecurrencetype& rule, const icaltime
             return std::nullopt;
     return std::max(1, (changes + kSampleYears - 1) / kSampleYears);
 }
+
+// Adds the clock changes libical may work out for one observance of a zone; why it cannot
+// be used, if it cannot.
+QString CountChanges(icalcomponent* zone, icalcomponent* part, qint64& changes)
+{
+    const icalcomponent_kind kind = icalcomponent_isa(part);
+    if (kind != ICAL_XSTANDARD_COMPONENT && kind != ICAL_XDAYLIGHT_COMPONENT)
+        return {};
+    changes += 1 + icalcomponent_count_properties(part, ICAL_RDATE_PROPERTY);
+    icalproperty* dtstart = icalcomponent_get_first_property(part, ICAL_DTSTART_PROPERTY);
+    if (!dtstart)
+        return {}; // libical leaves out an observance without a start
+    const icaltimetype start = icalproperty_get_dtstart(dtstart);
+    for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p;
+         p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+        const icalrecurrencetype rule = icalproperty_get_rrule(p);
+        if (rule.freq != ICAL_YEARLY_RECURRENCE)
+            return QStringLiteral("The file's time zone \"%1\" changes its clock by a rule that repeats %2, not "
+                                  "yearly; Tidewell cannot use such a zone.")
+                .arg(ZoneName(zone), FrequencyName(rule.freq));
+        const std::optional<int> perYear = ChangesPerYear(rule, start);
+        if (!perYear)
+            return QStringLiteral("The file's time zone \"%1\" changes its clock more than %2 times a year; "
+                                  "Tidewell cannot use such a zone.")
+                .arg(ZoneName(zone))
+                .arg(kMaxChangesPerYear);
+        const int lastYear =
+            icaltime_is_null_time(rule.until) ? kLastExpandedYear : std::min(kLastExpandedYear, rule.until.year);
+        qint64 ruleChanges = static_cast<qint64>(std::max(0, lastYear - start.year + 1)) * *perYear;
+        if (rule.count > 0)
+            ruleChanges = std::min<qint64>(ruleChanges, rule.count);
+        changes += ruleChanges;
+    }
+    return {};
+}
 } // namespace
 
 QByteArray ZoneNameFromId(QByteArray id)
@@ -93,46 +128,23 @@ void PrepareLibical()
     (void)prepared;
 }
 
-QString ZoneRulesProblem(icalcomponent* calendar)
+QString ZoneRulesProblem(const std::vector<icalcomponent*>& calendars)
 {
     qint64 changes = 0;
-    for (icalcomponent* zone = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); zone;
-         zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
-        for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); part;
-             part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
-            const icalcomponent_kind kind = icalcomponent_isa(part);
-            if (kind != ICAL_XSTANDARD_COMPONENT && kind != ICAL_XDAYLIGHT_COMPONENT)
-                continue;
-            icalproperty* dtstart = icalcomponent_get_first_property(part, ICAL_DTSTART_PROPERTY);
-            const icaltimetype start = dtstart ? icalproperty_get_dtstart(dtstart) : icaltime_null_time();
-            ++changes;
-            changes += icalcomponent_count_properties(part, ICAL_RDATE_PROPERTY);
-            for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p && dtstart;
-                 p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
-                const icalrecurrencetype rule = icalproperty_get_rrule(p);
-                if (rule.freq != ICAL_YEARLY_RECURRENCE)
-                    return QStringLiteral("The file's time zone \"%1\" changes its clock by a rule that repeats %2, "
-                                          "not yearly; Tidewell cannot use such a zone.")
-                        .arg(ZoneName(zone), FrequencyName(rule.freq));
-                const std::optional<int> perYear = ChangesPerYear(rule, start);
-                if (!perYear)
-                    return QStringLiteral("The file's time zone \"%1\" changes its clock more than %2 times a year; "
-                                          "Tidewell cannot use such a zone.")
-                        .arg(ZoneName(zone))
-                        .arg(kMaxChangesPerYear);
-                int lastYear = kLastExpandedYear;
-                if (!icaltime_is_null_time(rule.until))
-                    lastYear = std::min(lastYear, rule.until.year);
-                qint64 ruleChanges = static_cast<qint64>(std::max(0, lastYear - start.year + 1)) * *perYear;
-                if (rule.count > 0)
-                    ruleChanges = std::min<qint64>(ruleChanges, rule.count);
-                changes += ruleChanges;
+    for (icalcomponent* calendar : calendars) {
+        for (icalcomponent* zone = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); zone;
+             zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+            for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); part;
+                 part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+                const QString problem = CountChanges(zone, part, changes);
+                if (!problem.isEmpty())
+                    return problem;
             }
+            if (changes > kMaxZoneChanges)
+                return QStringLiteral("The file's time zones change their clocks more than %1 times in all; Tidewell "
+                                      "cannot use so many.")
+                    .arg(kMaxZoneChanges);
         }
-        if (changes > kMaxZoneChanges)
-            return QStringLiteral("The file's time zones change their clocks more than %1 times in all; Tidewell "
-                                  "cannot use so many.")
-                .arg(kMaxZoneChanges);
     }
     return {};
 }

@@ -312,9 +312,13 @@ TEST(ICalImport, ZonesThatChangeTheClockTooOftenAreRefused)
     };
     const QByteArray event = "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;TZID=Odd:20300301T100000\r\nSUMMARY:x\r\nEND:VEVENT\r\n";
     const QByteArray yearly = "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU";
-    QByteArray manyZones;
-    for (int i = 0; i < 260; ++i)
-        manyZones += zone("Zone " + QByteArray::number(i), yearly);
+    // 130 zones as Outlook writes them, from 1601: about 256,000 clock changes up to 2587.
+    const auto manyZones = [&](const QByteArray& prefix) {
+        QByteArray zones;
+        for (int i = 0; i < 130; ++i)
+            zones += zone(prefix + QByteArray::number(i), yearly);
+        return zones;
+    };
     QByteArray everyMinute = "FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=1;BYHOUR=0,1,2,3;BYMINUTE=0";
     for (int minute = 1; minute < 60; ++minute)
         everyMinute += ',' + QByteArray::number(minute);
@@ -327,12 +331,18 @@ TEST(ICalImport, ZonesThatChangeTheClockTooOftenAreRefused)
         {"by the minute", zone("Odd", "FREQ=MINUTELY"), "repeats minutely, not yearly"},
         {"by the second until 2030", zone("Odd", "FREQ=SECONDLY;UNTIL=20300101T000000Z"), "repeats secondly"},
         {"yearly, but every minute of a morning", zone("Odd", everyMinute), "\"Odd\" changes its clock more than 6 times a year"},
-        {"many zones", manyZones + zone("Odd", yearly), "time zones change their clocks more than 500000 times in all"},
+        {"many zones", manyZones("A") + manyZones("B") + zone("Odd", yearly), "more than 500000 times in all"},
     };
     for (const auto& c : cases) {
         const ICalReading reading = Read(Calendar(c.zones + event));
         EXPECT_TRUE(reading.error.contains(QLatin1String(c.reason))) << c.name << ": " << reading.error.toStdString();
         EXPECT_TRUE(reading.items.empty()) << c.name;
+    }
+    // Zones count together, also those of several calendars in one file.
+    {
+        const ICalReading reading = Read(Calendar(manyZones("A")) + Calendar(manyZones("B") + zone("Odd", yearly) + event));
+        EXPECT_TRUE(reading.error.contains(QLatin1String("more than 500000 times in all"))) << reading.error.toStdString();
+        EXPECT_TRUE(reading.items.empty());
     }
     ExpectItems(ByTitle(Read(Calendar(zone("Odd", yearly) + event))), {{"x", "3-1-2030", "10:00"}});
 }
