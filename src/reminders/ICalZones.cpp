@@ -17,8 +17,9 @@ constexpr int kSampleYears = 4;
 // libical expands a zone up to five years beyond the latest time it converts, at most to
 // 2582; the estimate takes the latest, since an event may lie that far ahead.
 constexpr int kLastExpandedYear = 2587;
-// About 18 MB of changes, expanded in well under a second.
-constexpr qint64 kMaxZoneChanges = 500000;
+// About 4 MB of changes, expanded in about a second (bench/ical_bench): 50 zones as Outlook
+// writes them, from 1601 on, used up to the last year libical expands.
+constexpr qint64 kMaxZoneChanges = 100000;
 
 QString ZoneName(icalcomponent* zone)
 {

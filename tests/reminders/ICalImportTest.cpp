@@ -312,10 +312,10 @@ TEST(ICalImport, ZonesThatChangeTheClockTooOftenAreRefused)
     };
     const QByteArray event = "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;TZID=Odd:20300301T100000\r\nSUMMARY:x\r\nEND:VEVENT\r\n";
     const QByteArray yearly = "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU";
-    // 130 zones as Outlook writes them, from 1601: about 256,000 clock changes up to 2587.
+    // 30 zones as Outlook writes them, from 1601: about 59,000 clock changes up to 2587.
     const auto manyZones = [&](const QByteArray& prefix) {
         QByteArray zones;
-        for (int i = 0; i < 130; ++i)
+        for (int i = 0; i < 30; ++i)
             zones += zone(prefix + QByteArray::number(i), yearly);
         return zones;
     };
@@ -331,7 +331,7 @@ TEST(ICalImport, ZonesThatChangeTheClockTooOftenAreRefused)
         {"by the minute", zone("Odd", "FREQ=MINUTELY"), "repeats minutely, not yearly"},
         {"by the second until 2030", zone("Odd", "FREQ=SECONDLY;UNTIL=20300101T000000Z"), "repeats secondly"},
         {"yearly, but every minute of a morning", zone("Odd", everyMinute), "\"Odd\" changes its clock more than 6 times a year"},
-        {"many zones", manyZones("A") + manyZones("B") + zone("Odd", yearly), "more than 500000 times in all"},
+        {"many zones", manyZones("A") + manyZones("B") + zone("Odd", yearly), "more than 100000 times in all"},
     };
     for (const auto& c : cases) {
         const ICalReading reading = Read(Calendar(c.zones + event));
@@ -341,7 +341,7 @@ TEST(ICalImport, ZonesThatChangeTheClockTooOftenAreRefused)
     // Zones count together, also those of several calendars in one file.
     {
         const ICalReading reading = Read(Calendar(manyZones("A")) + Calendar(manyZones("B") + zone("Odd", yearly) + event));
-        EXPECT_TRUE(reading.error.contains(QLatin1String("more than 500000 times in all"))) << reading.error.toStdString();
+        EXPECT_TRUE(reading.error.contains(QLatin1String("more than 100000 times in all"))) << reading.error.toStdString();
         EXPECT_TRUE(reading.items.empty());
     }
     ExpectItems(ByTitle(Read(Calendar(zone("Odd", yearly) + event))), {{"x", "3-1-2030", "10:00"}});
