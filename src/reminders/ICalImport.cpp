@@ -25,7 +25,9 @@ constexpr qsizetype kMaxTitleBytes = 255;   // what the store reads back of a ti
 constexpr qsizetype kMaxDetailsBytes = 254; // as the Add dialog cuts the details
 // Steps through one rule, and through all rules of a file, before a series counts as over:
 // rules by the second since long ago must not hold up the import (a step takes a few
-// microseconds). Rules without a COUNT start their walk near now and need few.
+// microseconds). Rules without a COUNT start their walk near now and need few. The walks on
+// to a series' end have steps of their own: when they run out, an end is dropped (and the
+// summary says so), never a reminder.
 constexpr int kMaxSteps = 50000;
 constexpr int kMaxFileSteps = 500000;
 const QTime kAllDayTime(9, 0);
@@ -417,17 +419,26 @@ private:
     // rule and the whole file may take.
     class Steps {
     public:
-        Steps(Reader& reader, const Exclusions& excluded, const icalrecurrencetype& rule, const icaltimetype& start)
-            : m_reader(reader), m_excluded(excluded), m_rule(rule), m_start(start)
+        Steps(Reader& reader, int& fileSteps, const Exclusions& excluded, const icalrecurrencetype& rule,
+              const icaltimetype& start)
+            : m_reader(reader), m_fileSteps(&fileSteps), m_excluded(excluded), m_rule(rule), m_start(start)
         {
+        }
+
+        // Goes on with the steps of another budget.
+        void Budget(int& fileSteps)
+        {
+            m_fileSteps = &fileSteps;
+            m_left = kMaxSteps;
+            m_ranOut = false;
         }
 
         // The next occurrence; a null time at the series' end or when the steps ran out.
         icaltimetype Next(icalrecur_iterator* iterator)
         {
-            while (m_left > 0 && m_reader.m_stepsLeft > 0) {
+            while (m_left > 0 && *m_fileSteps > 0) {
                 --m_left;
-                --m_reader.m_stepsLeft;
+                --*m_fileSteps;
                 const icaltimetype next = AtStartTime(icalrecur_iterator_next(iterator));
                 if (icaltime_is_null_time(next)
                     || std::none_of(m_excluded.begin(), m_excluded.end(),
@@ -457,6 +468,7 @@ private:
         }
 
         Reader& m_reader;
+        int* m_fileSteps;
         const Exclusions& m_excluded;
         const icalrecurrencetype& m_rule;
         const icaltimetype& m_start;
@@ -478,7 +490,7 @@ private:
             if (icaltime_compare(begin, start) > 0)
                 icalrecur_iterator_set_start(iterator.get(), begin);
         }
-        Steps steps(*this, excluded, rule, start);
+        Steps steps(*this, m_stepsLeft, excluded, rule, start);
         for (;;) {
             const icaltimetype next = steps.Next(iterator.get());
             if (icaltime_is_null_time(next))
@@ -493,6 +505,7 @@ private:
         }
         if (rule.count == 0 && icaltime_is_null_time(rule.until))
             return walk;
+        steps.Budget(m_endStepsLeft);
         icaltimetype last = steps.Next(iterator.get());
         if (icaltime_is_null_time(last)) {
             walk.nextIsLast = !steps.RanOut();
@@ -521,6 +534,7 @@ private:
     qint64 m_nowSeconds;
     icaltimezone* m_local;
     int m_stepsLeft = kMaxFileSteps;
+    int m_endStepsLeft = kMaxFileSteps;
 };
 
 bool StartsAsCalendar(const QByteArray& text)

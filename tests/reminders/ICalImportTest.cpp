@@ -269,6 +269,25 @@ TEST(ICalImport, ARuleTooLongToWalkCountsAsPast)
     EXPECT_EQ(reading.counts.past, 1);
 }
 
+// Following series to their ends takes steps of its own: when those run out, the series
+// that follow keep their rules without an end (the summary says so), and none is lost.
+TEST(ICalImport, SeriesTooLongToFollowToTheirEndKeepTheirRulesWithoutIt)
+{
+    QByteArray events;
+    for (int i = 0; i < 12; ++i)
+        events += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i)
+            + "\r\nDTSTART;TZID=Europe/Berlin:20300101T080000\r\nRRULE:FREQ=DAILY;COUNT=1000000\r\nSUMMARY:Daily "
+            + QByteArray::number(i) + "\r\nEND:VEVENT\r\n";
+    const ICalReading reading = Read(Calendar(events));
+    ASSERT_EQ(reading.items.size(), 12u);
+    for (const ItemRow& item : reading.items) {
+        EXPECT_EQ(item.date, QStringLiteral("1-11-2030")) << item.title.toStdString();
+        EXPECT_EQ(item.prepare, QStringLiteral("daily")) << item.title.toStdString();
+    }
+    EXPECT_EQ(reading.counts.endDropped, 12);
+    EXPECT_EQ(reading.counts.past, 0);
+}
+
 TEST(ICalImport, BadFilesAreRefusedWithTheirReason)
 {
     QByteArray many;
