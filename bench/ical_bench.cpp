@@ -1,8 +1,9 @@
 // iCalendar import and export of 10,000 events: the file read and mapped, then appended to
 // an empty item file in one transaction (the import must stay under 2 s); every item of a
 // full table written out. Also the worst files an import still takes: one line of 10 MB (it
-// must read well under a second), and as many zones of the file's own as it accepts (about a second), each
-// expanded by an event in 2500. Local time is Berlin's, as in the tests.
+// must read well under a second), as many zones of the file's own as it accepts, each
+// expanded by an event in 2500 (about a second), and a series that leaves out 200,000 days.
+// Local time is Berlin's, as in the tests.
 // Run: build-bench/bench/ical_bench
 #include "app/StartupPaths.h"
 #include "platform/linux/LocalDataSources.h"
@@ -73,6 +74,17 @@ QByteArray ManyZones()
     return text + "END:VCALENDAR\r\n";
 }
 
+// A daily series that leaves out 200,000 days, on one line.
+QByteArray ManyExceptions()
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//EN\r\nBEGIN:VEVENT\r\nUID:x\r\n"
+                      "DTSTART:20000101T100000Z\r\nRRULE:FREQ=DAILY;COUNT=300000\r\nSUMMARY:x\r\nEXDATE:";
+    QDate day(2000, 1, 1);
+    for (int i = 0; i < 200000; ++i, day = day.addDays(1))
+        text += (i ? "," : "") + day.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "T100000Z";
+    return text + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
 void ReadOnce(benchmark::State& state, const QByteArray& text)
 {
     for (auto _ : state) {
@@ -91,6 +103,11 @@ void BM_ReadOneLineOf10MB(benchmark::State& state)
 void BM_ReadManyZones(benchmark::State& state)
 {
     ReadOnce(state, ManyZones());
+}
+
+void BM_ReadManyExceptions(benchmark::State& state)
+{
+    ReadOnce(state, ManyExceptions());
 }
 
 struct ItemFile {
@@ -161,6 +178,7 @@ BENCHMARK(BM_ImportIntoEmptyFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportFullTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadOneLineOf10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadManyZones)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadManyExceptions)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

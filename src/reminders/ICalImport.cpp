@@ -421,8 +421,13 @@ private:
     public:
         Steps(Reader& reader, int& fileSteps, const Exclusions& excluded, const icalrecurrencetype& rule,
               const icaltimetype& start)
-            : m_reader(reader), m_fileSteps(&fileSteps), m_excluded(excluded), m_rule(rule), m_start(start)
+            : m_reader(reader), m_fileSteps(&fileSteps), m_rule(rule), m_start(start)
         {
+            // Sorted, so that a series with many exceptions is not walked in their square.
+            m_excluded.reserve(excluded.size());
+            for (const icaltimetype& t : excluded)
+                m_excluded.push_back(reader.InstantOf(t));
+            std::sort(m_excluded.begin(), m_excluded.end());
         }
 
         // Goes on with the steps of another budget.
@@ -441,8 +446,7 @@ private:
                 --*m_fileSteps;
                 const icaltimetype next = AtStartTime(icalrecur_iterator_next(iterator));
                 if (icaltime_is_null_time(next)
-                    || std::none_of(m_excluded.begin(), m_excluded.end(),
-                                    [&](const icaltimetype& e) { return icaltime_compare(e, next) == 0; }))
+                    || !std::binary_search(m_excluded.begin(), m_excluded.end(), m_reader.InstantOf(next)))
                     return next;
             }
             m_ranOut = true;
@@ -469,7 +473,7 @@ private:
 
         Reader& m_reader;
         int* m_fileSteps;
-        const Exclusions& m_excluded;
+        std::vector<Instant> m_excluded;
         const icalrecurrencetype& m_rule;
         const icaltimetype& m_start;
         int m_left = kMaxSteps;
