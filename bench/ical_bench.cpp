@@ -1,6 +1,9 @@
 // iCalendar import and export of 10,000 events: the file read and mapped, then appended to
 // an empty item file in one transaction (the import must stay under 2 s); every item of a
-// full table written out. Local time is Berlin's, as in the tests.
+// full table written out. Also the worst files an import still takes: one line of 10 MB (it
+// must read well under a second), as many zones of the file's own as it accepts, each
+// expanded by an event in 2500 (about a second), and a series that leaves out 200,000 days.
+// Local time is Berlin's, as in the tests.
 // Run: build-bench/bench/ical_bench
 #include "app/StartupPaths.h"
 #include "platform/linux/LocalDataSources.h"
@@ -45,6 +48,66 @@ QByteArray TenThousandEvents()
         text += "END:VEVENT\r\n";
     }
     return text + "END:VCALENDAR\r\n";
+}
+
+QByteArray OneLongLine()
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//EN\r\nBEGIN:VEVENT\r\nUID:long\r\n"
+           "DTSTART:20300301T100000Z\r\nSUMMARY:long\r\nDESCRIPTION:"
+        + QByteArray(10 * 1024 * 1024, 'd') + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+// 50 zones whose two yearly observances start in 1601 (as Outlook writes them), each used
+// by an event in 2500: about as many clock changes as an import accepts.
+QByteArray ManyZones()
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//EN\r\n";
+    for (int i = 0; i < 50; ++i)
+        text += "BEGIN:VTIMEZONE\r\nTZID:Zone " + QByteArray::number(i)
+            + "\r\nBEGIN:STANDARD\r\nDTSTART:16011028T030000\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\n"
+              "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nEND:STANDARD\r\nBEGIN:DAYLIGHT\r\n"
+              "DTSTART:16010325T020000\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+              "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+    for (int i = 0; i < 50; ++i)
+        text += "BEGIN:VEVENT\r\nUID:z" + QByteArray::number(i) + "\r\nDTSTART;TZID=Zone " + QByteArray::number(i)
+            + ":25000301T100000\r\nSUMMARY:far\r\nEND:VEVENT\r\n";
+    return text + "END:VCALENDAR\r\n";
+}
+
+// A daily series that leaves out 200,000 days, on one line.
+QByteArray ManyExceptions()
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//EN\r\nBEGIN:VEVENT\r\nUID:x\r\n"
+                      "DTSTART:20000101T100000Z\r\nRRULE:FREQ=DAILY;COUNT=300000\r\nSUMMARY:x\r\nEXDATE:";
+    QDate day(2000, 1, 1);
+    for (int i = 0; i < 200000; ++i, day = day.addDays(1))
+        text += (i ? "," : "") + day.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "T100000Z";
+    return text + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+void ReadOnce(benchmark::State& state, const QByteArray& text)
+{
+    for (auto _ : state) {
+        const ICalReading reading = ReadICalendar(text, kNow, BuiltinZone("Europe/Berlin"));
+        if (!reading.error.isEmpty())
+            state.SkipWithError(reading.error.toUtf8().constData());
+        state.counters["items"] = static_cast<double>(reading.items.size());
+    }
+}
+
+void BM_ReadOneLineOf10MB(benchmark::State& state)
+{
+    ReadOnce(state, OneLongLine());
+}
+
+void BM_ReadManyZones(benchmark::State& state)
+{
+    ReadOnce(state, ManyZones());
+}
+
+void BM_ReadManyExceptions(benchmark::State& state)
+{
+    ReadOnce(state, ManyExceptions());
 }
 
 struct ItemFile {
@@ -113,6 +176,9 @@ void BM_ExportFullTable(benchmark::State& state)
 BENCHMARK(BM_ReadAndMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportIntoEmptyFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportFullTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadOneLineOf10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadManyZones)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadManyExceptions)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,10 @@
 #include "ICalExport.h"
 
+#include "ICalImport.h"
 #include "ICalRule.h"
 #include "ICalZones.h"
 #include "ItemKeys.h"
+#include "RepeatRule.h"
 
 #include <QCryptographicHash>
 #include <QMap>
@@ -10,6 +12,7 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -27,6 +30,23 @@ QByteArray Uid(const ItemRow& item, QMap<QByteArray, int>& seen)
     if (copy > 1)
         uid += '-' + QByteArray::number(copy);
     return uid + "@tidewell";
+}
+
+// The end of a series for its UNTIL: the end of its last day, as UTC where times have a zone.
+QByteArray UntilOf(const QDate& last, icaltimezone* zone)
+{
+    icaltimetype end = icaltime_null_time();
+    end.year = last.year();
+    end.month = last.month();
+    end.day = last.day();
+    end.hour = 23;
+    end.minute = 59;
+    end.second = 59;
+    if (zone) {
+        icaltime_set_timezone(&end, zone);
+        end = icaltime_convert_to_zone(end, icaltimezone_get_utc_timezone());
+    }
+    return icaltime_as_ical_string(end);
 }
 
 icalcomponent* NewAlarm(icalproperty_action action)
@@ -63,7 +83,10 @@ icalcomponent* NewEvent(const ItemRow& item, const QDate& date, const QByteArray
         icalcomponent_add_property(event, icalproperty_new_summary(item.title.toUtf8().constData()));
     if (!item.matter.isEmpty())
         icalcomponent_add_property(event, icalproperty_new_description(item.matter.toUtf8().constData()));
-    const QByteArray rule = RecurrenceOf(item.prepare, date);
+    QByteArray rule = RecurrenceOf(item.prepare, date);
+    const QDate last = ParseRepeatRule(item.prepare).until;
+    if (!rule.isEmpty() && last.isValid())
+        rule += ";UNTIL=" + UntilOf(last, zone);
     if (!rule.isEmpty())
         icalcomponent_add_property(event, icalproperty_new_rrule(icalrecurrencetype_from_string(rule.constData())));
 
@@ -101,6 +124,16 @@ ICalWriting WriteICalendar(const std::vector<ItemRow>& items, const QDateTime& s
         icalcomponent_add_component(calendar.get(), vtimezone);
     }
 
+    const auto exportable = std::count_if(items.begin(), items.end(), [](const ItemRow& item) {
+        return ParseDateKey(item.date) && IsTimeKey(item.time);
+    });
+    if (exportable > kMaxImportEvents) {
+        writing.error = QStringLiteral("There are %1 reminders; Tidewell writes at most %2 to one file, as many as an "
+                                       "import reads.")
+                            .arg(exportable)
+                            .arg(kMaxImportEvents);
+        return writing;
+    }
     const icaltimetype now =
         icaltime_from_timet_with_zone(stamp.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
     QMap<QByteArray, int> seen;
@@ -116,6 +149,11 @@ ICalWriting WriteICalendar(const std::vector<ItemRow>& items, const QDateTime& s
     char* text = icalcomponent_as_ical_string_r(calendar.get());
     writing.text = QByteArray(text);
     icalmemory_free_buffer(text);
+    if (writing.text.size() > kMaxImportBytes) {
+        writing.error = QStringLiteral("The reminders would make a file larger than %1 MB, more than an import reads.")
+                            .arg(kMaxImportBytes / (1024 * 1024));
+        writing.text.clear();
+    }
     return writing;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct ICalWriting {
+    QString error; // why nothing can be exported; empty when `text` holds the file
     QByteArray text;
     int exported = 0;
     int leftOut = 0; // items whose day or time is not a DateKey or TimeKey
@@ -18,7 +19,9 @@ struct ICalWriting {
 // with equal values are told apart by their order), DTSTART in the zone `zoneName` with its
 // VTIMEZONE (a floating local time when libical doesn't know the zone), SUMMARY,
 // DESCRIPTION, a display alarm at the start, an audio alarm with the sound file, and the
-// RRULE of the repeat rule. `stamp` is the DTSTAMP of every event.
+// RRULE of the repeat rule (with UNTIL at the end of its last day where the series ends).
+// `stamp` is the DTSTAMP of every event. A file an import would refuse (more events, or more
+// bytes, than it reads) is not made: `error` says why.
 ICalWriting WriteICalendar(const std::vector<ItemRow>& items, const QDateTime& stamp,
                            const QByteArray& zoneName);
 

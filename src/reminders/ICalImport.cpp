@@ -1,6 +1,7 @@
 #include "ICalImport.h"
 
 #include "ICalRule.h"
+#include "ICalText.h"
 #include "ICalZones.h"
 #include "ItemKeys.h"
 #include "RepeatRule.h"
@@ -14,6 +15,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,10 +23,11 @@
 namespace {
 constexpr qsizetype kMaxTitleBytes = 255;   // what the store reads back of a title
 constexpr qsizetype kMaxDetailsBytes = 254; // as the Add dialog cuts the details
-constexpr int kDaySeconds = 86400;
 // Steps through one rule, and through all rules of a file, before a series counts as over:
 // rules by the second since long ago must not hold up the import (a step takes a few
-// microseconds). Rules without a COUNT start their walk near now and need few.
+// microseconds). Rules without a COUNT start their walk near now and need few. The walks on
+// to a series' end have steps of their own: when they run out, an end is dropped (and the
+// summary says so), never a reminder.
 constexpr int kMaxSteps = 50000;
 constexpr int kMaxFileSteps = 500000;
 const QTime kAllDayTime(9, 0);
@@ -43,22 +46,48 @@ bool After(const Minute& a, const Minute& b)
     return a.date > b.date || (a.date == b.date && a.time > b.time);
 }
 
+// Wall-clock arithmetic: a day's midnight plus some seconds, as a clock on the wall shows
+// it, whatever the zone does that day.
+Minute WallClock(const QDate& date, qint64 seconds)
+{
+    const QDateTime t = QDateTime(date, QTime(0, 0), Qt::UTC).addSecs(seconds);
+    return {t.date(), QTime(t.time().hour(), t.time().minute())};
+}
+
 bool IsFloating(const icaltimetype& t)
 {
     return t.zone == nullptr && !icaltime_is_utc(t);
 }
 
-int FloorDiv(int a, int b)
+// libical keeps a value's fields as the file wrote them and only normalises them later:
+// 30 February would become 2 March, hour 25 the next day. Such a value is refused instead.
+bool IsRealTime(const icaltimetype& t)
 {
-    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+    if (t.year < 1 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1
+        || t.day > icaltime_days_in_month(t.month, t.year))
+        return false;
+    return t.is_date
+        || (t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 && t.second <= 60);
 }
 
-// The first alarm, as a moment or as seconds from the item's base: an event's start, a
-// task's DUE.
+// A duration in seconds, counted wide: libical's own count overflows an int beyond 68 years
+// (-P99999999W would land in 2081). nullopt for one beyond that.
+std::optional<qint64> Seconds(const icaldurationtype& d)
+{
+    const qint64 days = static_cast<qint64>(d.weeks) * 7 + d.days;
+    const qint64 seconds = ((days * 24 + d.hours) * 60 + d.minutes) * 60 + d.seconds;
+    if (seconds > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return d.is_neg ? -seconds : seconds;
+}
+
+// The alarm an item is reminded by, as a moment or as seconds from an occurrence's start:
+// for a timed one in elapsed time, for an all-day one on the wall clock from its midnight.
 struct Alarm {
+    bool present = false;
     bool absolute = false;
     icaltimetype at{};
-    int seconds = 0;
+    qint64 seconds = 0;
 };
 
 // The sound of the first audio alarm that plays a local WAV file.
@@ -101,7 +130,7 @@ icaltimetype ZonedValue(icalproperty* property, icaltimetype value, icalcomponen
 }
 
 // The occurrences a repeating item leaves out: its EXDATEs, and those that another
-// component of the file (same UID, with a RECURRENCE-ID) moves or changes.
+// component of the file (same UID, with a RECURRENCE-ID) moves, changes or cancels.
 using Exclusions = std::vector<icaltimetype>;
 
 Exclusions ExcludedOf(icalcomponent* item, const QMultiHash<QByteArray, icaltimetype>& replaced)
@@ -119,6 +148,15 @@ QString Text(const char* text)
 {
     return text ? QString::fromUtf8(text) : QString();
 }
+
+// What a walk through a series found.
+struct SeriesWalk {
+    std::optional<Minute> next;  // the reminder of the first occurrence whose reminder is still ahead
+    icaltimetype nextStart{};    // that occurrence
+    bool late = false;           // an earlier occurrence is still to come, but its reminder has gone
+    bool nextIsLast = false;     // the series ends with `next`
+    std::optional<Minute> last;  // the reminder of the series' last occurrence, where the walk got there
+};
 
 class Reader {
 public:
@@ -139,68 +177,118 @@ public:
             return;
         }
         const icaltimetype base = isTask ? icalcomponent_get_due(item) : icalcomponent_get_dtstart(item);
-        if (icaltime_is_null_time(base) || !icaltime_is_valid_time(base)) {
+        if (icaltime_is_null_time(base)) {
             ++counts.noDate;
             return;
         }
-        Alarm alarm = FirstAlarm(item, base, isTask);
-        ItemRow row;
-        Minute minute;
+        const std::optional<Alarm> found = IsRealTime(base) ? EarliestAlarm(item, base, isTask) : std::nullopt;
         icalproperty* rrule = icalcomponent_get_first_property(item, ICAL_RRULE_PROPERTY);
-        if (!rrule) {
-            minute = alarm.absolute ? ToLocal(alarm.at) : ReminderOf(base, alarm);
-            if (!After(minute, m_now)) {
-                ++counts.past;
-                return;
-            }
-        } else {
-            // Every occurrence is reminded of as long before its start as the first.
-            if (alarm.absolute)
-                alarm = {false, {}, static_cast<int>(Instant(alarm.at) - Instant(base))};
-            const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
-            const auto next = FirstAfterNow(rule, base, alarm, excluded);
-            if (!next) {
-                ++counts.past;
-                return;
-            }
-            minute = *next;
-            if (const auto kept = KeptRule(rule, base)) {
-                row.prepare = StoredRule(*kept, minute.date);
-                if (rule.count != 0 || !icaltime_is_null_time(rule.until))
-                    ++counts.endDropped;
-            } else {
-                ++counts.nextOnly;
-            }
-        }
-        if (!minute.date.isValid() || !minute.time.isValid()) {
-            ++counts.noDate;
+        const icalrecurrencetype rule = rrule ? icalproperty_get_rrule(rrule) : icalrecurrencetype{};
+        const bool realEnd = !rrule || icaltime_is_null_time(rule.until) || IsRealTime(rule.until);
+        icalproperty* id = icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY);
+        if (!found || !realEnd || (id && !IsRealTime(icalproperty_get_recurrenceid(id)))
+            || std::any_of(excluded.begin(), excluded.end(), [](const icaltimetype& t) { return !IsRealTime(t); })) {
+            ++counts.invalid;
             return;
         }
-        row.date = DateKey(minute.date);
-        row.time = TimeKey(minute.time);
-        row.title = Utf8Prefix(Text(icalcomponent_get_summary(item)), kMaxTitleBytes);
-        row.matter = Utf8Prefix(Text(icalcomponent_get_description(item)), kMaxDetailsBytes);
-        row.wave = SoundOf(item);
-        reading.items.push_back(std::move(row));
+        Alarm alarm = *found;
+        const auto add = [&](const Minute& minute, const QString& prepare) {
+            ItemRow row;
+            row.date = DateKey(minute.date);
+            row.time = TimeKey(minute.time);
+            row.title = Utf8Prefix(Text(icalcomponent_get_summary(item)), kMaxTitleBytes);
+            row.matter = Utf8Prefix(Text(icalcomponent_get_description(item)), kMaxDetailsBytes);
+            row.wave = SoundOf(item);
+            row.prepare = prepare;
+            reading.items.push_back(std::move(row));
+        };
+        if (!rrule) {
+            const Minute minute = ReminderOf(base, alarm);
+            if (After(minute, m_now)) {
+                add(minute, {});
+            } else if (After(StartOf(base), m_now)) {
+                add(NextMinute(), {});
+                ++counts.late;
+            } else {
+                ++counts.past;
+            }
+            return;
+        }
+        // Every occurrence is reminded of as long before its start as the first.
+        if (alarm.absolute)
+            alarm = {true, false, {}, OffsetOf(alarm.at, base)};
+        const SeriesWalk walk = Walk(rule, base, alarm, excluded);
+        if (walk.late) {
+            // The occurrence about to come would otherwise pass without a word.
+            add(NextMinute(), {});
+            ++counts.late;
+        }
+        if (!walk.next) {
+            if (!walk.late)
+                ++counts.past;
+            return;
+        }
+        const Minute minute = *walk.next;
+        if (walk.nextIsLast) {
+            add(minute, {});
+            return;
+        }
+        const std::optional<RepeatRule> kept = KeptRule(rule, base);
+        const Instant nextAt = InstantOf(walk.nextStart);
+        // An occurrence left out after the next one would come anyway under a stored rule.
+        const bool exceptionsAhead = std::any_of(excluded.begin(), excluded.end(),
+                                                 [&](const icaltimetype& t) { return InstantOf(t) > nextAt; });
+        if (!kept || exceptionsAhead) {
+            add(minute, {});
+            ++counts.nextOnly;
+            return;
+        }
+        RepeatRule stored = *kept;
+        if (rule.count != 0 || !icaltime_is_null_time(rule.until)) {
+            if (walk.last)
+                stored.until = walk.last->date;
+            else
+                ++counts.endDropped;
+        }
+        add(minute, StoredRule(stored, minute.date));
     }
 
 private:
-    // A moment as local wall-clock time; a floating time is local already.
+    using Instant = qint64;
+
+    // A moment as local wall-clock time; a floating time, or one in the local zone itself, is
+    // local already. Kept as written, a local time in the hour the clock skips in spring
+    // comes back as the item it was exported from.
     Minute ToLocal(icaltimetype t) const
     {
-        if (!IsFloating(t)) {
+        if (!IsFloating(t) && !IsLocalZone(t.zone)) {
             if (m_local) {
                 t = icaltime_convert_to_zone(t, m_local);
             } else {
-                const QDateTime local = QDateTime::fromSecsSinceEpoch(Instant(t));
+                const QDateTime local = QDateTime::fromSecsSinceEpoch(InstantOf(t));
                 return {local.date(), QTime(local.time().hour(), local.time().minute())};
             }
         }
         return {QDate(t.year, t.month, t.day), QTime(t.hour, t.minute)};
     }
 
+    bool IsLocalZone(const icaltimezone* zone) const
+    {
+        if (!zone || !m_local || zone == icaltimezone_get_utc_timezone())
+            return false;
+        if (zone == m_local)
+            return true;
+        // The export names its zone as the system does ("Europe/Berlin"), libical its own
+        // zone with a prefix; the zone's place is the same.
+        auto* z = const_cast<icaltimezone*>(zone);
+        const char* location = icaltimezone_get_location(m_local);
+        const char* tzid = icaltimezone_get_tzid(z);
+        const char* place = icaltimezone_get_location(z);
+        return location && ((tzid && qstrcmp(tzid, location) == 0) || (place && qstrcmp(place, location) == 0));
+    }
+
     // Seconds since the epoch; a floating time or a date is taken as local time.
-    time_t Instant(const icaltimetype& t) const
+    Instant InstantOf(const icaltimetype& t) const
     {
         if (!IsFloating(t))
             return icaltime_as_timet_with_zone(t, t.zone);
@@ -209,81 +297,248 @@ private:
         return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)).toSecsSinceEpoch();
     }
 
-    Alarm FirstAlarm(icalcomponent* item, const icaltimetype& base, bool isTask) const
+    // Where an occurrence begins: an all-day one at its local midnight.
+    Minute StartOf(const icaltimetype& occurrence) const
+    {
+        if (occurrence.is_date)
+            return {QDate(occurrence.year, occurrence.month, occurrence.day), QTime(0, 0)};
+        return ToLocal(occurrence);
+    }
+
+    // The soonest minute a reminder can still come at. The event's own start would be the
+    // other choice, but an alarm set ahead of an event is there to warn ahead of it.
+    Minute NextMinute() const
+    {
+        return m_now.time == QTime(23, 59) ? Minute{m_now.date.addDays(1), QTime(0, 0)}
+                                           : Minute{m_now.date, m_now.time.addSecs(60)};
+    }
+
+    // An absolute alarm as seconds before or after the item's base.
+    qint64 OffsetOf(const icaltimetype& at, const icaltimetype& base) const
+    {
+        if (!base.is_date)
+            return InstantOf(at) - InstantOf(base);
+        const Minute local = ToLocal(at);
+        return QDateTime(QDate(base.year, base.month, base.day), QTime(0, 0), Qt::UTC)
+            .secsTo(QDateTime(local.date, local.time, Qt::UTC));
+    }
+
+    // The alarm that comes first (not the one listed first: Thunderbird lists them in the
+    // order they were added). nullopt when one of them holds a time or length no calendar
+    // has.
+    std::optional<Alarm> EarliestAlarm(icalcomponent* item, const icaltimetype& base, bool isTask) const
+    {
+        Alarm earliest;
+        std::optional<Minute> earliestMinute;
+        for (icalcomponent* valarm = icalcomponent_get_first_component(item, ICAL_VALARM_COMPONENT); valarm;
+             valarm = icalcomponent_get_next_component(item, ICAL_VALARM_COMPONENT)) {
+            icalproperty* trigger = icalcomponent_get_first_property(valarm, ICAL_TRIGGER_PROPERTY);
+            if (!trigger)
+                continue;
+            const std::optional<Alarm> alarm = AlarmOf(trigger, item, base, isTask);
+            if (!alarm)
+                return std::nullopt;
+            const Minute minute = ReminderOf(base, *alarm);
+            if (!earliestMinute || After(*earliestMinute, minute)) {
+                earliest = *alarm;
+                earliestMinute = minute;
+            }
+        }
+        return earliest;
+    }
+
+    std::optional<Alarm> AlarmOf(icalproperty* trigger, icalcomponent* item, const icaltimetype& base,
+                                 bool isTask) const
     {
         Alarm alarm;
-        icalcomponent* valarm = icalcomponent_get_first_component(item, ICAL_VALARM_COMPONENT);
-        icalproperty* trigger = valarm ? icalcomponent_get_first_property(valarm, ICAL_TRIGGER_PROPERTY) : nullptr;
-        if (!trigger)
-            return alarm;
+        alarm.present = true;
         const icaltriggertype value = icalproperty_get_trigger(trigger);
         if (!icaltime_is_null_time(value.time)) {
+            if (!IsRealTime(value.time))
+                return std::nullopt;
             alarm.absolute = true;
             alarm.at = value.time;
             return alarm;
         }
-        alarm.seconds = icaldurationtype_as_int(value.duration);
+        const std::optional<qint64> seconds = Seconds(value.duration);
+        if (!seconds)
+            return std::nullopt;
+        alarm.seconds = *seconds;
         icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
         const bool fromEnd = related && icalparameter_get_related(related) == ICAL_RELATED_END;
         // A task's base is its end; an event's is its start.
+        icaltimetype other = icaltime_null_time();
         if (isTask && !fromEnd) {
-            const icaltimetype start = icalcomponent_get_dtstart(item);
-            if (!icaltime_is_null_time(start))
-                alarm.seconds += static_cast<int>(Instant(start) - Instant(base));
+            other = icalcomponent_get_dtstart(item);
         } else if (!isTask && fromEnd) {
-            const icaltimetype end = icalcomponent_get_dtend(item);
-            if (!icaltime_is_null_time(end))
-                alarm.seconds += static_cast<int>(Instant(end) - Instant(base));
-            else if (base.is_date)
-                alarm.seconds += kDaySeconds; // an all-day event without an end lasts its day
+            if (icalproperty* duration = icalcomponent_get_first_property(item, ICAL_DURATION_PROPERTY)) {
+                const std::optional<qint64> length = Seconds(icalproperty_get_duration(duration));
+                if (!length)
+                    return std::nullopt;
+                alarm.seconds += *length;
+            } else if (icalcomponent_get_first_property(item, ICAL_DTEND_PROPERTY)) {
+                other = icalcomponent_get_dtend(item);
+            } else if (base.is_date) {
+                alarm.seconds += 86400; // an all-day event without an end lasts its day
+            }
         }
+        if (!icaltime_is_null_time(other)) {
+            if (!IsRealTime(other))
+                return std::nullopt;
+            alarm.seconds += base.is_date ? OffsetOf(other, base) : InstantOf(other) - InstantOf(base);
+        }
+        if (alarm.seconds > std::numeric_limits<int>::max() || alarm.seconds < -std::numeric_limits<int>::max())
+            return std::nullopt;
         return alarm;
     }
 
-    // The reminder of one occurrence: an all-day one at 09:00 on the day its alarm falls on.
+    // The reminder of one occurrence. An all-day one's alarm counts on the wall clock from
+    // the day's local midnight (PT17H: 17:00 that day; -PT30M: 23:30 the evening before);
+    // without an alarm it reminds at 09:00.
     Minute ReminderOf(const icaltimetype& occurrence, const Alarm& alarm) const
     {
-        if (occurrence.is_date)
-            return {QDate(occurrence.year, occurrence.month, occurrence.day)
-                        .addDays(FloorDiv(alarm.seconds, kDaySeconds)),
-                    kAllDayTime};
-        return ToLocal(icaltime_add(occurrence, icaldurationtype_from_int(alarm.seconds)));
+        if (alarm.absolute)
+            return ToLocal(alarm.at);
+        if (occurrence.is_date) {
+            const QDate day(occurrence.year, occurrence.month, occurrence.day);
+            return alarm.present ? WallClock(day, alarm.seconds) : Minute{day, kAllDayTime};
+        }
+        return ToLocal(icaltime_add(occurrence, icaldurationtype_from_int(static_cast<int>(alarm.seconds))));
     }
 
-    std::optional<Minute> FirstAfterNow(const icalrecurrencetype& rule, const icaltimetype& start,
-                                        const Alarm& alarm, const Exclusions& excluded)
+    // A time near `at`, of the kind of the series' start, to begin a walk at.
+    icaltimetype Near(Instant at, const icaltimetype& start) const
     {
-        Iterator steps(icalrecur_iterator_new(rule, start), &icalrecur_iterator_free);
-        if (!steps)
-            return std::nullopt;
+        icaltimetype begin = icaltime_from_timet_with_zone(at, start.is_date, const_cast<icaltimezone*>(start.zone));
+        if (IsFloating(start))
+            begin.zone = nullptr;
+        return begin;
+    }
+
+    // Steps through a series, passing over the occurrences left out, within the steps one
+    // rule and the whole file may take.
+    class Steps {
+    public:
+        Steps(Reader& reader, int& fileSteps, const Exclusions& excluded, const icalrecurrencetype& rule,
+              const icaltimetype& start)
+            : m_reader(reader), m_fileSteps(&fileSteps), m_rule(rule), m_start(start)
+        {
+            // Sorted, so that a series with many exceptions is not walked in their square.
+            m_excluded.reserve(excluded.size());
+            for (const icaltimetype& t : excluded)
+                m_excluded.push_back(reader.InstantOf(t));
+            std::sort(m_excluded.begin(), m_excluded.end());
+        }
+
+        // Goes on with the steps of another budget.
+        void Budget(int& fileSteps)
+        {
+            m_fileSteps = &fileSteps;
+            m_left = kMaxSteps;
+            m_ranOut = false;
+        }
+
+        // The next occurrence; a null time at the series' end or when the steps ran out.
+        icaltimetype Next(icalrecur_iterator* iterator)
+        {
+            while (m_left > 0 && *m_fileSteps > 0) {
+                --m_left;
+                --*m_fileSteps;
+                const icaltimetype next = AtStartTime(icalrecur_iterator_next(iterator));
+                if (icaltime_is_null_time(next)
+                    || !std::binary_search(m_excluded.begin(), m_excluded.end(), m_reader.InstantOf(next)))
+                    return next;
+            }
+            m_ranOut = true;
+            return icaltime_null_time();
+        }
+        bool RanOut() const { return m_ranOut; }
+
+    private:
+        // libical moves an occurrence that falls in the hour the clock skips in spring an hour
+        // on. In the local zone, a rule by the day or longer that names no hour, minute or
+        // second keeps its start's time on every day, as an item does: the clock shows it then.
+        icaltimetype AtStartTime(icaltimetype t) const
+        {
+            if (icaltime_is_null_time(t) || t.is_date || !m_reader.IsLocalZone(m_start.zone)
+                || m_rule.freq < ICAL_DAILY_RECURRENCE || m_rule.freq > ICAL_YEARLY_RECURRENCE
+                || m_rule.by_hour[0] != ICAL_RECURRENCE_ARRAY_MAX || m_rule.by_minute[0] != ICAL_RECURRENCE_ARRAY_MAX
+                || m_rule.by_second[0] != ICAL_RECURRENCE_ARRAY_MAX)
+                return t;
+            t.hour = m_start.hour;
+            t.minute = m_start.minute;
+            t.second = m_start.second;
+            return t;
+        }
+
+        Reader& m_reader;
+        int* m_fileSteps;
+        std::vector<Instant> m_excluded;
+        const icalrecurrencetype& m_rule;
+        const icaltimetype& m_start;
+        int m_left = kMaxSteps;
+        bool m_ranOut = false;
+    };
+
+    SeriesWalk Walk(const icalrecurrencetype& rule, const icaltimetype& start, const Alarm& alarm,
+                    const Exclusions& excluded)
+    {
+        SeriesWalk walk;
+        Iterator iterator(icalrecur_iterator_new(rule, start), &icalrecur_iterator_free);
+        if (!iterator)
+            return walk;
         // Without a COUNT the walk may begin near now rather than at the start: a day and the
         // alarm's delay earlier, so that no occurrence still to be reminded of is passed.
         if (rule.count == 0) {
-            const time_t from = m_nowSeconds - kDaySeconds - std::max(0, alarm.seconds);
-            icaltimetype begin = icaltime_from_timet_with_zone(from, start.is_date, const_cast<icaltimezone*>(start.zone));
-            if (IsFloating(start))
-                begin.zone = nullptr;
+            const icaltimetype begin = Near(m_nowSeconds - 86400 - std::max<qint64>(0, alarm.seconds), start);
             if (icaltime_compare(begin, start) > 0)
-                icalrecur_iterator_set_start(steps.get(), begin);
+                icalrecur_iterator_set_start(iterator.get(), begin);
         }
-        for (int step = 0; step < kMaxSteps && m_stepsLeft > 0; ++step, --m_stepsLeft) {
-            const icaltimetype next = icalrecur_iterator_next(steps.get());
+        Steps steps(*this, m_stepsLeft, excluded, rule, start);
+        for (;;) {
+            const icaltimetype next = steps.Next(iterator.get());
             if (icaltime_is_null_time(next))
-                return std::nullopt;
-            if (std::any_of(excluded.begin(), excluded.end(),
-                            [&](const icaltimetype& t) { return icaltime_compare(t, next) == 0; }))
-                continue;
+                return walk;
             const Minute minute = ReminderOf(next, alarm);
-            if (After(minute, m_now))
-                return minute;
+            if (After(minute, m_now)) {
+                walk.next = minute;
+                walk.nextStart = next;
+                break;
+            }
+            walk.late = walk.late || After(StartOf(next), m_now);
         }
-        return std::nullopt;
+        if (rule.count == 0 && icaltime_is_null_time(rule.until))
+            return walk;
+        steps.Budget(m_endStepsLeft);
+        icaltimetype last = steps.Next(iterator.get());
+        if (icaltime_is_null_time(last)) {
+            walk.nextIsLast = !steps.RanOut();
+            return walk;
+        }
+        // A series up to a day need not be walked day by day: its last stretch is enough,
+        // long enough to hold an occurrence of any rule Tidewell keeps (a yearly one on
+        // 29 February comes 8 years apart across 2100).
+        if (rule.count == 0) {
+            const icaltimetype stretch = Near(InstantOf(rule.until) - (8 * 366 + 2) * qint64(86400), start);
+            if (icaltime_compare(stretch, last) > 0) {
+                iterator.reset(icalrecur_iterator_new(rule, start));
+                if (!iterator)
+                    return walk;
+                icalrecur_iterator_set_start(iterator.get(), stretch);
+            }
+        }
+        for (icaltimetype t = last; !icaltime_is_null_time(t); t = steps.Next(iterator.get()))
+            last = t;
+        if (!steps.RanOut())
+            walk.last = ReminderOf(last, alarm);
+        return walk;
     }
 
     Minute m_now;
     qint64 m_nowSeconds;
     icaltimezone* m_local;
     int m_stepsLeft = kMaxFileSteps;
+    int m_endStepsLeft = kMaxFileSteps;
 };
 
 bool StartsAsCalendar(const QByteArray& text)
@@ -330,8 +585,7 @@ ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, icaltime
     if (marked > kMaxImportEvents)
         return tooMany(marked);
 
-    const QByteArray body = text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text;
-    Component root(icalparser_parse_string(body.constData()), &icalcomponent_free);
+    Component root(ParseICalText(text), &icalcomponent_free);
     std::vector<icalcomponent*> calendars;
     if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT)
         calendars.push_back(root.get());
@@ -341,6 +595,9 @@ ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, icaltime
             calendars.push_back(c);
     if (calendars.empty())
         return refuse(QStringLiteral("The file is not a complete iCalendar file: it may have been cut short."));
+    const QString zones = ZoneRulesProblem(calendars);
+    if (!zones.isEmpty())
+        return refuse(zones);
 
     std::vector<std::pair<icalcomponent*, bool>> items; // with whether each is a task
     for (icalcomponent* calendar : calendars)
@@ -354,10 +611,13 @@ ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, icaltime
         return tooMany(static_cast<qsizetype>(items.size()));
 
     QMultiHash<QByteArray, icaltimetype> replaced; // by UID, the occurrences given a component of their own
-    for (const auto& [item, isTask] : items)
-        if (icalproperty* id = icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY))
+    for (const auto& [item, isTask] : items) {
+        icalproperty* id = icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY);
+        const icaltimetype moved = id ? icalproperty_get_recurrenceid(id) : icaltime_null_time();
+        if (id && IsRealTime(moved)) // one that is not is refused on its own
             replaced.insert(QByteArray(icalcomponent_get_uid(item)),
-                            ZonedValue(id, icalproperty_get_recurrenceid(id), icalcomponent_get_parent(item)));
+                            ZonedValue(id, moved, icalcomponent_get_parent(item)));
+    }
     Reader reader(now, localZone);
     for (const auto& [item, isTask] : items)
         reader.Read(item, isTask,
@@ -378,11 +638,19 @@ QString ImportSummary(const ImportCounts& counts)
     skip(counts.duplicate, "already there");
     skip(counts.cancelled, "cancelled or done");
     skip(counts.noDate, "no date");
+    skip(counts.invalid, "invalid");
     QString text = counts.imported == 1 ? QStringLiteral("Imported 1 reminder")
                                         : QStringLiteral("Imported %1 reminders").arg(counts.imported);
     if (!skipped.isEmpty())
         text += QStringLiteral(", skipped ") + skipped.join(QStringLiteral(", "));
     text += QLatin1Char('.');
+    if (counts.late == 1)
+        text += QStringLiteral(" 1 event is still to come but its alarm time has passed: it reminds at the next "
+                               "minute.");
+    else if (counts.late > 1)
+        text += QStringLiteral(" %1 events are still to come but their alarm times have passed: they remind at "
+                               "the next minute.")
+                    .arg(counts.late);
     if (counts.endDropped == 1)
         text += QStringLiteral(" 1 repeating reminder lost the end of its series (UNTIL or COUNT): "
                                "it repeats until deleted.");

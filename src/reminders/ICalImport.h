@@ -19,6 +19,8 @@ struct ImportCounts {
     int noDate = 0;      // no usable start (a task without DUE, a date that can't be read)
     int endDropped = 0;  // imported with their repeat rule but without its UNTIL or COUNT
     int nextOnly = 0;    // a rule Tidewell can't keep: only the next occurrence imported
+    int invalid = 0;     // a date, time or alarm that no calendar has (30 February, hour 25)
+    int late = 0;        // still to come, but its alarm's minute has gone: reminds at the next minute
 };
 
 // At most this many events and tasks are taken from one file.
@@ -33,10 +35,13 @@ struct ICalReading {
 };
 
 // Reads iCalendar text into items. Each VEVENT, and each VTODO with a DUE, is one item at
-// the minute of its first alarm (else its start); an all-day one at 09:00 on the day its
-// alarm falls on. Times in a zone, or in UTC, become local times of `localZone` (libical's
-// built-in zone; null: the system's local time through Qt). Items whose minute is not after
-// `now`'s are counted as past; a repeating one comes at its first occurrence after `now`.
+// the minute of its earliest alarm (else its start); an all-day one's alarm counts from the
+// day's local midnight, and without an alarm it reminds at 09:00. Times in a zone, or in
+// UTC, become local times of `localZone` (libical's built-in zone; null: the system's local
+// time through Qt); a time in the local zone itself is kept as written. Items whose minute
+// is not after `now`'s are counted as past, unless the event itself is still to come: then
+// it reminds at the minute after `now`. A repeating one comes at its first occurrence after
+// `now`, with its rule and the day of its last occurrence where the rule ends.
 ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, _icaltimezone* localZone);
 
 // "Imported 12 reminders, skipped 3 (past), 2 (already there)." and what else happened.

@@ -10,7 +10,7 @@
 // the calendar, which seldom imports anything, then never maps libical at all.
 struct ICalModule {
     // Bumped whenever this table changes, so that a module left from another version is refused.
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
     int version = kVersion;
     // ReadICalendar in the system's time zone.
     ICalReading (*read)(const QByteArray& text, const QDateTime& now) = nullptr;

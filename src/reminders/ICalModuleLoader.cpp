@@ -5,11 +5,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QMutex>
 
 namespace {
 const QString kModuleName = QStringLiteral("tidewell-ical");
 
+// An import may run on a worker thread while the calendar exports on its own: the first
+// load is made once, under this lock.
+QMutex s_mutex;
 const ICalModule* s_linked = nullptr;
+const ICalModule* s_loaded = nullptr;
 
 // Tried in turn; the first that loads wins.
 QStringList Candidates()
@@ -22,16 +27,17 @@ QStringList Candidates()
 
 void UseLinkedICalModule(const ICalModule* module)
 {
+    const QMutexLocker lock(&s_mutex);
     s_linked = module;
 }
 
 const ICalModule* LoadICalModule(QString& why)
 {
+    const QMutexLocker lock(&s_mutex);
     if (s_linked)
         return s_linked;
-    static const ICalModule* loaded = nullptr;
-    if (loaded)
-        return loaded;
+    if (s_loaded)
+        return s_loaded;
     QStringList failures;
     for (const QString& path : Candidates()) {
         QLibrary library(path);
@@ -46,8 +52,8 @@ const ICalModule* LoadICalModule(QString& why)
             library.unload();
             continue;
         }
-        loaded = module; // the library stays loaded for the program's life
-        return loaded;
+        s_loaded = module; // the library stays loaded for the program's life
+        return s_loaded;
     }
     why = QStringLiteral("its iCalendar module could not be loaded (%1)").arg(failures.join(QStringLiteral("; ")));
     return nullptr;

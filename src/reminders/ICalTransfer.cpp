@@ -123,6 +123,8 @@ TransferOutcome ExportICalendarFile(const QString& path, const DataSources& data
         return {false, error.WithConsequence(nothing).Message()};
     }
     const ICalWriting writing = ical->write(rows, now);
+    if (!writing.error.isEmpty())
+        return {false, QStringLiteral("%1 Nothing was exported to %2.").arg(writing.error, path)};
     if (path == kStandardOutput) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(writing.text) != writing.text.size() || !out.flush())

@@ -4,6 +4,88 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace {
+// A zone's observance changes the clock once a year; a few more allow for odd but harmless
+// rules (every Sunday of a month).
+constexpr int kMaxChangesPerYear = 6;
+// The years looked at to tell how often a rule changes the clock.
+constexpr int kSampleYears = 4;
+// libical expands a zone up to five years beyond the latest time it converts, at most to
+// 2582; the estimate takes the latest, since an event may lie that far ahead.
+constexpr int kLastExpandedYear = 2587;
+// About 4 MB of changes, expanded in about a second (bench/ical_bench): 50 zones as Outlook
+// writes them, from 1601 on, used up to the last year libical expands.
+constexpr qint64 kMaxZoneChanges = 100000;
+
+QString ZoneName(icalcomponent* zone)
+{
+    icalproperty* tzid = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
+    const char* name = tzid ? icalproperty_get_tzid(tzid) : nullptr;
+    return name ? QString::fromUtf8(name) : QStringLiteral("(without a name)");
+}
+
+QString FrequencyName(icalrecurrencetype_frequency frequency)
+{
+    const char* name = icalrecur_freq_to_string(frequency);
+    return name ? QString::fromLatin1(name).toLower() : QStringLiteral("at no set frequency");
+}
+
+// How many clock changes one observance's rule makes in a year, from its first few years;
+// nullopt when that is more than kMaxChangesPerYear.
+std::optional<int> ChangesPerYear(const icalrecurrencetype& rule, const icaltimetype& start)
+{
+    using Iterator = std::unique_ptr<icalrecur_iterator, decltype(&icalrecur_iterator_free)>;
+    Iterator steps(icalrecur_iterator_new(rule, start), &icalrecur_iterator_free);
+    if (!steps)
+        return 0; // libical expands nothing for a rule it cannot walk
+    int changes = 0;
+    for (icaltimetype t = icalrecur_iterator_next(steps.get());
+         !icaltime_is_null_time(t) && t.year < start.year + kSampleYears; t = icalrecur_iterator_next(steps.get()))
+        if (++changes > kMaxChangesPerYear * kSampleYears)
+            return std::nullopt;
+    return std::max(1, (changes + kSampleYears - 1) / kSampleYears);
+}
+
+// Adds the clock changes libical may work out for one observance of a zone; why it cannot
+// be used, if it cannot.
+QString CountChanges(icalcomponent* zone, icalcomponent* part, qint64& changes)
+{
+    const icalcomponent_kind kind = icalcomponent_isa(part);
+    if (kind != ICAL_XSTANDARD_COMPONENT && kind != ICAL_XDAYLIGHT_COMPONENT)
+        return {};
+    changes += 1 + icalcomponent_count_properties(part, ICAL_RDATE_PROPERTY);
+    icalproperty* dtstart = icalcomponent_get_first_property(part, ICAL_DTSTART_PROPERTY);
+    if (!dtstart)
+        return {}; // libical leaves out an observance without a start
+    const icaltimetype start = icalproperty_get_dtstart(dtstart);
+    for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p;
+         p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+        const icalrecurrencetype rule = icalproperty_get_rrule(p);
+        if (rule.freq != ICAL_YEARLY_RECURRENCE)
+            return QStringLiteral("The file's time zone \"%1\" changes its clock by a rule that repeats %2, not "
+                                  "yearly; Tidewell cannot use such a zone.")
+                .arg(ZoneName(zone), FrequencyName(rule.freq));
+        const std::optional<int> perYear = ChangesPerYear(rule, start);
+        if (!perYear)
+            return QStringLiteral("The file's time zone \"%1\" changes its clock more than %2 times a year; "
+                                  "Tidewell cannot use such a zone.")
+                .arg(ZoneName(zone))
+                .arg(kMaxChangesPerYear);
+        const int lastYear =
+            icaltime_is_null_time(rule.until) ? kLastExpandedYear : std::min(kLastExpandedYear, rule.until.year);
+        qint64 ruleChanges = static_cast<qint64>(std::max(0, lastYear - start.year + 1)) * *perYear;
+        if (rule.count > 0)
+            ruleChanges = std::min<qint64>(ruleChanges, rule.count);
+        changes += ruleChanges;
+    }
+    return {};
+}
+} // namespace
+
 QByteArray ZoneNameFromId(QByteArray id)
 {
     id = id.trimmed();
@@ -45,4 +127,25 @@ void PrepareLibical()
         return true;
     }();
     (void)prepared;
+}
+
+QString ZoneRulesProblem(const std::vector<icalcomponent*>& calendars)
+{
+    qint64 changes = 0;
+    for (icalcomponent* calendar : calendars) {
+        for (icalcomponent* zone = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); zone;
+             zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+            for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); part;
+                 part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+                const QString problem = CountChanges(zone, part, changes);
+                if (!problem.isEmpty())
+                    return problem;
+            }
+            if (changes > kMaxZoneChanges)
+                return QStringLiteral("The file's time zones change their clocks more than %1 times in all; Tidewell "
+                                      "cannot use so many.")
+                    .arg(kMaxZoneChanges);
+        }
+    }
+    return {};
 }

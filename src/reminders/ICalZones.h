@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+
+#include <vector>
 
 struct _icaltimezone;
+struct icalcomponent_impl;
 
 // The system's time zone for iCalendar: its name as the zone database knows it
 // ("Europe/Berlin"), taken from TZ or /etc/localtime; a path form such as
@@ -19,3 +23,10 @@ _icaltimezone* BuiltinZone(const QByteArray& name);
 
 // Makes libical report errors instead of aborting; called before any use.
 void PrepareLibical();
+
+// Why the time zones the calendars of a file define themselves (their VTIMEZONEs) cannot be
+// used; empty when they can. libical works out every clock change of a zone, from its first observance on,
+// in memory and at once: an observance that repeats other than yearly (by the minute, say),
+// one that changes the clock more than a few times a year, or zones that together change it
+// more often than Tidewell should hold would make an import run for minutes and fill memory.
+QString ZoneRulesProblem(const std::vector<icalcomponent_impl*>& calendars);

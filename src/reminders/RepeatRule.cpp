@@ -1,5 +1,7 @@
 #include "RepeatRule.h"
 
+#include "ItemKeys.h"
+
 #include <QStringList>
 
 #include <array>
@@ -70,11 +72,23 @@ QDate NextDate(const RepeatRule& anchored, const QDate& date)
 
 RepeatRule ParseRepeatRule(const QString& stored)
 {
-    const QStringList parts = stored.split(QLatin1Char(' '));
+    QStringList parts = stored.split(QLatin1Char(' '));
     RepeatRule rule;
     for (const Name& name : kNames)
         if (parts.front() == QLatin1String(name.stored))
             rule.repeat = name.repeat;
+    if (!rule.Repeats())
+        return rule;
+    // An end that cannot be read makes no series: repeating for ever is what the end was
+    // there to prevent.
+    const qsizetype end = parts.indexOf(QLatin1String("until"));
+    if (end >= 0) {
+        const std::optional<QDate> until = end + 2 == parts.size() ? ParseDateKey(parts[end + 1]) : std::nullopt;
+        if (!until)
+            return {};
+        rule.until = *until;
+        parts = parts.mid(0, end);
+    }
     if (parts.size() != 2 || (rule.repeat != Repeat::Monthly && rule.repeat != Repeat::Yearly))
         return rule;
     // A malformed anchor is dropped: the item then keeps to its current day.
@@ -117,6 +131,8 @@ QString StoredRule(const RepeatRule& rule, const QDate& date)
     if (rule.repeat == Repeat::Yearly && rule.anchorDay != 0
         && (rule.anchorMonth != date.month() || rule.anchorDay != date.day()))
         stored += QStringLiteral(" %1-%2").arg(rule.anchorMonth).arg(rule.anchorDay);
+    if (rule.Repeats() && rule.until.isValid())
+        stored += QStringLiteral(" until ") + DateKey(rule.until);
     return stored;
 }
 
@@ -127,6 +143,8 @@ std::optional<Occurrence> NextOccurrence(const QString& prepare, const QDate& da
         return std::nullopt;
     const RepeatRule rule = Anchored(parsed, date);
     const QDate next = NextDate(rule, date);
+    if (rule.until.isValid() && next > rule.until)
+        return std::nullopt;
     return Occurrence{next, StoredRule(rule, next)};
 }
 
@@ -146,8 +164,9 @@ std::optional<Occurrence> NextOccurrenceAfter(const QString& prepare, const QDat
         next = next.addDays((next.daysTo(nowDay) - 1) / step * step);
     do {
         next = NextDate(rule, next);
-    } while (next.isValid() && !After(next, timeKey, nowDay, nowTimeKey));
-    if (!next.isValid())
+    } while (next.isValid() && !After(next, timeKey, nowDay, nowTimeKey)
+             && !(rule.until.isValid() && next > rule.until));
+    if (!next.isValid() || (rule.until.isValid() && next > rule.until))
         return std::nullopt;
     return Occurrence{next, StoredRule(rule, next)};
 }

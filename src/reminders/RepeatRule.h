@@ -8,7 +8,8 @@
 // How an item repeats. The rule lives in the item's `prepare` column, which nothing else
 // writes: empty for a one-off item, else "daily", "weekly", "monthly" or "yearly". A monthly
 // or yearly item moved to a shorter month's last day keeps the day it belongs on after a
-// space ("monthly 31", "yearly 2-29"), so that it comes back there.
+// space ("monthly 31", "yearly 2-29"), so that it comes back there. A series with an end
+// (an import's UNTIL or COUNT) keeps its last day last: "weekly until 3-1-2027".
 enum class Repeat { None, Daily, Weekly, Monthly, Yearly };
 
 struct RepeatRule {
@@ -17,6 +18,8 @@ struct RepeatRule {
     // current date had to give way to a shorter month; else the current date's own.
     int anchorMonth = 0;
     int anchorDay = 0;
+    // The last day an occurrence may fall on; invalid for a series without end.
+    QDate until;
 
     bool Repeats() const { return repeat != Repeat::None; }
 };
@@ -43,12 +46,14 @@ struct Occurrence {
 
 // One step on from `date`: a monthly item on the 31st comes on the last day of shorter
 // months, a yearly item of 29 February on the 28th in other years, and each comes back on
-// its own day where there is one. nullopt for no rule or an invalid date.
+// its own day where there is one. nullopt for no rule, an invalid date, or a step beyond
+// the series' end (the item is then done, as a one-off is).
 std::optional<Occurrence> NextOccurrence(const QString& prepare, const QDate& date);
 
 // The first occurrence of an item (on `date` at `timeKey`) that lies after the minute
 // `nowDay` `nowTimeKey`; nullopt for no rule or an invalid date. Works on calendar days and
-// wall-clock minutes, so a daylight-saving change moves nothing.
+// wall-clock minutes, so a daylight-saving change moves nothing. nullopt too when the series
+// ends before then.
 std::optional<Occurrence> NextOccurrenceAfter(const QString& prepare, const QDate& date,
                                               const QString& timeKey, const QDate& nowDay,
                                               const QString& nowTimeKey);

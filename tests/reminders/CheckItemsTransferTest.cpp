@@ -32,13 +32,14 @@ TEST(CheckItemsTransfer, ImportAndExportChooseAFileAndTellWhatTheyDid)
     Child<QPushButton>(dlg, "IDC_IMPORT")->click();
     ASSERT_EQ(fake.messageBox.shown.size(), 1u);
     EXPECT_EQ(fake.messageBox.shown[0].icon, MessageBox::Icon::None);
-    EXPECT_TRUE(fake.messageBox.shown[0].text.startsWith(QLatin1String("Imported 6 reminders, skipped 4 (past)")))
+    // The event at 10:00 whose alarm is at this very minute is still to come: at the next minute.
+    EXPECT_TRUE(fake.messageBox.shown[0].text.startsWith(QLatin1String("Imported 7 reminders, skipped 3 (past)")))
         << fake.messageBox.shown[0].text.toStdString();
-    EXPECT_EQ(Child<QTableWidget>(dlg, "IDC_LIST")->rowCount(), 5); // today's, listed at once
+    EXPECT_EQ(Child<QTableWidget>(dlg, "IDC_LIST")->rowCount(), 6); // today's, listed at once
 
     Child<QPushButton>(dlg, "IDC_EXPORT")->click();
     ASSERT_EQ(fake.messageBox.shown.size(), 2u);
-    EXPECT_EQ(fake.messageBox.shown[1].text, QStringLiteral("Exported 6 reminders to %1.").arg(exported));
+    EXPECT_EQ(fake.messageBox.shown[1].text, QStringLiteral("Exported 7 reminders to %1.").arg(exported));
     EXPECT_TRUE(QFileInfo(exported).isFile());
     EXPECT_EQ(fake.commonDialogs.kinds, (QStringList{QStringLiteral("open"), QStringLiteral("save")}));
     EXPECT_EQ(fake.commonDialogs.initialNames, (QStringList{QStringLiteral("*.ics"), QStringLiteral("tidewell.ics")}));
@@ -51,7 +52,7 @@ TEST(CheckItemsTransfer, ImportAndExportChooseAFileAndTellWhatTheyDid)
     ASSERT_EQ(fake.messageBox.shown.size(), 3u);
     EXPECT_EQ(fake.messageBox.shown[2].icon, MessageBox::Icon::Stop);
     EXPECT_TRUE(fake.messageBox.shown[2].text.contains(QLatin1String("Nothing was imported")));
-    EXPECT_EQ(Child<QTableWidget>(dlg, "IDC_LIST")->rowCount(), 5);
+    EXPECT_EQ(Child<QTableWidget>(dlg, "IDC_LIST")->rowCount(), 6);
 }
 
 // The file is read and stored on a thread of its own: the caller's loop goes on meanwhile (the

@@ -1,12 +1,15 @@
 // The mapping of iCalendar text to items, without a store. The suite runs with
 // TZ=Europe/Berlin, so local time is Berlin time.
 #include "reminders/ICalImport.h"
+#include "reminders/ICalText.h"
 #include "reminders/ICalZones.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QMap>
+
+#include <tuple>
 
 namespace {
 const QDateTime kNow(QDate(2030, 1, 10), QTime(12, 0));
@@ -83,7 +86,7 @@ TEST(ICalImport, TimesInZonesAndUtcBecomeLocalTime)
                  {"Zone of the file", "6-15-2030", "02:00"}});
 }
 
-TEST(ICalImport, TheFirstAlarmGivesTheMinuteAllDayItemsRemindAtNine)
+TEST(ICalImport, TheEarliestAlarmGivesTheMinute)
 {
     const ICalReading reading = Read(Fixture("alarms.ics"));
     const auto items = ByTitle(reading);
@@ -91,8 +94,8 @@ TEST(ICalImport, TheFirstAlarmGivesTheMinuteAllDayItemsRemindAtNine)
                         {"Before the end", "3-13-2030", "10:50"},
                         {"At a set moment", "3-13-2030", "08:00"},
                         {"All day", "3-12-2030", "09:00"},
-                        {"All day, the evening before", "3-11-2030", "09:00"},
-                        {"First alarm counts", "3-13-2030", "09:55"},
+                        {"All day, the evening before", "3-11-2030", "18:00"},
+                        {"Earliest alarm counts", "3-13-2030", "09:00"}, // listed after one 5 minutes before
                         {"Bell", "3-13-2030", "09:45"},
                         {"Not a wave", "3-13-2030", "10:00"},
                         {"Task", "3-14-2030", "17:00"}});
@@ -105,15 +108,121 @@ TEST(ICalImport, TheFirstAlarmGivesTheMinuteAllDayItemsRemindAtNine)
     EXPECT_EQ(reading.counts.endDropped + reading.counts.nextOnly, 0);
 }
 
+// An all-day event's alarm counts on the wall clock from the day's midnight, as it does in
+// the calendar that set it, wherever local time is; a moment stays a moment. 09:00 is only
+// for an all-day event without an alarm.
+TEST(ICalImport, AllDayAlarmsCountFromTheDaysMidnight)
+{
+    const auto expect = [](const char* zone, Expected setMoment) {
+        ExpectItems(ByTitle(Read(Fixture("allday.ics"), kNow, zone)),
+                    {{"At five that day", "3-12-2030", "17:00"},
+                     {"Half an hour before", "3-11-2030", "23:30"},
+                     {"Birthday at eight", "1-15-2030", "08:00", "yearly"},
+                     {"Without an alarm", "3-12-2030", "09:00"},
+                     setMoment});
+    };
+    expect("Europe/Berlin", {"At a set moment", "3-12-2030", "00:00"});
+    expect("America/New_York", {"At a set moment", "3-11-2030", "19:00"});
+}
+
+// An event still to come whose alarm's minute has gone is reminded of at the next minute
+// (its start would leave no time to get ready), and the summary says so; an event that has
+// begun is past. A series whose alarm has gone for its coming occurrence keeps its rule for
+// the ones after.
+TEST(ICalImport, AnEventStillToComeWhoseAlarmHasGoneRemindsAtTheNextMinute)
+{
+    const QByteArray alarm2DaysBefore =
+        "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-P2D\r\nEND:VALARM\r\n";
+    const ICalReading reading = Read(Calendar(
+        "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;TZID=Europe/Berlin:20300111T100000\r\nSUMMARY:Meeting tomorrow\r\n"
+        + alarm2DaysBefore + "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:2\r\nDTSTART;VALUE=DATE:20300111\r\nSUMMARY:Trip tomorrow\r\n" + alarm2DaysBefore
+        + "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:3\r\nDTSTART;TZID=Europe/Berlin:20300111T100000\r\nRRULE:FREQ=WEEKLY\r\n"
+        "SUMMARY:Weekly from tomorrow\r\n" + alarm2DaysBefore + "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:4\r\nDTSTART;TZID=Europe/Berlin:20300110T113000\r\nSUMMARY:Begun\r\n"
+        "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT1H\r\nEND:VALARM\r\nEND:VEVENT\r\n"));
+    EXPECT_EQ(reading.error, QString());
+    std::vector<std::tuple<QString, QString, QString, QString>> items;
+    for (const ItemRow& item : reading.items)
+        items.emplace_back(item.title, item.date, item.time, item.prepare);
+    const auto row = [](const char* title, const char* date, const char* time, const char* prepare = "") {
+        return std::tuple{QString::fromUtf8(title), QString::fromUtf8(date), QString::fromUtf8(time),
+                          QString::fromUtf8(prepare)};
+    };
+    EXPECT_EQ(items, (std::vector{row("Meeting tomorrow", "1-10-2030", "12:01"), row("Trip tomorrow", "1-10-2030", "12:01"),
+                                  row("Weekly from tomorrow", "1-10-2030", "12:01"),
+                                  row("Weekly from tomorrow", "1-16-2030", "10:00", "weekly")}));
+    EXPECT_EQ(reading.counts.late, 3);
+    EXPECT_EQ(reading.counts.past, 1);
+    ImportCounts counts;
+    counts.imported = counts.late = 1;
+    EXPECT_EQ(ImportSummary(counts), QStringLiteral("Imported 1 reminder. 1 event is still to come but its alarm time "
+                                                    "has passed: it reminds at the next minute."));
+
+    // At the day's last minute, the next one is tomorrow's first.
+    const ICalReading lastMinute = Read(Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART;TZID=Europe/Berlin:20300111T100000\r\n"
+                                                 "SUMMARY:Meeting\r\n" + alarm2DaysBefore + "END:VEVENT\r\n"),
+                                        QDateTime(QDate(2030, 1, 10), QTime(23, 59, 30)));
+    ASSERT_EQ(lastMinute.items.size(), 1u);
+    EXPECT_EQ(lastMinute.items[0].date, QStringLiteral("1-11-2030"));
+    EXPECT_EQ(lastMinute.items[0].time, QStringLiteral("00:00"));
+}
+
+// A date, time or length that no calendar has is refused, never moved to a day that exists.
+TEST(ICalImport, InvalidDatesTimesAndAlarmsAreRefused)
+{
+    const QByteArray start = "DTSTART;TZID=Europe/Berlin:20300301T100000\r\n";
+    const struct {
+        const char* name;
+        QByteArray lines;
+    } cases[] = {
+        {"30 February", "DTSTART;TZID=Europe/Berlin:20300230T100000\r\n"},
+        {"month 13", "DTSTART:20301301T100000Z\r\n"},
+        {"hour 25", "DTSTART:20300301T250000\r\n"},
+        {"minute 60", "DTSTART:20300301T106000\r\n"},
+        {"an all-day 31 April", "DTSTART;VALUE=DATE:20300431\r\n"},
+        {"a due 30 February", "DUE:20300230T100000Z\r\n"},
+        {"an alarm 99999999 weeks before", start + "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-P99999999W\r\nEND:VALARM\r\n"},
+        {"an alarm on 30 February",
+         start + "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:20300230T100000Z\r\nEND:VALARM\r\n"},
+        {"an end in month 13",
+         start + "DTEND:20301301T100000Z\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;RELATED=END:-PT5M\r\nEND:VALARM\r\n"},
+        {"a length of 99999999 weeks",
+         start + "DURATION:P99999999W\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;RELATED=END:-PT5M\r\nEND:VALARM\r\n"},
+        {"a series until 30 February", start + "RRULE:FREQ=DAILY;UNTIL=20300230T000000Z\r\n"},
+        {"an exception on 30 February", start + "RRULE:FREQ=DAILY\r\nEXDATE;TZID=Europe/Berlin:20300230T100000\r\n"},
+        {"a moved occurrence of 31 April", "RECURRENCE-ID:20300431T100000Z\r\n" + start},
+    };
+    for (const auto& c : cases) {
+        const bool task = QByteArray(c.lines).startsWith("DUE");
+        const QByteArray kind = task ? "VTODO" : "VEVENT";
+        const ICalReading reading =
+            Read(Calendar("BEGIN:" + kind + "\r\nUID:1\r\nSUMMARY:x\r\n" + c.lines + "END:" + kind + "\r\n"));
+        EXPECT_EQ(reading.error, QString()) << c.name;
+        EXPECT_TRUE(reading.items.empty()) << c.name << ": " << (reading.items.empty() ? "" : reading.items[0].date.toStdString());
+        EXPECT_EQ(reading.counts.invalid, 1) << c.name;
+    }
+    ImportCounts counts;
+    counts.imported = 2;
+    counts.invalid = 3;
+    EXPECT_EQ(ImportSummary(counts), QStringLiteral("Imported 2 reminders, skipped 3 (invalid)."));
+}
+
 // Each kept rule becomes the item's repeat rule at its first occurrence after now (one the
-// file leaves out or moves is passed over); its end is dropped and counted. Other rules give
-// their next occurrence only.
+// file leaves out or moves is passed over), with the day of its last occurrence where the
+// series ends; a series whose next occurrence is its last is a one-off. A series that leaves
+// out an occurrence still to come, and other rules, give their next occurrence only.
 TEST(ICalImport, RepeatRulesAreKeptOrGiveTheNextOccurrence)
 {
     const ICalReading reading = Read(Fixture("rules.ics"));
     ExpectItems(ByTitle(reading), {{"Daily", "1-11-2030", "08:00", "daily"},
-                                   {"Weekly ten times", "1-14-2030", "09:00", "weekly"},
-                                   {"Monthly until December", "1-31-2030", "10:00", "monthly"},
+                                   {"Weekly ten times", "1-14-2030", "09:00", "weekly until 3-11-2030"},
+                                   // the months with a 31st, as libical counts them
+                                   {"Monthly until December", "1-31-2030", "10:00", "monthly until 10-31-2030"},
+                                   {"Weekly until 1 March", "1-14-2030", "09:00", "weekly until 2-25-2030"},
+                                   {"Daily once", "1-15-2030", "08:00"},
+                                   {"Last of three ahead", "1-11-2030", "08:00"},
                                    {"Yearly on a leap day", "2-29-2032", "10:00", "yearly"},
                                    {"Weekly on its own weekday", "1-15-2030", "09:00", "weekly"},
                                    {"Last day of the month", "1-31-2030", "10:00", "monthly"},
@@ -124,12 +233,15 @@ TEST(ICalImport, RepeatRulesAreKeptOrGiveTheNextOccurrence)
                                    {"Weekly but not next week", "1-21-2030", "09:00", "weekly"},
                                    {"Standup", "1-22-2030", "10:00", "weekly"},
                                    {"Standup moved a day", "1-16-2030", "11:00"},
+                                   {"Weekly but not in two weeks", "1-14-2030", "09:00"},
+                                   {"Review", "1-15-2030", "10:00"},
                                    {"Every other week", "1-15-2030", "09:00"},
                                    {"Second Monday", "1-14-2030", "09:00"},
                                    {"Hourly", "1-10-2030", "13:00"}});
-    EXPECT_EQ(reading.counts.endDropped, 2);
-    EXPECT_EQ(reading.counts.nextOnly, 3);
-    EXPECT_EQ(reading.counts.past, 2); // both series ended before now
+    EXPECT_EQ(reading.counts.endDropped, 0);
+    EXPECT_EQ(reading.counts.nextOnly, 5);
+    EXPECT_EQ(reading.counts.past, 2);      // both series ended before now
+    EXPECT_EQ(reading.counts.cancelled, 1); // the review left out
 }
 
 TEST(ICalImport, TheCurrentMinuteIsPastAndDetailsAreCutOnACharacterBoundary)
@@ -155,6 +267,25 @@ TEST(ICalImport, ARuleTooLongToWalkCountsAsPast)
                                               "END:VEVENT\r\n"));
     EXPECT_TRUE(reading.items.empty());
     EXPECT_EQ(reading.counts.past, 1);
+}
+
+// Following series to their ends takes steps of its own: when those run out, the series
+// that follow keep their rules without an end (the summary says so), and none is lost.
+TEST(ICalImport, SeriesTooLongToFollowToTheirEndKeepTheirRulesWithoutIt)
+{
+    QByteArray events;
+    for (int i = 0; i < 12; ++i)
+        events += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i)
+            + "\r\nDTSTART;TZID=Europe/Berlin:20300101T080000\r\nRRULE:FREQ=DAILY;COUNT=1000000\r\nSUMMARY:Daily "
+            + QByteArray::number(i) + "\r\nEND:VEVENT\r\n";
+    const ICalReading reading = Read(Calendar(events));
+    ASSERT_EQ(reading.items.size(), 12u);
+    for (const ItemRow& item : reading.items) {
+        EXPECT_EQ(item.date, QStringLiteral("1-11-2030")) << item.title.toStdString();
+        EXPECT_EQ(item.prepare, QStringLiteral("daily")) << item.title.toStdString();
+    }
+    EXPECT_EQ(reading.counts.endDropped, 12);
+    EXPECT_EQ(reading.counts.past, 0);
 }
 
 TEST(ICalImport, BadFilesAreRefusedWithTheirReason)
@@ -184,6 +315,87 @@ TEST(ICalImport, BadFilesAreRefusedWithTheirReason)
         EXPECT_TRUE(reading.error.contains(QLatin1String(c.reason))) << c.name << ": " << reading.error.toStdString();
         EXPECT_TRUE(reading.items.empty()) << c.name;
     }
+}
+
+// A zone of the file's own whose clock changes libical would work out without end (its
+// changes are expanded from the first observance on, all at once) is refused with its
+// reason; a zone that changes once a year is used.
+TEST(ICalImport, ZonesThatChangeTheClockTooOftenAreRefused)
+{
+    const auto zone = [](const QByteArray& name, const QByteArray& rule) {
+        return "BEGIN:VTIMEZONE\r\nTZID:" + name
+            + "\r\nBEGIN:STANDARD\r\nDTSTART:16011028T030000\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\n"
+              "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nEND:STANDARD\r\n"
+              "BEGIN:DAYLIGHT\r\nDTSTART:16010325T020000\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nRRULE:"
+            + rule + "\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+    };
+    const QByteArray event = "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;TZID=Odd:20300301T100000\r\nSUMMARY:x\r\nEND:VEVENT\r\n";
+    const QByteArray yearly = "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU";
+    // 30 zones as Outlook writes them, from 1601: about 59,000 clock changes up to 2587.
+    const auto manyZones = [&](const QByteArray& prefix) {
+        QByteArray zones;
+        for (int i = 0; i < 30; ++i)
+            zones += zone(prefix + QByteArray::number(i), yearly);
+        return zones;
+    };
+    QByteArray everyMinute = "FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=1;BYHOUR=0,1,2,3;BYMINUTE=0";
+    for (int minute = 1; minute < 60; ++minute)
+        everyMinute += ',' + QByteArray::number(minute);
+    const struct {
+        const char* name;
+        QByteArray zones;
+        const char* reason;
+    } cases[] = {
+        {"by the hour", zone("Odd", "FREQ=HOURLY"), "\"Odd\" changes its clock by a rule that repeats hourly, not yearly"},
+        {"by the minute", zone("Odd", "FREQ=MINUTELY"), "repeats minutely, not yearly"},
+        {"by the second until 2030", zone("Odd", "FREQ=SECONDLY;UNTIL=20300101T000000Z"), "repeats secondly"},
+        {"yearly, but every minute of a morning", zone("Odd", everyMinute), "\"Odd\" changes its clock more than 6 times a year"},
+        {"many zones", manyZones("A") + manyZones("B") + zone("Odd", yearly), "more than 100000 times in all"},
+    };
+    for (const auto& c : cases) {
+        const ICalReading reading = Read(Calendar(c.zones + event));
+        EXPECT_TRUE(reading.error.contains(QLatin1String(c.reason))) << c.name << ": " << reading.error.toStdString();
+        EXPECT_TRUE(reading.items.empty()) << c.name;
+    }
+    // Zones count together, also those of several calendars in one file.
+    {
+        const ICalReading reading = Read(Calendar(manyZones("A")) + Calendar(manyZones("B") + zone("Odd", yearly) + event));
+        EXPECT_TRUE(reading.error.contains(QLatin1String("more than 100000 times in all"))) << reading.error.toStdString();
+        EXPECT_TRUE(reading.items.empty());
+    }
+    ExpectItems(ByTitle(Read(Calendar(zone("Odd", yearly) + event))), {{"x", "3-1-2030", "10:00"}});
+}
+
+// libical's parser takes the text in pieces of its buffer's size: each piece ends with its
+// line or fills the buffer; in a text without any LF, a CR ends a line.
+TEST(ICalText, TheParserIsFedPieceByPiece)
+{
+    const struct {
+        QByteArray text;
+        size_t size;
+        QList<QByteArray> pieces;
+    } cases[] = {
+        {"A:1\r\nB:2\n", 80, {"A:1\r\n", "B:2\n"}},
+        {"ABCDEFG\nH", 4, {"ABC", "DEF", "G\n", "H"}},
+        {"A:1\rB:2\r", 80, {"A:1\n", "B:2\n"}},
+        {"A:1\rB\n", 80, {"A:1\rB\n"}}, // with LFs about, a CR is the text's own
+    };
+    for (const auto& c : cases) {
+        ICalTextFeed feed{c.text.constData(), c.text.constData() + c.text.size(), !c.text.contains('\n')};
+        QList<QByteArray> pieces;
+        std::vector<char> buffer(c.size);
+        while (const char* piece = NextICalPiece(buffer.data(), buffer.size(), &feed))
+            pieces << QByteArray(piece);
+        EXPECT_EQ(pieces, c.pieces) << c.text.toStdString();
+    }
+
+    // A line of 10 MB is read whole (bench/ical_bench measures how fast).
+    const QByteArray details(10 * 1024 * 1024, 'd');
+    const ICalReading reading = Read(Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20300301T100000Z\r\nDESCRIPTION:" + details
+                                              + "\r\nSUMMARY:long\r\nEND:VEVENT\r\n"));
+    ASSERT_EQ(reading.items.size(), 1u) << reading.error.toStdString();
+    EXPECT_EQ(reading.items[0].title, QStringLiteral("long"));
+    EXPECT_EQ(reading.items[0].matter, QString(254, QLatin1Char('d')));
 }
 
 TEST(ICalImport, TheSummarySaysWhatWasSkippedAndWhatRulesLost)

@@ -1,7 +1,9 @@
 // Import and export against real item files. The suite runs with TZ=Europe/Berlin.
 #include "reminders/CAddRst.h"
 #include "reminders/ICalExport.h"
+#include "reminders/ICalImport.h"
 #include "reminders/ICalTransfer.h"
+#include "reminders/ICalZones.h"
 #include "reminders/ItemRow.h"
 
 #include "support/ItemDatabase.h"
@@ -183,6 +185,82 @@ TEST(ICalTransfer, ExportThenImportIntoAnEmptyStoreGivesTheSameItems)
     EXPECT_TRUE(imported.ok);
     EXPECT_EQ(imported.message, QStringLiteral("Imported 8 reminders. They are in %1.").arg(target.Path()));
     EXPECT_EQ(Rows(target), Rows(source).mid(0, static_cast<qsizetype>(kItems.size())));
+}
+
+// What the export writes comes back as it was: a series' end (as UNTIL, the end of its last
+// day), and a time in the hour the clock skips in spring, which an item may hold.
+TEST(ICalTransfer, ARoundTripKeepsSeriesEndsAndTimesTheClockSkips)
+{
+    ItemDatabase source;
+    Append(source, {Row("3-31-2030", "02:30", QStringLiteral("In the hour skipped")),
+                    Row("3-31-2030", "02:30", QStringLiteral("Weekly in the hour skipped"), {}, {}, "weekly"),
+                    Row("1-14-2030", "09:00", QStringLiteral("Weekly until March"), {}, {}, "weekly until 3-4-2030"),
+                    Row("1-31-2030", "10:00", QStringLiteral("Month end until May"), {}, {}, "monthly until 5-31-2030"),
+                    Row("2-28-2030", "10:00", QStringLiteral("Rent until May"), {}, {}, "monthly 31 until 5-31-2030")});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.ics"));
+    ASSERT_TRUE(ExportICalendarFile(path, source.sources, kNow).ok);
+    const QByteArray text = Read(path);
+    EXPECT_TRUE(text.contains("RRULE:FREQ=WEEKLY;UNTIL=20300304T225959Z\r\n")) << text.toStdString();
+
+    ItemDatabase target;
+    const TransferOutcome imported = ImportICalendarFile(path, target.sources, kNow);
+    EXPECT_EQ(imported.message, QStringLiteral("Imported 5 reminders. They are in %1.").arg(target.Path()));
+    EXPECT_EQ(Rows(target).join(QLatin1Char('\n')).toStdString(), Rows(source).join(QLatin1Char('\n')).toStdString());
+}
+
+// The export makes no file that an import would refuse: as many events as an import reads
+// make a file it reads, one more is refused and nothing is written.
+TEST(ICalTransfer, TheExportWritesNoMoreThanAnImportReads)
+{
+    std::vector<ItemRow> items;
+    for (int i = 0; i < kMaxImportEvents; ++i)
+        items.push_back(Row("3-1-2030", "10:00", QStringLiteral("Item %1").arg(i)));
+    const ICalWriting all = WriteICalendar(items, kNow, "Europe/Berlin");
+    ASSERT_EQ(all.error, QString());
+    const ICalReading read = ReadICalendar(all.text, kNow, BuiltinZone("Europe/Berlin"));
+    EXPECT_EQ(read.error, QString());
+    EXPECT_EQ(read.items.size(), items.size());
+
+    items.push_back(Row("3-1-2030", "10:00", QStringLiteral("One more")));
+    const ICalWriting tooMany = WriteICalendar(items, kNow, "Europe/Berlin");
+    EXPECT_TRUE(tooMany.error.contains(QLatin1String("There are 20001 reminders; Tidewell writes at most 20000")))
+        << tooMany.error.toStdString();
+    EXPECT_TRUE(tooMany.text.isEmpty());
+    // Long sound paths make a file larger than an import reads.
+    const QString longPath = QLatin1Char('/') + QString(4 * 1024 * 1024, QLatin1Char('s')) + QStringLiteral(".wav");
+    const ICalWriting tooLarge =
+        WriteICalendar(std::vector<ItemRow>(9, Row("3-1-2030", "10:00", QStringLiteral("loud"), {}, longPath)), kNow,
+                       "Europe/Berlin");
+    EXPECT_TRUE(tooLarge.error.contains(QLatin1String("larger than 32 MB"))) << tooLarge.error.toStdString();
+
+    ItemDatabase db;
+    Append(db, {Row("3-1-2030", "10:00", QStringLiteral("first"))});
+    db.Sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                          "INSERT INTO addtable (date, time, title) SELECT '3-1-2030', '10:00', 'Item ' || i FROM n"));
+    db.CloseSide();
+    const QString out = db.dir.filePath(QStringLiteral("out.ics"));
+    const TransferOutcome refused = ExportICalendarFile(out, db.sources, kNow);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.message.endsWith(QStringLiteral("Nothing was exported to %1.").arg(out)))
+        << refused.message.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+// An import may run on a thread of its own (the calendar's dialog stays responsive meanwhile):
+// it makes its own connection there, while this thread holds one to the same file.
+TEST(ICalTransfer, AnImportRunsOnAnotherThread)
+{
+    ItemDatabase db;
+    Append(db, {Row("1-1-2030", "10:00", QStringLiteral("kept"))});
+    CAddRst mine(db.sources);
+    mine.Open();
+    TransferOutcome outcome;
+    std::thread worker([&] { outcome = ImportICalendarFile(Fixture("zones.ics"), db.sources, kNow); });
+    worker.join();
+    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    mine.Close();
+    EXPECT_EQ(Rows(db).size(), 8);
 }
 
 TEST(ICalTransfer, ExportNamesTheSystemZoneAndKeepsUidsStable)

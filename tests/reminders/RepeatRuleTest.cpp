@@ -107,6 +107,53 @@ TEST(RepeatRule, TheNextOccurrenceIsTheFirstAfterTheCurrentMinute)
     }
 }
 
+// A series with an end keeps it at every step and goes no further: after its last day the
+// item is done, as a one-off is. An end that cannot be read makes no series at all.
+TEST(RepeatRule, ASeriesStopsAtItsLastDay)
+{
+    const RepeatRule rule = ParseRepeatRule(QStringLiteral("monthly 31 until 4-30-2027"));
+    EXPECT_EQ(rule.repeat, Repeat::Monthly);
+    EXPECT_EQ(rule.anchorDay, 31);
+    EXPECT_EQ(rule.until, QDate(2027, 4, 30));
+    for (const char* broken : {"weekly until", "weekly until 2-30-2027", "weekly until 3-1-2027 9", "daily until soon"})
+        EXPECT_FALSE(ParseRepeatRule(QString::fromLatin1(broken)).Repeats()) << broken;
+
+    struct Case {
+        const char* prepare;
+        const char* from;
+        std::vector<std::pair<const char*, const char*>> steps; // then no further step
+    };
+    const std::vector<Case> cases{
+        {"weekly until 3-1-2027", "2-15-2027", {{"2-22-2027", "weekly until 3-1-2027"}, {"3-1-2027", "weekly until 3-1-2027"}}},
+        {"monthly until 4-30-2027", "1-31-2027",
+         {{"2-28-2027", "monthly 31 until 4-30-2027"}, {"3-31-2027", "monthly until 4-30-2027"},
+          {"4-30-2027", "monthly 31 until 4-30-2027"}}},
+        {"daily until 12-31-2026", "12-31-2026", {}},
+    };
+    for (const Case& c : cases) {
+        QString prepare = QString::fromLatin1(c.prepare);
+        QDate date = Day(c.from);
+        for (const auto& [to, stored] : c.steps) {
+            const auto next = NextOccurrence(prepare, date);
+            ASSERT_TRUE(next) << c.prepare << " from " << DateKey(date).toStdString();
+            EXPECT_EQ(DateKey(next->date), QString::fromLatin1(to)) << c.prepare;
+            EXPECT_EQ(next->prepare, QString::fromLatin1(stored)) << c.prepare << " to " << to;
+            date = next->date;
+            prepare = next->prepare;
+        }
+        EXPECT_EQ(NextOccurrence(prepare, date), std::nullopt) << c.prepare;
+    }
+
+    // Missed since long ago: the first occurrence still to come, if the series has one.
+    const auto missed = [](const char* nowTime) {
+        const auto next = NextOccurrenceAfter(QStringLiteral("daily until 12-20-2026"), Day("11-1-2026"),
+                                              QStringLiteral("09:00"), Day("12-20-2026"), QString::fromLatin1(nowTime));
+        return next ? DateKey(next->date) : QString();
+    };
+    EXPECT_EQ(missed("08:59"), QStringLiteral("12-20-2026"));
+    EXPECT_EQ(missed("09:00"), QString());
+}
+
 // Days are calendar days and times wall-clock minutes: the days on which Berlin's clocks go
 // forward and back an hour move an item by one day, at its own time.
 TEST(RepeatRule, DaylightSavingDaysMoveNothing)
