@@ -627,6 +627,19 @@ ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, icaltime
     return reading;
 }
 
+namespace {
+// A sentence of the summary, after a space, for one thing or for `count` of them (its "%1");
+// nothing for none.
+QString CountedSentence(int count, const QString& one, const QString& many)
+{
+    if (count == 1)
+        return QLatin1Char(' ') + one;
+    if (count > 1)
+        return QLatin1Char(' ') + many.arg(count);
+    return {};
+}
+} // namespace
+
 QString ImportSummary(const ImportCounts& counts)
 {
     QStringList skipped;
@@ -644,26 +657,20 @@ QString ImportSummary(const ImportCounts& counts)
     if (!skipped.isEmpty())
         text += QStringLiteral(", skipped ") + skipped.join(QStringLiteral(", "));
     text += QLatin1Char('.');
-    if (counts.late == 1)
-        text += QStringLiteral(" 1 event is still to come but its alarm time has passed: it reminds at the next "
-                               "minute.");
-    else if (counts.late > 1)
-        text += QStringLiteral(" %1 events are still to come but their alarm times have passed: they remind at "
-                               "the next minute.")
-                    .arg(counts.late);
-    if (counts.endDropped == 1)
-        text += QStringLiteral(" 1 repeating reminder lost the end of its series (UNTIL or COUNT): "
-                               "it repeats until deleted.");
-    else if (counts.endDropped > 1)
-        text += QStringLiteral(" %1 repeating reminders lost the end of their series (UNTIL or COUNT): "
-                               "they repeat until deleted.")
-                    .arg(counts.endDropped);
-    if (counts.nextOnly == 1)
-        text += QStringLiteral(" 1 event repeats in a way Tidewell can't keep: only its next occurrence "
-                               "was imported.");
-    else if (counts.nextOnly > 1)
-        text += QStringLiteral(" %1 events repeat in a way Tidewell can't keep: only their next "
-                               "occurrences were imported.")
-                    .arg(counts.nextOnly);
+    text += CountedSentence(counts.late,
+                            QStringLiteral("1 event is still to come but its alarm time has passed: it reminds at the "
+                                           "next minute."),
+                            QStringLiteral("%1 events are still to come but their alarm times have passed: they "
+                                           "remind at the next minute."));
+    text += CountedSentence(counts.endDropped,
+                            QStringLiteral("1 repeating reminder lost the end of its series (UNTIL or COUNT): it "
+                                           "repeats until deleted."),
+                            QStringLiteral("%1 repeating reminders lost the end of their series (UNTIL or COUNT): "
+                                           "they repeat until deleted."));
+    text += CountedSentence(counts.nextOnly,
+                            QStringLiteral("1 event repeats in a way Tidewell can't keep: only its next occurrence "
+                                           "was imported."),
+                            QStringLiteral("%1 events repeat in a way Tidewell can't keep: only their next "
+                                           "occurrences were imported."));
     return text;
 }
