@@ -1,11 +1,10 @@
 // The alarm check's day query and walk, with 1,000 / 100,000 / 1,000,000 items in the table
-// spread over three years, ten of them on the checked day: on a connection kept open, and as
-// a read after the file changed, when the engine is loaded, connected and unloaded again.
+// spread over three years, ten of them on the checked day, on the connection the checks keep
+// open.
 // Run: build-bench/bench/day_query_bench
 #include "app/StartupPaths.h"
 #include "platform/linux/LocalDataSources.h"
 #include "reminders/CAddRst.h"
-#include "reminders/SqlDriverPlugins.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,8 +42,7 @@ Fixture& DatabaseWith(int items)
     }
     const QString name = QStringLiteral("fill-%1").arg(items);
     {
-        // Not through Qt's own loader, which would keep the engine loaded for the process.
-        QSqlDatabase db = AddDatabaseOnDemand(QStringLiteral("QSQLITE"), name);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         db.open();
         QSqlQuery q(db);
@@ -62,7 +60,7 @@ Fixture& DatabaseWith(int items)
                                   "VALUES ('%1', '10:0%2', 'due', 'details', '')").arg(kDay).arg(i));
         q.exec(QStringLiteral("COMMIT"));
     }
-    RemoveDatabaseOnDemand(name);
+    QSqlDatabase::removeDatabase(name);
     return *slot;
 }
 
@@ -86,23 +84,9 @@ void BM_DayQueryAndWalk(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
-// The read after a change of the file: the engine is loaded, the file opened, the day read,
-// and the connection dropped and the engine unloaded again, as between checks.
-void BM_DayReadWithEngineLoad(benchmark::State& state)
-{
-    Fixture& fixture = DatabaseWith(static_cast<int>(state.range(0)));
-    CAddRst rs(fixture.sources);
-    for (auto _ : state) {
-        rs.Open(kDay);
-        benchmark::DoNotOptimize(rs.m_time);
-        rs.Close();
-        rs.Disconnect();
-    }
-}
 } // namespace
 
 BENCHMARK(BM_DayQueryAndWalk)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DayReadWithEngineLoad)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

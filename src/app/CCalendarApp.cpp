@@ -56,7 +56,7 @@ bool CCalendarApp::InitInstance()
     ShowFirstRunWelcome();
     CCalendarDlg calendar(m_platform, m_paths.resourceFolder, started, !m_paths.installed);
     m_calendar = &calendar;
-    calendar.OfferMissedReminders();
+    calendar.Reminders().OfferMissedReminders();
     calendar.exec();
     m_calendar = nullptr;
     return false;

@@ -9,27 +9,15 @@
 #include "app/ColorRef.h"
 #include "app/ProfileKeys.h"
 #include "app/Resources.h"
-#include "reminders/AlarmCheck.h"
 #include "reminders/CAddItemDlg.h"
 #include "reminders/CCheckItemsDlg.h"
-#include "reminders/CMissedDlg.h"
-#include "reminders/CRemindDlg.h"
-#include "reminders/ItemKeys.h"
-#include "reminders/ItemRetire.h"
-#include "reminders/ItemRow.h"
-#include "reminders/StoreError.h"
 #include "settings/CSettingDlg.h"
-#include "settings/CShutDownDlg.h"
-#include "settings/PowerOff.h"
 #include "ui/CAboutDlg.h"
-#include "ui/HandlerGuard.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindow.h"
-#include "platform/HeapTrim.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Shell.h"
-#include "platform/Sound.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,9 +46,8 @@ CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QDateTime p
       m_skinFromCurrentFolder(skinFromCurrentFolder),
       m_hIcon(ResourceIcon(IDR_MAINFRAME)),
       m_trayIcon(IDR_TRAY_MENU, platform.notifyIcon),
-      m_rsItems(platform.dataSources),
-      m_dueItems(platform.dataSources, m_rsItems),
-      m_idleGate(platform.clock, platform.profile)
+      m_reminderDialogs(platform.desktopWindow, platform.power, this),
+      m_engine(platform, m_reminderDialogs, programStart)
 {
     setWindowTitle(QCoreApplication::applicationName());
     setWindowIcon(m_hIcon);
@@ -71,16 +58,17 @@ CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QDateTime p
     m_platform.desktopWindow.SetSkipTaskbar(*this);
     m_platform.desktopWindow.SetShape(*this, {}, kTemplateSize);
     OnSize(); // the first face rebuild comes while the window is created
-    OnInitDialog(programStart);
+    OnInitDialog();
 }
 
-void CCalendarDlg::OnInitDialog(const QDateTime& programStart)
+void CCalendarDlg::OnInitDialog()
 {
-    // Each check starts the next period when it ends.
-    m_platform.checkWaker.Connect([this] { return m_idleGate.LookIsIdle(); }, [this] { OnTimer(); });
-    m_platform.checkWaker.Start(kCheckIntervalMs);
-    m_programStart = programStart.isValid() ? programStart : m_platform.clock.Now();
-    m_previousCheck = m_programStart;
+    // Today's mark and the month follow midnight; the window stays where the user put it.
+    connect(&m_engine, &ReminderEngine::dayChanged, this, [this](const QDate& today) {
+        if (m_faceDay && *m_faceDay != today)
+            OnDateChange(today);
+    });
+    m_engine.Start();
 
     m_trayIcon.SetNotifyTarget(this, WM_USER);
     m_trayIcon.ShowResourceIcon(IDI_TRAY); // without a notification area it stays hidden
@@ -108,11 +96,7 @@ void CCalendarDlg::SetForegroundWindow()
     activateWindow();
 }
 
-CCalendarDlg::~CCalendarDlg()
-{
-    m_platform.checkWaker.Stop();
-    m_platform.checkWaker.Connect({}, {}); // waits for a look that is running
-}
+CCalendarDlg::~CCalendarDlg() = default;
 
 void CCalendarDlg::RequestRebuild()
 {
@@ -226,204 +210,6 @@ void CCalendarDlg::done(int result)
     QDialog::done(result);
 }
 
-void CCalendarDlg::OnTimer()
-{
-    const QDateTime now = m_platform.clock.Now(); // one reading for the whole check
-    m_platform.checkWaker.Stop();
-    if (m_exiting)
-        return;
-    // Periods found idle stand for checks: this one covers the minutes from the last of them.
-    if (const std::optional<QDateTime> idleLook = m_idleGate.TakeLastIdleLook())
-        m_previousCheck = *idleLook;
-
-    // Today's mark and the month follow midnight.
-    if (m_faceDay && *m_faceDay != now.date())
-        OnDateChange(now.date());
-
-    // The stamp before the keys: a change after it shows at the next look.
-    const std::optional<FileStamp> profileStamp = m_platform.profile.Stamp();
-    const qint64 profileLookedAtNs = FileClockNowNs();
-    const QString section = QLatin1String(kConfigSection);
-    const QString offTime = m_platform.profile.GetProfileString(
-        section, QLatin1String(kKeyOffTime), QStringLiteral("00:00"));
-    const int isForceOff = m_platform.profile.GetProfileInt(section, QLatin1String(kKeyIsForceOff), 0);
-    if (IsShutDownDue(TimeKey(now.time()), offTime, isForceOff)) {
-        CShutDownDlg countdown(m_platform.power);
-        if (countdown.exec() == QDialog::Accepted)
-            PowerOffComputer(m_platform.power);
-    }
-
-    // A store failure is told once, and the checks go on.
-    std::optional<CheckBaseline> baseline;
-    if (RunHandler(m_platform.messageBox, this, [&] { ShowDueItems(now); }, &m_lastCheckError)) {
-        m_previousCheck = now;
-        baseline = BaselineAfter(now, profileStamp, profileLookedAtNs, offTime, isForceOff);
-    }
-    // The periods that pass on the baseline read nothing: the file's engine need not stay
-    // loaded, and what start-up, popups or a read left free in the heap goes back.
-    if (baseline) {
-        m_rsItems.Disconnect();
-        ReturnFreeHeap();
-    }
-    m_idleGate.Set(std::move(baseline));
-    if (!m_exiting)
-        m_platform.checkWaker.Start(kCheckIntervalMs);
-}
-
-std::optional<CheckBaseline> CCalendarDlg::BaselineAfter(const QDateTime& now,
-                                                         const std::optional<FileStamp>& profile,
-                                                         qint64 profileLookedAtNs,
-                                                         const QString& offTime, int isForceOff) const
-{
-    // Shown items change the file: the next check reads it again and leaves a baseline then.
-    if (!profile || !IsQuiet(*profile, profileLookedAtNs) || !m_dueItems.Holds(now.date()))
-        return std::nullopt;
-    QStringList times;
-    for (const DueItem& item : m_dueItems.Items()) {
-        if (!m_shownItems.contains(ItemIdentity(item)))
-            times << item.time;
-    }
-    return CheckBaseline{now, NextDue(now, times, offTime, isForceOff), *profile,
-                         m_dueItems.Path(), m_dueItems.Stamp(), m_dueItems.StoreChanges()};
-}
-
-void CCalendarDlg::ShowDueItems(const QDateTime& now)
-{
-    // What a store failure means here; the message keeps the engine's text and the file.
-    const QString unread = QStringLiteral("The reminders stay in the file; the check tries again in %1 seconds.")
-                               .arg(kCheckIntervalMs / 1000);
-    std::optional<StoreError> unreadable;
-    std::optional<StoreError> undeletable;
-    for (const DueSpan& span : CheckSpans(m_previousCheck, now)) {
-        if (m_exiting)
-            break;
-        std::vector<DueItem> due;
-        try {
-            due = ReadDueItems(span);
-        } catch (const StoreError& error) {
-            unreadable = error.WithConsequence(unread);
-            break;
-        }
-        SortOldestFirst(due);
-        for (const DueItem& item : due) {
-            if (m_exiting)
-                break; // kept for the next run
-            CRemindDlg popup(m_platform.desktopWindow);
-            popup.EnableSnooze();
-            popup.m_strMessage = ReminderText(item, now.date());
-            m_platform.sound.PlayFile(item.wave); // plays on by itself while the popup shows
-            popup.exec();
-            if (popup.m_nSnoozeMinutes > 0)
-                SnoozeItem(item, popup.m_nSnoozeMinutes);
-            RetireShownItem(item, undeletable);
-        }
-        m_rsItems.Close();
-    }
-    if (undeletable)
-        ReportStoreError(m_platform.messageBox, this, *undeletable, &m_lastDeleteError);
-    if (unreadable)
-        throw *unreadable;
-}
-
-std::vector<DueItem> CCalendarDlg::ReadDueItems(const DueSpan& span)
-{
-    std::vector<DueItem> due;
-    for (const DueItem& item : m_dueItems.ItemsOf(span.day)) {
-        if (IsDue(item.time, span) && !m_shownItems.contains(ItemIdentity(item)))
-            due.push_back(item);
-    }
-    return due;
-}
-
-void CCalendarDlg::RetireShownItem(const DueItem& item, std::optional<StoreError>& undeletable)
-{
-    const QString undeleted = QStringLiteral("The reminder stays in the file and is not shown again while %1 runs.")
-                                  .arg(QCoreApplication::applicationName());
-    try {
-        // A repeating item moves on to its next time after the popup's close. One that
-        // another program removed or changed while it showed is left to that program, so
-        // the file is read afresh, not from before the popup.
-        m_rsItems.Close();
-        if (SeekItem(m_rsItems, item))
-            RetireCurrentItem(m_rsItems, m_platform.clock.Now());
-        m_lastDeleteError.clear();
-    } catch (const StoreError& error) {
-        // Shown is shown: an item that cannot be deleted must neither come back at
-        // every check nor hold up the items after it.
-        m_shownItems.insert(ItemIdentity(item));
-        if (!undeletable)
-            undeletable = error.WithConsequence(undeleted);
-    }
-}
-
-void CCalendarDlg::SnoozeItem(const DueItem& item, int minutes)
-{
-    // A one-off copy: the item itself goes (or moves on) as after any popup.
-    const ItemMinute until = SnoozeUntil(m_platform.clock.Now(), minutes);
-    RunHandler(m_platform.messageBox, this, [&] {
-        CAddRst copy(m_platform.dataSources);
-        copy.Open();
-        AppendItem(copy, {until.date, until.time, item.title, item.matter, item.wave, {}});
-        copy.Close();
-    });
-}
-
-void CCalendarDlg::OfferMissedReminders()
-{
-    // Once the calendar shows: the list is modal over it.
-    QTimer::singleShot(0, this, [this] { ShowMissedReminders(); });
-}
-
-std::vector<DueItem> CCalendarDlg::ReadMissedItems()
-{
-    std::vector<DueItem> missed;
-    CAddRst items(m_platform.dataSources);
-    for (const DueSpan& span : MissedSpans(m_programStart)) {
-        for (DueItem& item : ReadDayItems(items, span.day))
-            if (IsDue(item.time, span))
-                missed.push_back(std::move(item));
-        items.Close();
-    }
-    SortOldestFirst(missed);
-    return missed;
-}
-
-void CCalendarDlg::ShowMissedReminders()
-{
-    try {
-        CAddRst items(m_platform.dataSources);
-        MoveStaleRepeats(items, m_programStart);
-    } catch (const StoreError&) {
-        // They stay where they are, and are tried again at the next start; a file that cannot
-        // be written is told when a reminder is retired.
-    }
-    std::vector<DueItem> missed;
-    try {
-        missed = ReadMissedItems();
-    } catch (const StoreError&) {
-        return; // the first check finds the same failure and tells it
-    }
-    if (missed.empty() || m_exiting)
-        return;
-    m_platform.checkWaker.Stop(); // the checks go on once the list is closed
-    // A file with thousands of them lists the oldest; the others stay for the next start.
-    const size_t total = missed.size();
-    missed.resize(std::min(total, CMissedDlg::kMaxListed));
-    CMissedDlg dlg(missed, total);
-    if (dlg.exec() == CMissedDlg::kDismiss) {
-        try {
-            CAddRst items(m_platform.dataSources);
-            RetireItems(items, missed, m_platform.clock.Now());
-        } catch (const StoreError& error) {
-            ReportStoreError(m_platform.messageBox, this,
-                             error.WithConsequence(QStringLiteral(
-                                 "The missed reminders stay in the file and are listed again at the next start.")));
-        }
-    }
-    if (!m_exiting)
-        m_platform.checkWaker.Start(kCheckIntervalMs);
-}
-
 void CCalendarDlg::OnCommand(int id)
 {
     switch (id) {
@@ -492,7 +278,7 @@ void CCalendarDlg::OnAbout()
 
 void CCalendarDlg::OnExit()
 {
-    m_exiting = true;
+    m_engine.Stop();
     m_hSkin = QImage();
     m_plainSkin = PackedImage();
     // Ends every modal loop, this window's own among them.

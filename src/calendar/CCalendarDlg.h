@@ -3,22 +3,16 @@
 #include "CTrayIcon.h"
 #include "PackedImage.h"
 
-#include "platform/CheckWaker.h"
 #include "platform/NotifyIcon.h"
 #include "platform/Platform.h"
-#include "reminders/AlarmCheck.h"
-#include "reminders/CAddRst.h"
-#include "reminders/DueItemCache.h"
-#include "reminders/IdleGate.h"
-#include "reminders/StoreError.h"
+#include "reminders/ReminderDialogs.h"
+#include "reminders/ReminderEngine.h"
 
 #include <QDate>
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
 #include <QPoint>
-#include <QSet>
-#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -56,17 +50,9 @@ public:
     void SetForegroundWindow() override;
     CTrayIcon& TrayIcon() { return m_trayIcon; }
 
-    // The alarm check, every 20 seconds: the automatic shut-down when its minute has come,
-    // then each item due since the previous check (across midnight too) in a reminder popup
-    // with its sound; an item is deleted once its popup has closed. A period after which
-    // the clock and the files say the check would find nothing passes without one.
-    void OnTimer();
-    static constexpr int kCheckIntervalMs = 20000;
-    bool CheckTimerActive() const { return m_platform.checkWaker.IsActive(); }
-
-    // Lists, once the window shows, the reminders whose minute passed in the 31 days before
-    // the program's start; "Dismiss" retires them as if shown, "Keep" leaves them.
-    void OfferMissedReminders();
+    // The reminders' 20-second check, the popups and the missed list; the window shows
+    // what it asks for and redraws its face when the day changes.
+    ReminderEngine& Reminders() { return m_engine; }
 
     // The skin with the face drawn into it, as the window shows it.
     const QImage& Skin() const { return m_hSkin; }
@@ -91,7 +77,7 @@ private:
     void DrawFace(const QDate& today, QImage face);
     void OnDateChange(const QDate& today);
     QString SkinPath() const;
-    void OnInitDialog(const QDateTime& programStart);
+    void OnInitDialog();
     void OnExit();
     long OnTrayNotify(quint32 wParam, quint32 lParam);
     bool TrayReachable() const;
@@ -100,22 +86,6 @@ private:
     void OnSetting();
     void OnShowHelp();
     void OnAbout();
-    void ShowDueItems(const QDateTime& now);
-    // What a check at `now` that went through leaves for the periods after it, when the
-    // profile (`profile`, taken before its keys were read) and the day's items allow.
-    std::optional<CheckBaseline> BaselineAfter(const QDateTime& now,
-                                               const std::optional<FileStamp>& profile,
-                                               qint64 profileLookedAtNs, const QString& offTime,
-                                               int isForceOff) const;
-    // The items of the span's day that are due in it and not yet shown this run.
-    std::vector<DueItem> ReadDueItems(const DueSpan& span);
-    // After its popup: a shown item leaves the store (a failure is kept in `undeletable`).
-    void RetireShownItem(const DueItem& item, std::optional<StoreError>& undeletable);
-    // The reminders whose minute passed before the program started, and the list of them.
-    std::vector<DueItem> ReadMissedItems();
-    void ShowMissedReminders();
-    // Adds a copy of the item `minutes` from now, for "Snooze".
-    void SnoozeItem(const DueItem& item, int minutes);
 
     Platform m_platform;
     QString m_programFolder;
@@ -131,15 +101,8 @@ private:
     int m_crTodayColor = 0;
     QIcon m_hIcon;
     CTrayIcon m_trayIcon;
-    CAddRst m_rsItems;
-    DueItemCache m_dueItems; // the day's items, read through m_rsItems when the file changed
-    IdleGate m_idleGate; // asked from the check waker's thread
-    QDateTime m_programStart;
-    QDateTime m_previousCheck;  // the clock reading of the last check that went through
-    QString m_lastCheckError;   // reported once until a check goes through again
-    QString m_lastDeleteError;  // reported once until a delete goes through again
-    QSet<QStringList> m_shownItems; // shown, but still in the file: not shown again this run
-    bool m_exiting = false;     // Exit ends every modal loop: no popup may count as read
+    ReminderDialogs m_reminderDialogs;
+    ReminderEngine m_engine;
 
     std::optional<QDate> m_faceDay;
     bool m_inRebuild = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 class Autostart;
-class CheckWaker;
 class Clock;
 class CommonDialogs;
 class DataSources;
@@ -26,5 +25,4 @@ struct Platform {
     CommonDialogs& commonDialogs;
     Shell& shell;
     Autostart& autostart;
-    CheckWaker& checkWaker;
 };

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "FileStamp.h"
-
 #include <QString>
 
-#include <optional>
 
 // The settings profile: named values in sections of an INI file. Every reader passes its own
 // default, which it gets back when the key (or the file) is missing.
@@ -21,7 +18,4 @@ public:
     virtual bool WriteProfileInt(const QString& section, const QString& key, int value) = 0;
     virtual bool WriteProfileString(const QString& section, const QString& key,
                                     const QString& value) = 0;
-    // The file's stamp as it is now, from any thread; none when it cannot be known (then
-    // nothing may rest on the profile being unchanged).
-    virtual std::optional<FileStamp> Stamp() const { return std::nullopt; }
 };

@@ -25,6 +25,8 @@ std::vector<DueSpan> CheckSpans(const QDateTime& previousCheck, const QDateTime&
 // The minutes that count as missed at a start: those of the last 31 days and of today
 // before the start's minute (which the first check covers), one span per day, oldest first.
 constexpr int kMissedDays = 31;
+// A file with thousands of them lists the oldest; the others stay for the next start.
+constexpr size_t kMaxMissedListed = 1000;
 std::vector<DueSpan> MissedSpans(const QDateTime& start);
 
 // An item is due when its time is a TimeKey inside the span.

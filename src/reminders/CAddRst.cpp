@@ -1,6 +1,5 @@
 #include "CAddRst.h"
 
-#include "SqlDriverPlugins.h"
 #include "StoreError.h"
 
 #include "app/Utf8Text.h"
@@ -16,6 +15,8 @@
 #include <atomic>
 #include <limits>
 #include <map>
+
+#include <sys/stat.h>
 
 namespace {
 constexpr qsizetype kMaxTextBytes = 255;
@@ -44,8 +45,20 @@ QString EngineMessage(const QSqlError& error)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-// Statements run by any record set of the program that may have changed an item file.
-std::atomic<quint64> s_changes{0};
+// Which file stands at the path: a connection stays with the file it opened, so another
+// file put in its place (a sync tool or an editor saves by renaming) needs a new one.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> IdentityOf(const QString& path)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino};
+}
 
 const QString kNotStored = QStringLiteral("The item was not stored.");
 const QString kUnchanged = QStringLiteral("The file was not changed.");
@@ -97,6 +110,9 @@ public:
     }
     ~Connection() { Remove(); }
 
+    // Whether the file at the path is still the one this connection opened.
+    bool StillAt(const QString& path) const { return m_file && IdentityOf(path) == m_file; }
+
     // Runs a statement, prepared once for the connection's life: a check every 20 seconds
     // then costs no parsing. The caller reads the rows and calls finish(), which releases the
     // statement's hold on the file.
@@ -111,8 +127,6 @@ public:
             it = m_statements.emplace(sql, std::move(query)).first;
         }
         QSqlQuery& query = *it->second;
-        if (!sql.startsWith(QLatin1String("SELECT")))
-            s_changes.fetch_add(1, std::memory_order_relaxed);
         for (int i = 0; i < values.size(); ++i)
             query.bindValue(i, values[i]);
         if (!query.exec()) {
@@ -131,13 +145,14 @@ private:
         const QFileInfo file(target.databasePath);
         const bool fresh = !file.exists() || (file.isFile() && file.size() == 0);
 
-        QSqlDatabase db = AddDatabaseOnDemand(target.sqlDriver, m_name);
+        QSqlDatabase db = QSqlDatabase::addDatabase(target.sqlDriver, m_name);
         if (!db.isValid())
             throw StoreError(QStringLiteral("The database driver %1 is not available").arg(target.sqlDriver));
         db.setDatabaseName(target.databasePath);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
         if (!db.open())
             throw StoreError(EngineMessage(db.lastError()));
+        m_file = IdentityOf(target.databasePath);
         QSqlQuery(db).exec(QLatin1String(kCacheSize)); // a hint: without it the default holds
         if (fresh) {
             for (const char* statement : {kCreateTable, kCreateIndex}) {
@@ -175,20 +190,16 @@ private:
             if (db.isOpen())
                 db.close();
         }
-        RemoveDatabaseOnDemand(m_name);
+        QSqlDatabase::removeDatabase(m_name);
     }
 
     static inline std::atomic<int> s_next{0};
     QString m_name;
+    std::optional<FileIdentity> m_file;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_statements;
 };
 
 CAddRst::CAddRst(const DataSources& dataSources) : m_dataSources(dataSources) {}
-
-quint64 CAddRst::Changes()
-{
-    return s_changes.load(std::memory_order_relaxed);
-}
 
 CAddRst::~CAddRst() = default;
 
@@ -239,6 +250,10 @@ void CAddRst::OpenRows(const std::optional<QString>& dayKey, bool repeatingOnly)
     const QString action = reading ? ReadAction() : QStringLiteral("open");
     try {
         Told(action, m_path, reading ? kUnchanged : kNotStored, [&] {
+            // A connection to a file that another has replaced, or that has gone, would go
+            // on reading what was there.
+            if (m_connection && !m_inTransaction && !m_connection->StillAt(m_path))
+                m_connection.reset();
             if (reading && !m_connection) {
                 // A file that is not there holds no items: reading it needs no driver and
                 // makes no file. (An append makes the file with its table.)
@@ -440,16 +455,19 @@ void CAddRst::BeginTrans()
 {
     Told(QStringLiteral("start a change of"), m_path, kUnchanged,
          [&] { Connect().Exec(QStringLiteral("BEGIN IMMEDIATE")).finish(); });
+    m_inTransaction = true;
 }
 
 void CAddRst::CommitTrans()
 {
     Told(QStringLiteral("save the changes to"), m_path, kUnchanged,
          [&] { Connect().Exec(QStringLiteral("COMMIT")).finish(); });
+    m_inTransaction = false;
 }
 
 void CAddRst::Rollback()
 {
+    m_inTransaction = false;
     if (m_connection)
         Told(QStringLiteral("undo the changes to"), m_path, kUnchanged,
              [&] { m_connection->Exec(QStringLiteral("ROLLBACK")).finish(); });
@@ -502,10 +520,4 @@ void CAddRst::Close()
     m_rows.clear();
     m_firstPage = m_lastPage = true;
     m_current = 0;
-}
-
-void CAddRst::Disconnect()
-{
-    Close();
-    m_connection.reset();
 }

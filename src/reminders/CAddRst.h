@@ -12,7 +12,7 @@
 // in a fixed order (date, time, title, matter, wave, delbool, prepare).
 //
 // Each object has its own connection, made at its first Open and held until it is
-// destroyed (or until an Open fails). An open record set is a snapshot: it shows the rows
+// destroyed, an Open fails, or another file stands at the path. An open record set is a snapshot: it shows the rows
 // as they were at Open.
 // Every append, change and delete is committed before the call returns, unless a
 // transaction holds it. Failures throw StoreError,
@@ -22,9 +22,6 @@ public:
     static constexpr char kConnect[] = "ODBC;DSN=calendar";
 
     explicit CAddRst(const DataSources& dataSources);
-    // Counts the changes any record set of the program has made (or begun) on an item file:
-    // rows kept from an earlier read are stale once it moves.
-    static quint64 Changes();
     ~CAddRst();
     CAddRst(const CAddRst&) = delete;
     CAddRst& operator=(const CAddRst&) = delete;
@@ -50,10 +47,9 @@ public:
     using Bookmark = qint64;
     Bookmark GetBookmark() const;
     void SetBookmark(Bookmark bookmark);
+    // Ends the set; the connection stays for the next Open, which makes a new one when
+    // another file has been put at the path since.
     void Close();
-    // Closes the set and its connection: the next Open connects to whatever file is at the
-    // path then (a connection stays with the file it opened, even once another replaced it).
-    void Disconnect();
 
     // Groups appends and changes into one commit: all of them land, or none (Rollback, or
     // a failure before CommitTrans).
@@ -102,6 +98,7 @@ private:
     bool m_open = false;
     bool m_adding = false;
     bool m_editing = false;
+    bool m_inTransaction = false; // the connection holds a transaction: it must stay
 };
 
 template <typename Work>

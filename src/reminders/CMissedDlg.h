@@ -20,7 +20,7 @@ class CMissedDlg : public DialogBase {
 
 public:
     static constexpr int kDismiss = 2;
-    static constexpr size_t kMaxListed = 1000;
+    static constexpr size_t kMaxListed = kMaxMissedListed;
 
     // `total`: how many were missed, when `items` are only the oldest of them.
     explicit CMissedDlg(std::vector<DueItem> items, size_t total = 0, QWidget* parent = nullptr);

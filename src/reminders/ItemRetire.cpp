@@ -20,6 +20,18 @@ void RetireCurrentItem(CAddRst& items, const QDateTime& now)
     items.Update();
 }
 
+std::vector<DueItem> ReadDayItems(CAddRst& records, const QDate& day)
+{
+    std::vector<DueItem> items;
+    records.Open(DateKey(day));
+    if (!records.IsEOF())
+        records.MoveFirst();
+    for (; !records.IsEOF(); records.MoveNext())
+        items.push_back({day, records.m_time, records.m_title, records.m_matter, records.m_wave,
+                         records.GetBookmark(), records.m_prepare});
+    return items;
+}
+
 bool SeekItem(CAddRst& items, const DueItem& item)
 {
     const QString day = DateKey(item.day);

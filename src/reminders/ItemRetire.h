@@ -12,6 +12,11 @@ class CAddRst;
 void RetireCurrentItem(CAddRst& items, const QDateTime& now);
 
 struct DueItem;
+class QDate;
+
+// Every item of the day, in the store's order, read through `records` (left open on that
+// day). A store failure throws StoreError.
+std::vector<DueItem> ReadDayItems(CAddRst& records, const QDate& day);
 
 // Moves the record set to the item, found by its day and bookmark (opening the set on that
 // day when it is not): false when the row there no longer holds the item as it was read.

@@ -15,7 +15,7 @@ Platform WithRealDataSources(FakePlatform& fake, LocalDataSources& sources)
     Platform services = fake.Services();
     return {services.clock,         services.profile, sources,        services.messageBox,
             services.desktopWindow, services.sound,   services.power, services.notifyIcon,
-            services.commonDialogs, services.shell,   services.autostart, services.checkWaker};
+            services.commonDialogs, services.shell,   services.autostart};
 }
 } // namespace
 

@@ -253,7 +253,7 @@ TEST_F(CalendarWindowTest, AtMidnightTheFaceFollowsTheDateWhereTheUserPutIt)
     ASSERT_TRUE(QFile::remove(ProgramSkin())); // the redraw needs no file
 
     fake.clock.now = QDateTime(QDate(2027, 1, 1), QTime(0, 0, 10));
-    dlg.OnTimer();
+    dlg.Reminders().OnTimer();
     EXPECT_EQ(dlg.pos(), dragged);
     ASSERT_TRUE(dlg.FaceDay().has_value());
     EXPECT_EQ(*dlg.FaceDay(), QDate(2027, 1, 1));

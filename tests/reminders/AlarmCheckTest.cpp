@@ -1,10 +1,12 @@
-// The alarm check: which minutes and items a check covers, and the check of the calendar
-// window against a real item file.
+// The alarm check: which minutes and items a check covers, and the reminder engine against
+// a real item file, with the program's dialogs.
 #include "calendar/CCalendarDlg.h"
 #include "reminders/AlarmCheck.h"
 #include "reminders/CAddRst.h"
 #include "reminders/CRemindDlg.h"
 #include "reminders/ItemKeys.h"
+#include "reminders/ReminderDialogs.h"
+#include "reminders/ReminderEngine.h"
 #include "settings/CShutDownDlg.h"
 
 #include "support/FakePlatform.h"
@@ -184,15 +186,21 @@ class AlarmCheckTest : public ::testing::Test {
 protected:
     ItemDatabase db;
     FakePlatform fake;
-    std::unique_ptr<CCalendarDlg> calendar;
+    ReminderDialogs dialogs{fake.desktopWindow, fake.power};
+    std::unique_ptr<ReminderEngine> engine;
     QStringList popups; // the texts shown, in order
 
     void SetUp() override
     {
-        fake.clock.now = QDateTime(kToday, QTime(10, 4, 50));
-        WriteBytes(db.dir.filePath(QStringLiteral("Image.bmp")), SkinBmp(60, 40));
         // The program starts now: its start counts as the first check.
-        calendar = std::make_unique<CCalendarDlg>(Services(), db.dir.path());
+        Start(QDateTime(kToday, QTime(10, 4, 50)));
+    }
+
+    void Start(const QDateTime& now)
+    {
+        fake.clock.now = now;
+        engine = std::make_unique<ReminderEngine>(Services(), dialogs);
+        engine->Start();
     }
 
     Platform Services() { return fake.Services(db.sources); }
@@ -234,8 +242,8 @@ protected:
     // it returns.
     void OfferMissedReminders()
     {
-        calendar->OfferMissedReminders();
-        QCoreApplication::sendPostedEvents(calendar.get(), QEvent::MetaCall);
+        engine->OfferMissedReminders();
+        QCoreApplication::sendPostedEvents(engine.get(), QEvent::MetaCall);
     }
 
     // Runs a check at the given time; each popup is read and closed, and `whilePopup` runs
@@ -247,16 +255,7 @@ protected:
     void CheckAt(const QDateTime& now, const std::function<void(int)>& whilePopup = {})
     {
         fake.clock.now = now;
-        ReadingPopups([&] { calendar->OnTimer(); }, whilePopup);
-    }
-    // Lets the check waker's period end at the given time, as its thread does: whether the
-    // check ran.
-    bool PeriodEndsAt(QTime time)
-    {
-        fake.clock.now = QDateTime(kToday, time);
-        bool checked = false;
-        ReadingPopups([&] { checked = fake.checkWaker.EndPeriod(); });
-        return checked;
+        ReadingPopups([&] { engine->OnTimer(); }, whilePopup);
     }
     void ReadingPopups(const std::function<void()>& run, const std::function<void(int)>& whilePopup = {})
     {
@@ -288,47 +287,7 @@ TEST_F(AlarmCheckTest, ADueItemShowsWithItsSoundAndIsDeletedAfterItsPopup)
     EXPECT_EQ(rowsWhileShown, 3); // deleted only once the popup has closed
     EXPECT_EQ(Remaining(), (QStringList{QStringLiteral("later"), QStringLiteral("tomorrow")}));
     EXPECT_TRUE(fake.messageBox.shown.empty());
-    EXPECT_TRUE(calendar->CheckTimerActive()); // set again for the next check
-}
-
-TEST_F(AlarmCheckTest, PeriodsWithNothingToDoPassWithoutACheckUntilAChangeOrADueMinute)
-{
-    fake.profile.stamp = FileStamp{true, 1, 2, 36, 0, 0}; // unchanged for ages
-    Add(QStringLiteral("10:30"), QStringLiteral("later"));
-    db.Age();
-    CheckAt(QTime(10, 5, 10));
-    EXPECT_FALSE(PeriodEndsAt(QTime(10, 5, 30)));
-    EXPECT_FALSE(PeriodEndsAt(QTime(10, 12, 0))) << "a clock moved on, before any item";
-    EXPECT_TRUE(fake.checkWaker.IsActive());
-
-    // Another program adds items: the next period checks, from the last idle look on.
-    db.Insert({DateKey(kToday), QStringLiteral("10:11"), QStringLiteral("t"), QStringLiteral("before the look"),
-               QString(), QVariant(), QVariant()});
-    db.Insert({DateKey(kToday), QStringLiteral("10:13"), QStringLiteral("t"), QStringLiteral("soon"),
-               QString(), QVariant(), QVariant()});
-    EXPECT_TRUE(PeriodEndsAt(QTime(10, 12, 20)));
-    EXPECT_TRUE(popups.isEmpty());
-    // Just written: not trusted to stay as seen, so the periods check until it has settled.
-    EXPECT_TRUE(PeriodEndsAt(QTime(10, 12, 40)));
-    db.Age();
-    EXPECT_TRUE(PeriodEndsAt(QTime(10, 12, 50)));
-    EXPECT_FALSE(PeriodEndsAt(QTime(10, 12, 55)));
-    EXPECT_TRUE(PeriodEndsAt(QTime(10, 13, 5))) << "the minute of an item";
-    EXPECT_EQ(popups, QStringList{QStringLiteral("10:13--soon")});
-
-    // Shown items, settings and this program's own changes each bring a check.
-    EXPECT_TRUE(PeriodEndsAt(QTime(10, 13, 25)));
-    db.Age();
-    EXPECT_TRUE(PeriodEndsAt(QTime(10, 13, 45)));
-    EXPECT_FALSE(PeriodEndsAt(QTime(10, 14, 5)));
-    fake.profile.stamp->modifiedNs = 1;
-    EXPECT_TRUE(PeriodEndsAt(QTime(10, 14, 25)));
-    EXPECT_FALSE(PeriodEndsAt(QTime(10, 14, 45)));
-    Add(QStringLiteral("10:15"), QStringLiteral("mine"));
-    db.Age();
-    EXPECT_TRUE(PeriodEndsAt(QTime(10, 15, 5)));
-    EXPECT_EQ(popups, (QStringList{QStringLiteral("10:13--soon"), QStringLiteral("10:15--mine")}));
-    EXPECT_EQ(Remaining(), (QStringList{QStringLiteral("later"), QStringLiteral("before the look")}));
+    EXPECT_TRUE(engine->CheckTimerActive()); // set again for the next check
 }
 
 TEST_F(AlarmCheckTest, ItemsOfOneMinuteComeOneAfterAnotherAndEmptySoundsAreSilent)
@@ -380,7 +339,7 @@ TEST_F(AlarmCheckTest, AFailedReadIsToldOnceWithItsFileAndTheCheckTriesAgain)
     EXPECT_TRUE(told.contains(QStringLiteral("no such table: addtable"))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("tries again in 20 seconds"))) << told.toStdString();
 
-    EXPECT_TRUE(calendar->CheckTimerActive()); // a failed check sets its timer again too
+    EXPECT_TRUE(engine->CheckTimerActive()); // a failed check sets its timer again too
     CheckAt(QTime(10, 5, 30)); // the same failure again: not told again
     EXPECT_EQ(fake.messageBox.shown.size(), 1u);
 
@@ -458,9 +417,7 @@ TEST_F(AlarmCheckTest, AnItemOfYesterdayDueWhileAPopupSpannedMidnightComesWithIt
 {
     const QDate lastDay(2026, 12, 31);
     const QDate newYear(2027, 1, 1);
-    calendar.reset();
-    fake.clock.now = QDateTime(lastDay, QTime(23, 58, 30)); // the program starts
-    calendar = std::make_unique<CCalendarDlg>(Services(), db.dir.path());
+    Start(QDateTime(lastDay, QTime(23, 58, 30)));
     Add(QStringLiteral("23:58"), QStringLiteral("first"), {}, lastDay);
     Add(QStringLiteral("23:59"), QStringLiteral("details"), {}, lastDay);
     Add(QStringLiteral("00:00"), QStringLiteral("new year"), {}, newYear);
@@ -499,9 +456,7 @@ TEST_F(AlarmCheckTest, SnoozeAddsAOneOffCopyThatComesMinutesLater)
 {
     Add(QStringLiteral("23:58"), QStringLiteral("call"), QStringLiteral("/s/bell.wav"));
     Add(QStringLiteral("23:58"), QStringLiteral("walk"), {}, kToday, QStringLiteral("daily"));
-    calendar.reset();
-    fake.clock.now = QDateTime(kToday, QTime(23, 57, 50));
-    calendar = std::make_unique<CCalendarDlg>(Services(), db.dir.path());
+    Start(QDateTime(kToday, QTime(23, 57, 50)));
 
     // Both snoozed while the clock reads 23:58:30: the copies are due at 00:03 tomorrow.
     CheckAt(QDateTime(kToday, QTime(23, 58, 10)), [&](int) {
@@ -540,7 +495,7 @@ TEST_F(AlarmCheckTest, RemindersMissedBeforeTheStartAreListedOnceAndDismissedOrK
         {
             ModalDriver driver([&](QWidget& modal, int) {
                 title = modal.windowTitle();
-                checksHeld = !calendar->CheckTimerActive();
+                checksHeld = !engine->CheckTimerActive();
                 auto* list = modal.findChild<QTableWidget*>(QStringLiteral("IDC_LIST"));
                 for (int r = 0; r < list->rowCount(); ++r) {
                     QStringList cells;
@@ -555,7 +510,7 @@ TEST_F(AlarmCheckTest, RemindersMissedBeforeTheStartAreListedOnceAndDismissedOrK
         }
         EXPECT_EQ(title, QStringLiteral("Missed Reminders"));
         EXPECT_TRUE(checksHeld);
-        EXPECT_TRUE(calendar->CheckTimerActive()) << "the checks go on";
+        EXPECT_TRUE(engine->CheckTimerActive()) << "the checks go on";
         EXPECT_EQ(listed, (QStringList{QStringLiteral("11-14-2026 09:00  31 days back"),
                                        QStringLiteral("12-12-2026 08:00  daily"),
                                        QStringLiteral("12-14-2026 23:00  yesterday"),
@@ -604,7 +559,7 @@ TEST_F(AlarmCheckTest, RepeatingItemsLeftBeforeTheMissedWindowComeAgain)
                                    QStringLiteral("11-30-2026 07:00 monthly 31 monthly 31"),
                                    QStringLiteral("5-1-2026 07:00 one-off ")}));
     // Kept: at the next start they are in the window, and stay where they are.
-    calendar = std::make_unique<CCalendarDlg>(Services(), db.dir.path());
+    Start(fake.clock.now);
     {
         ModalDriver driver([&](QWidget& modal, int) {
             modal.findChild<QPushButton*>(QStringLiteral("IDC_DISMISS"))->click();
@@ -682,27 +637,23 @@ TEST_F(AlarmCheckTest, TheCountdownComesBeforeTheItemsOfItsMinute)
         else
             modal.close();
     });
-    calendar->OnTimer();
+    engine->OnTimer();
     EXPECT_EQ(fake.power.powerOffs, 1);
     EXPECT_EQ(popups, (QStringList{QStringLiteral("Shut Down Your Computer"),
                                    QStringLiteral("It's time for me to ...")}));
 }
 
-TEST_F(AlarmCheckTest, TheFaceFollowsMidnight)
-{
-    ASSERT_EQ(calendar->FaceDay(), kToday);
-    fake.clock.now = QDateTime(kToday.addDays(1), QTime(0, 0, 10));
-    calendar->OnTimer();
-    EXPECT_EQ(calendar->FaceDay(), kToday.addDays(1));
-}
-
 TEST_F(AlarmCheckTest, ExitDuringAPopupKeepsTheItemsNotYetShown)
 {
+    WriteBytes(db.dir.filePath(QStringLiteral("Image.bmp")), SkinBmp(60, 40));
+    CCalendarDlg calendar(Services(), db.dir.path());
     Add(QStringLiteral("10:05"), QStringLiteral("shown"));
     Add(QStringLiteral("10:05"), QStringLiteral("not shown"));
-    CheckAt(QTime(10, 5, 10), [&](int) { calendar->OnCommand(32772); });
+    fake.clock.now = QDateTime(kToday, QTime(10, 5, 10));
+    ReadingPopups([&] { calendar.Reminders().OnTimer(); }, [&](int) { calendar.OnCommand(32772); });
     EXPECT_EQ(popups, QStringList{QStringLiteral("10:05--shown")});
     EXPECT_EQ(Remaining(), QStringList{QStringLiteral("not shown")});
+    EXPECT_FALSE(calendar.Reminders().CheckTimerActive()) << "no check after Exit";
     // QCoreApplication::exit leaves later loops returning at once until a loop runs again.
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();

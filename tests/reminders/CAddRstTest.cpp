@@ -508,3 +508,26 @@ TEST(CAddRst, AnOlderFileGetsTheDateIndexAtItsFirstOpenAndNothingElseChanges)
         EXPECT_EQ(db.Sql(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'addtable'")), QStringList{foreign});
     }
 }
+
+TEST(CAddRst, AFileReplacedAtItsPathOrRemovedIsReadAsItIsNow)
+{
+    ItemDatabase db;
+    CAddRst rs(db.sources); // one connection for many reads, as the checks keep it
+    Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("10:00"), QStringLiteral("old"));
+    ASSERT_EQ(Walk(rs, QStringLiteral("1-1-2026")), QStringList{QStringLiteral("10:00|old")});
+
+    // Another program saves a new file and renames it over the old one.
+    ItemDatabase other;
+    {
+        CAddRst writer(other.sources);
+        Append(writer, QStringLiteral("1-1-2026"), QStringLiteral("11:00"), QStringLiteral("new"));
+    }
+    other.CloseSide();
+    db.CloseSide();
+    ASSERT_EQ(::rename(QFile::encodeName(other.Path()).constData(), QFile::encodeName(db.Path()).constData()), 0);
+    EXPECT_EQ(Walk(rs, QStringLiteral("1-1-2026")), QStringList{QStringLiteral("11:00|new")});
+
+    ASSERT_TRUE(QFile::remove(db.Path()));
+    EXPECT_TRUE(Walk(rs, QStringLiteral("1-1-2026")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(db.Path())) << "a read makes no file";
+}

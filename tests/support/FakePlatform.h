@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Autostart.h"
-#include "platform/CheckWaker.h"
 #include "platform/Clock.h"
 #include "platform/CommonDialogs.h"
 #include "platform/DataSources.h"
@@ -29,7 +28,6 @@ struct FakeClock final : Clock {
 struct FakeProfile final : Profile {
     QMap<QString, QString> values; // "section/key" lower-cased -> text
     QStringList writes;            // keys in the order written
-    std::optional<FileStamp> stamp; // none: unknown, as when the file cannot be examined
 
     static QString Id(const QString& section, const QString& key)
     {
@@ -61,7 +59,6 @@ struct FakeProfile final : Profile {
         writes << key;
         return true;
     }
-    std::optional<FileStamp> Stamp() const override { return stamp; }
 };
 
 struct FakeDataSources final : DataSources {
@@ -221,37 +218,6 @@ struct FakeAutostart final : Autostart {
     }
 };
 
-// A waker whose periods end only when a test says so.
-struct FakeCheckWaker final : CheckWaker {
-    Idle idle;
-    Check check;
-    bool active = false;
-    int periodMs = 0;
-    void Connect(Idle i, Check c) override
-    {
-        idle = std::move(i);
-        check = std::move(c);
-    }
-    void Start(int ms) override
-    {
-        periodMs = ms;
-        active = true;
-    }
-    void Stop() override { active = false; }
-    bool IsActive() const override { return active; }
-    // Ends the running period as the real waker does: the check only when `idle` says no.
-    // Returns whether the check ran.
-    bool EndPeriod()
-    {
-        if (!active || (idle && idle()))
-            return false;
-        active = false;
-        if (check)
-            check();
-        return true;
-    }
-};
-
 struct FakePlatform {
     FakeClock clock;
     FakeProfile profile;
@@ -264,13 +230,12 @@ struct FakePlatform {
     FakeCommonDialogs commonDialogs;
     FakeShell shell;
     FakeAutostart autostart;
-    FakeCheckWaker checkWaker;
 
     Platform Services() { return Services(dataSources); }
     // The fakes, with real data sources (a store test's ItemDatabase) in place of the fake's.
     Platform Services(DataSources& sources)
     {
         return {clock, profile, sources, messageBox, desktopWindow, sound,
-                power, notifyIcon, commonDialogs, shell, autostart, checkWaker};
+                power, notifyIcon, commonDialogs, shell, autostart};
     }
 };

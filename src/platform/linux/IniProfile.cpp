@@ -150,48 +150,14 @@ bool Load(const QString& path, CSimpleIniA& ini)
 }
 } // namespace
 
-struct IniProfile::Parsed {
-    std::unique_ptr<CSimpleIniA> ini = NewIni();
-};
-
-IniProfile::IniProfile(QString filePath, std::chrono::milliseconds sameMoment)
-    : m_filePath(std::move(filePath)), m_sameMoment(sameMoment)
-{
-}
-
-void IniProfile::Refresh() const
-{
-    const auto now = std::chrono::steady_clock::now();
-    if (m_parsed && m_lookedAt && now - *m_lookedAt < m_sameMoment)
-        return;
-    m_lookedAt = now;
-    const std::optional<FileStamp> stamp = StampOf(m_filePath);
-    if (!stamp || !stamp->exists) {
-        m_parsed.reset();
-        return;
-    }
-    if (m_parsed && m_parsedSettled && *stamp == m_parsedStamp)
-        return;
-    const qint64 lookedAtNs = FileClockNowNs();
-    ++m_fileReads;
-    auto parsed = std::make_shared<Parsed>();
-    if (!Load(m_filePath, *parsed->ini)) {
-        m_parsed.reset();
-        return;
-    }
-    m_parsed = std::move(parsed);
-    m_parsedStamp = *stamp;
-    // Changed again within the same tick of the file clock, the file would keep its stamp:
-    // such a parse is used for this moment only.
-    m_parsedSettled = IsSettled(*stamp, lookedAtNs);
-}
+IniProfile::IniProfile(QString filePath) : m_filePath(std::move(filePath)) {}
 
 std::optional<QString> IniProfile::Read(const QString& section, const QString& key) const
 {
-    Refresh();
-    if (!m_parsed)
+    const std::unique_ptr<CSimpleIniA> ini = NewIni();
+    if (!Load(m_filePath, *ini))
         return std::nullopt;
-    const char* value = m_parsed->ini->GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
+    const char* value = ini->GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
     if (value == nullptr)
         return std::nullopt;
     return QString::fromUtf8(value);
@@ -229,7 +195,6 @@ bool IniProfile::WriteProfileString(const QString& section, const QString& key,
 
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
         return false;
-    m_parsed.reset(); // the next read sees this write, however soon it comes
     QSaveFile out(m_filePath);
     if (!out.open(QIODevice::WriteOnly))
         return false;

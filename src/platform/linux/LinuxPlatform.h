@@ -11,23 +11,18 @@
 #include "LocalDataSources.h"
 #include "QtMessageBox.h"
 #include "SystemClock.h"
-#include "ThreadCheckWaker.h"
 #include "XdgAutostart.h"
 #include "XcbDesktopWindow.h"
 
 // The real services, owned together for the life of the process.
 class LinuxPlatform {
 public:
-    // The keys one check or one face rebuild reads share a single look at the profile.
-    explicit LinuxPlatform(const QString& profilePath)
-        : m_profile(profilePath, std::chrono::milliseconds(100))
-    {
-    }
+    explicit LinuxPlatform(const QString& profilePath) : m_profile(profilePath) {}
 
     Platform Services()
     {
         return {m_clock, m_profile, m_dataSources, m_messageBox, m_desktopWindow, m_sound,
-                m_power, m_notifyIcon, m_commonDialogs, m_shell, m_autostart, m_checkWaker};
+                m_power, m_notifyIcon, m_commonDialogs, m_shell, m_autostart};
     }
 
 private:
@@ -42,5 +37,4 @@ private:
     QtCommonDialogs m_commonDialogs;
     DesktopShell m_shell;
     XdgAutostart m_autostart;
-    ThreadCheckWaker m_checkWaker;
 };
