@@ -2,8 +2,6 @@
 // spread over three years, ten of them on the checked day, on the connection the checks keep
 // open.
 // Run: build-bench/bench/day_query_bench
-#include "app/StartupPaths.h"
-#include "platform/linux/LocalDataSources.h"
 #include "reminders/CAddRst.h"
 
 #include <benchmark/benchmark.h>
@@ -21,7 +19,7 @@ const QString kDay = QStringLiteral("6-15-2026");
 
 struct Fixture {
     QTemporaryDir dir;
-    LocalDataSources sources;
+    QString Path() const { return dir.filePath(QStringLiteral("calendar.dat")); }
 };
 
 // One database per size, made once.
@@ -32,12 +30,9 @@ Fixture& DatabaseWith(int items)
     if (slot)
         return *slot;
     slot = std::make_unique<Fixture>();
-    const QString path = slot->dir.filePath(QStringLiteral("calendar.dat"));
-    slot->sources.ConfigDataSource(DataSources::ODBC_ADD_DSN,
-                                   QString::fromLatin1(LocalDataSources::kAccessDriver),
-                                   BuildAttributeList(QStringLiteral("calendar"), path, slot->dir.path()));
+    const QString path = slot->Path();
     { // the program makes the file with its table and index
-        CAddRst rs(slot->sources);
+        CAddRst rs(path);
         rs.Open();
     }
     const QString name = QStringLiteral("fill-%1").arg(items);
@@ -67,7 +62,7 @@ Fixture& DatabaseWith(int items)
 void BM_DayQueryAndWalk(benchmark::State& state)
 {
     Fixture& fixture = DatabaseWith(static_cast<int>(state.range(0)));
-    CAddRst rs(fixture.sources); // the calendar window's set: one connection for the run
+    CAddRst rs(fixture.Path()); // the calendar window's set: one connection for the run
     int rows = 0;
     for (auto _ : state) {
         rows = 0;

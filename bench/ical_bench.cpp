@@ -5,8 +5,6 @@
 // expanded by an event in 2500 (about a second), and a series that leaves out 200,000 days.
 // Local time is Berlin's, as in the tests.
 // Run: build-bench/bench/ical_bench
-#include "app/StartupPaths.h"
-#include "platform/linux/LocalDataSources.h"
 #include "reminders/CAddRst.h"
 #include "reminders/ICalImport.h"
 #include "reminders/ICalModule.h"
@@ -112,13 +110,7 @@ void BM_ReadManyExceptions(benchmark::State& state)
 
 struct ItemFile {
     QTemporaryDir dir;
-    LocalDataSources sources;
-    ItemFile()
-    {
-        const QString path = dir.filePath(QStringLiteral("calendar.dat"));
-        sources.ConfigDataSource(DataSources::ODBC_ADD_DSN, QString::fromLatin1(LocalDataSources::kAccessDriver),
-                                 BuildAttributeList(QStringLiteral("calendar"), path, dir.path()));
-    }
+    QString Path() const { return dir.filePath(QStringLiteral("calendar.dat")); }
 };
 
 const QString& EventsFile()
@@ -151,7 +143,7 @@ void BM_ImportIntoEmptyFile(benchmark::State& state)
         state.PauseTiming();
         auto file = std::make_unique<ItemFile>();
         state.ResumeTiming();
-        const TransferOutcome outcome = ImportICalendarFile(path, file->sources, kNow);
+        const TransferOutcome outcome = ImportICalendarFile(path, file->Path(), kNow);
         if (!outcome.ok)
             state.SkipWithError(outcome.message.toUtf8().constData());
         state.PauseTiming();
@@ -163,10 +155,10 @@ void BM_ImportIntoEmptyFile(benchmark::State& state)
 void BM_ExportFullTable(benchmark::State& state)
 {
     ItemFile file;
-    ImportICalendarFile(EventsFile(), file.sources, kNow);
+    ImportICalendarFile(EventsFile(), file.Path(), kNow);
     const QString out = file.dir.filePath(QStringLiteral("out.ics"));
     for (auto _ : state) {
-        const TransferOutcome outcome = ExportICalendarFile(out, file.sources, kNow);
+        const TransferOutcome outcome = ExportICalendarFile(out, file.Path(), kNow);
         if (!outcome.ok)
             state.SkipWithError(outcome.message.toUtf8().constData());
     }

@@ -1,6 +1,6 @@
 #include "CCalendarApp.h"
 
-#include "DataSourceSetup.h"
+#include "ItemFile.h"
 #include "StartupPaths.h"
 
 #include "ProfileKeys.h"
@@ -8,7 +8,6 @@
 #include "calendar/CCalendarDlg.h"
 #include "reminders/CRemindDlg.h"
 #include "platform/Clock.h"
-#include "platform/DataSources.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
@@ -28,12 +27,10 @@ CCalendarApp::CCalendarApp(Platform platform, QString executablePath, RunPaths p
 {
 }
 
-void CCalendarApp::RegisterDataSource()
+void CCalendarApp::PrepareItemFile()
 {
-    // Done at every start, so that "calendar" always leads to the file of this installation.
-    if (!RegisterItemDataSource(m_platform.dataSources, m_paths))
-        m_platform.messageBox.Show(nullptr, QStringLiteral("SQLConfigDataSource Failed"),
-                                   QCoreApplication::applicationName(), MessageBox::Icon::None);
+    // At every start, so that the items are always those of this installation.
+    m_platform.itemsPath = ::PrepareItemFile(m_paths);
 }
 
 void CCalendarApp::ShowFirstRunWelcome()
@@ -52,7 +49,7 @@ void CCalendarApp::ShowFirstRunWelcome()
 bool CCalendarApp::InitInstance()
 {
     const QDateTime started = m_platform.clock.Now();
-    RegisterDataSource();
+    PrepareItemFile();
     ShowFirstRunWelcome();
     CCalendarDlg calendar(m_platform, m_paths.resourceFolder, started, !m_paths.installed);
     m_calendar = &calendar;

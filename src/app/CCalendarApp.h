@@ -7,8 +7,8 @@
 
 class CCalendarDlg;
 
-// Start-up: registers the data source "calendar" for the item file (beside the executable, or
-// in the user's data folder when installed), then runs the calendar window, whose modal run is
+// Start-up: finds the item file (beside the executable, or in the user's data folder when
+// installed), then runs the calendar window, whose modal run is
 // the program's main loop.
 class CCalendarApp {
 public:
@@ -22,7 +22,8 @@ public:
     bool InitInstance();
 
     // The steps before the calendar window, apart so that tests can run them alone.
-    void RegisterDataSource();
+    void PrepareItemFile();
+    const QString& ItemsPath() const { return m_platform.itemsPath; }
     void ShowFirstRunWelcome();
 
     const QString& ExecutableFolder() const { return m_executableFolder; }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QString>
+
 class Autostart;
 class Clock;
 class CommonDialogs;
-class DataSources;
 class DesktopWindow;
 class MessageBox;
 class NotifyIcon;
@@ -16,7 +17,6 @@ class Sound;
 struct Platform {
     Clock& clock;
     Profile& profile;
-    DataSources& dataSources;
     MessageBox& messageBox;
     DesktopWindow& desktopWindow;
     Sound& sound;
@@ -25,4 +25,6 @@ struct Platform {
     CommonDialogs& commonDialogs;
     Shell& shell;
     Autostart& autostart;
+    // The item file (calendar.dat), which every store connection opens.
+    QString itemsPath;
 };

@@ -13,13 +13,13 @@ namespace {
 constexpr int kShowProgressAfterMs = 400;
 } // namespace
 
-TransferOutcome ImportInBackground(QWidget* parent, const QString& path, const DataSources& dataSources,
+TransferOutcome ImportInBackground(QWidget* parent, const QString& path, const QString& itemsPath,
                                    const QDateTime& now)
 {
     std::atomic<bool> cancelled{false};
     TransferOutcome outcome;
     std::unique_ptr<QThread> worker(
-        QThread::create([&] { outcome = ImportICalendarFile(path, dataSources, now, &cancelled); }));
+        QThread::create([&] { outcome = ImportICalendarFile(path, itemsPath, now, &cancelled); }));
 
     QProgressDialog progress(QStringLiteral("Reading %1 ...").arg(QFileInfo(path).fileName()),
                              QStringLiteral("Cancel"), 0, 0, parent);

@@ -36,7 +36,7 @@ CAddItemDlg::CAddItemDlg(Platform platform, QWidget* parent)
       m_dtDate(platform.clock.Now().date()),
       m_ui(std::make_unique<Ui::CAddItemDlg>()),
       m_platform(platform),
-      m_rsItems(platform.dataSources)
+      m_rsItems(platform.itemsPath)
 {
     m_ui->setupUi(this);
     UseShortDateFormat(*m_ui->IDC_DATE);

@@ -3,7 +3,6 @@
 #include "StoreError.h"
 
 #include "app/Utf8Text.h"
-#include "platform/DataSources.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -98,11 +97,11 @@ struct CAddRst::Row {
 // One named Qt Sql connection, removed again with the object.
 class CAddRst::Connection {
 public:
-    explicit Connection(const DataSourceTarget& target)
+    explicit Connection(const QString& path)
         : m_name(QStringLiteral("tidewell-items-%1").arg(s_next.fetch_add(1)))
     {
         try {
-            Open(target);
+            Open(path);
         } catch (...) {
             Remove();
             throw;
@@ -138,21 +137,21 @@ public:
     }
 
 private:
-    void Open(const DataSourceTarget& target)
+    void Open(const QString& path)
     {
         // A file that is missing or empty is new: it gets its table. An existing one is
         // never recreated or altered.
-        const QFileInfo file(target.databasePath);
+        const QFileInfo file(path);
         const bool fresh = !file.exists() || (file.isFile() && file.size() == 0);
 
-        QSqlDatabase db = QSqlDatabase::addDatabase(target.sqlDriver, m_name);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         if (!db.isValid())
-            throw StoreError(QStringLiteral("The database driver %1 is not available").arg(target.sqlDriver));
-        db.setDatabaseName(target.databasePath);
+            throw StoreError(QStringLiteral("Qt's SQLite driver is not available (libqt6sql6-sqlite)"));
+        db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
         if (!db.open())
             throw StoreError(EngineMessage(db.lastError()));
-        m_file = IdentityOf(target.databasePath);
+        m_file = IdentityOf(path);
         QSqlQuery(db).exec(QLatin1String(kCacheSize)); // a hint: without it the default holds
         if (fresh) {
             for (const char* statement : {kCreateTable, kCreateIndex}) {
@@ -199,25 +198,16 @@ private:
     std::map<QString, std::unique_ptr<QSqlQuery>> m_statements;
 };
 
-CAddRst::CAddRst(const DataSources& dataSources) : m_dataSources(dataSources) {}
+CAddRst::CAddRst(QString path) : m_path(std::move(path)) {}
 
 CAddRst::~CAddRst() = default;
-
-std::optional<DataSourceTarget> CAddRst::Resolve()
-{
-    auto target = m_dataSources.Resolve(QLatin1String(kConnect));
-    if (target)
-        m_path = target->databasePath;
-    return target;
-}
 
 CAddRst::Connection& CAddRst::Connect()
 {
     if (!m_connection) {
-        const auto target = Resolve();
-        if (!target)
-            throw StoreError(QStringLiteral("the data source \"calendar\" is not registered"));
-        m_connection = std::make_unique<Connection>(*target);
+        if (m_path.isEmpty())
+            throw StoreError(QStringLiteral("no item file is set"));
+        m_connection = std::make_unique<Connection>(m_path);
     }
     return *m_connection;
 }
@@ -257,8 +247,7 @@ void CAddRst::OpenRows(const std::optional<QString>& dayKey, bool repeatingOnly)
             if (reading && !m_connection) {
                 // A file that is not there holds no items: reading it needs no driver and
                 // makes no file. (An append makes the file with its table.)
-                const auto target = Resolve();
-                if (target && !QFileInfo::exists(target->databasePath)) {
+                if (!m_path.isEmpty() && !QFileInfo::exists(m_path)) {
                     m_open = true;
                     return;
                 }

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "platform/DataSources.h"
-
 #include <QString>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-// A record set over the item table "addtable" of the data source "calendar": seven columns
-// in a fixed order (date, time, title, matter, wave, delbool, prepare).
+// A record set over the item table "addtable" of the item file: seven columns in a fixed order (date, time, title, matter, wave, delbool, prepare).
 //
 // Each object has its own connection, made at its first Open and held until it is
 // destroyed, an Open fails, or another file stands at the path. An open record set is a snapshot: it shows the rows
@@ -19,9 +16,8 @@
 // telling what was tried on which file and what follows ("The item was not stored.").
 class CAddRst {
 public:
-    static constexpr char kConnect[] = "ODBC;DSN=calendar";
-
-    explicit CAddRst(const DataSources& dataSources);
+    explicit CAddRst(QString path);
+    const QString& Path() const { return m_path; }
     ~CAddRst();
     CAddRst(const CAddRst&) = delete;
     CAddRst& operator=(const CAddRst&) = delete;
@@ -75,7 +71,6 @@ private:
     class Connection;
 
     void OpenRows(const std::optional<QString>& dayKey, bool repeatingOnly);
-    std::optional<DataSourceTarget> Resolve();
     Connection& Connect();
     QString ReadAction() const;
     // Reads the next rows of the snapshot after the given row id.
@@ -83,8 +78,7 @@ private:
     void LoadCurrent();
     void UpdateEdited();
 
-    const DataSources& m_dataSources;
-    QString m_path; // the item file, once the data source has been resolved
+    QString m_path; // the item file
     std::unique_ptr<Connection> m_connection;
     // The snapshot is the rows up to the highest row id at Open, read a page at a time so
     // that opening the whole table to append costs nothing.

@@ -28,7 +28,7 @@ CCheckItemsDlg::CCheckItemsDlg(Platform platform, QWidget* parent)
       m_dtDate(platform.clock.Now().date()),
       m_ui(std::make_unique<Ui::CCheckItemsDlg>()),
       m_platform(platform),
-      m_rsItems(platform.dataSources)
+      m_rsItems(platform.itemsPath)
 {
     m_ui->setupUi(this);
     UseShortDateFormat(*m_ui->IDC_PICKDATE);
@@ -74,7 +74,7 @@ void CCheckItemsDlg::OnShowItems()
 {
     UpdateData(true);
     m_ui->IDC_LIST->setRowCount(0);
-    CAddRst items(m_platform.dataSources); // a connection for this press only
+    CAddRst items(m_platform.itemsPath); // a connection for this press only
     RunHandler(m_platform.messageBox, this, [&] { FillList(items); });
 }
 
@@ -83,7 +83,7 @@ void CCheckItemsDlg::OnImport()
     const auto chosen = m_platform.commonDialogs.ChooseOpenFile(this, kICalendarFilter, QStringLiteral("*.ics"));
     if (!chosen)
         return;
-    TellOutcome(ImportInBackground(this, *chosen, m_platform.dataSources, m_platform.clock.Now()));
+    TellOutcome(ImportInBackground(this, *chosen, m_platform.itemsPath, m_platform.clock.Now()));
     OnShowItems(); // the picked day may have new items
 }
 
@@ -92,7 +92,7 @@ void CCheckItemsDlg::OnExport()
     const auto chosen =
         m_platform.commonDialogs.ChooseSaveFile(this, kICalendarFilter, QStringLiteral("tidewell.ics"));
     if (chosen)
-        TellOutcome(ExportICalendarFile(*chosen, m_platform.dataSources, m_platform.clock.Now()));
+        TellOutcome(ExportICalendarFile(*chosen, m_platform.itemsPath, m_platform.clock.Now()));
 }
 
 void CCheckItemsDlg::TellOutcome(const TransferOutcome& outcome)

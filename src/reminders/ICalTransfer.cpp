@@ -41,10 +41,10 @@ QString CouldNot(const QString& what, const QString& path, const QString& why, c
 struct Cancelled {};
 
 // Appends what was read; returns the counts with the imported and duplicate ones filled in.
-ImportCounts Append(const ICalReading& reading, const DataSources& dataSources, const std::atomic<bool>* cancelled)
+ImportCounts Append(const ICalReading& reading, const QString& itemsPath, const std::atomic<bool>* cancelled)
 {
     ImportCounts counts = reading.counts;
-    CAddRst items(dataSources);
+    CAddRst items(itemsPath);
     items.InTransaction([&] {
         QSet<QString> stored;
         for (const ItemRow& row : AllRows(items))
@@ -66,7 +66,7 @@ ImportCounts Append(const ICalReading& reading, const DataSources& dataSources, 
 }
 } // namespace
 
-TransferOutcome ImportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now,
+TransferOutcome ImportICalendarFile(const QString& path, const QString& itemsPath, const QDateTime& now,
                                     const std::atomic<bool>* cancelled)
 {
     const QString nothing = QStringLiteral("Nothing was imported.");
@@ -93,13 +93,12 @@ TransferOutcome ImportICalendarFile(const QString& path, const DataSources& data
     if (cancelled && *cancelled)
         return wasCancelled;
     try {
-        const ImportCounts counts = Append(reading, dataSources, cancelled);
+        const ImportCounts counts = Append(reading, itemsPath, cancelled);
         QString summary = ical->importSummary(counts);
         // Said where: the item file may not be the one the user had in mind (an installed
         // program keeps it in the data folder, not beside itself).
-        const auto target = dataSources.Resolve(QString::fromLatin1(CAddRst::kConnect));
-        if (counts.imported > 0 && target)
-            summary += QStringLiteral(" They are in %1.").arg(target->databasePath);
+        if (counts.imported > 0)
+            summary += QStringLiteral(" They are in %1.").arg(itemsPath);
         return {true, summary};
     } catch (const StoreError& error) {
         return {false, error.WithConsequence(nothing).Message()};
@@ -108,7 +107,7 @@ TransferOutcome ImportICalendarFile(const QString& path, const DataSources& data
     }
 }
 
-TransferOutcome ExportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now)
+TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPath, const QDateTime& now)
 {
     const QString nothing = QStringLiteral("Nothing was exported.");
     QString why;
@@ -117,7 +116,7 @@ TransferOutcome ExportICalendarFile(const QString& path, const DataSources& data
         return {false, CouldNot(QStringLiteral("export to"), path, why, nothing)};
     std::vector<ItemRow> rows;
     try {
-        CAddRst items(dataSources);
+        CAddRst items(itemsPath);
         rows = AllRows(items);
     } catch (const StoreError& error) {
         return {false, error.WithConsequence(nothing).Message()};

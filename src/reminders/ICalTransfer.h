@@ -5,7 +5,6 @@
 
 #include <atomic>
 
-class DataSources;
 
 // What an import or export tells the user: its summary, or why nothing was done.
 struct TransferOutcome {
@@ -23,10 +22,10 @@ inline const QString kStandardOutput = QStringLiteral("-");
 // local time before which reminders count as past.
 // `cancelled`, when given, is looked at before anything is stored: once it is set, nothing is.
 // Safe on any thread: every call has its own connection to the item file.
-TransferOutcome ImportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now,
+TransferOutcome ImportICalendarFile(const QString& path, const QString& itemsPath, const QDateTime& now,
                                     const std::atomic<bool>* cancelled = nullptr);
 
 // Writes every stored item to an iCalendar file, which is replaced whole or not at all, or to
 // standard output (kStandardOutput). A path that holds something other than a regular file
 // (or a link to one) is refused.
-TransferOutcome ExportICalendarFile(const QString& path, const DataSources& dataSources, const QDateTime& now);
+TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPath, const QDateTime& now);

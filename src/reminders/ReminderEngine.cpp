@@ -17,7 +17,7 @@
 ReminderEngine::ReminderEngine(Platform platform, ReminderPresenter& presenter, QDateTime programStart)
     : m_platform(platform),
       m_presenter(presenter),
-      m_rsItems(platform.dataSources),
+      m_rsItems(platform.itemsPath),
       m_programStart(programStart.isValid() ? programStart : platform.clock.Now()),
       m_previousCheck(m_programStart),
       m_today(m_programStart.date())
@@ -137,7 +137,7 @@ void ReminderEngine::SnoozeItem(const DueItem& item, int minutes)
     // A one-off copy: the item itself goes (or moves on) as after any popup.
     const ItemMinute until = SnoozeUntil(m_platform.clock.Now(), minutes);
     RunHandler(m_platform.messageBox, m_presenter.Owner(), [&] {
-        CAddRst copy(m_platform.dataSources);
+        CAddRst copy(m_platform.itemsPath);
         copy.Open();
         AppendItem(copy, {until.date, until.time, item.title, item.matter, item.wave, {}});
         copy.Close();
@@ -153,7 +153,7 @@ void ReminderEngine::OfferMissedReminders()
 std::vector<DueItem> ReminderEngine::ReadMissedItems()
 {
     std::vector<DueItem> missed;
-    CAddRst items(m_platform.dataSources);
+    CAddRst items(m_platform.itemsPath);
     for (const DueSpan& span : MissedSpans(m_programStart)) {
         for (DueItem& item : ReadDayItems(items, span.day))
             if (IsDue(item.time, span))
@@ -167,7 +167,7 @@ std::vector<DueItem> ReminderEngine::ReadMissedItems()
 void ReminderEngine::ShowMissedReminders()
 {
     try {
-        CAddRst items(m_platform.dataSources);
+        CAddRst items(m_platform.itemsPath);
         MoveStaleRepeats(items, m_programStart);
     } catch (const StoreError&) {
         // They stay where they are, and are tried again at the next start; a file that cannot
@@ -187,7 +187,7 @@ void ReminderEngine::ShowMissedReminders()
     missed.resize(std::min(total, kMaxMissedListed));
     if (m_presenter.DismissMissed(missed, total) && !m_stopped) {
         try {
-            CAddRst items(m_platform.dataSources);
+            CAddRst items(m_platform.itemsPath);
             RetireItems(items, missed, m_platform.clock.Now());
         } catch (const StoreError& error) {
             ReportStoreError(m_platform.messageBox, m_presenter.Owner(),

@@ -1,5 +1,4 @@
 #include "app/CCalendarApp.h"
-#include "platform/linux/LocalDataSources.h"
 
 #include "support/FakePlatform.h"
 
@@ -8,48 +7,17 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-namespace {
-// The fakes, but the data sources that the store really resolves.
-Platform WithRealDataSources(FakePlatform& fake, LocalDataSources& sources)
-{
-    Platform services = fake.Services();
-    return {services.clock,         services.profile, sources,        services.messageBox,
-            services.desktopWindow, services.sound,   services.power, services.notifyIcon,
-            services.commonDialogs, services.shell,   services.autostart};
-}
-} // namespace
-
-TEST(CCalendarApp, RegistersCalendarForTheFileBesideTheExecutable)
+TEST(CCalendarApp, TheItemsLiveInTheFileBesideTheExecutable)
 {
     FakePlatform fake;
-    LocalDataSources sources;
-    const Platform real = WithRealDataSources(fake, sources);
     const QString folder = QStringLiteral("/opt/") + QString(1000, QLatin1Char('f'));
-    CCalendarApp app(real, folder + QStringLiteral("/Tidewell"));
+    CCalendarApp app(fake.Services(), folder + QStringLiteral("/Tidewell"));
 
-    app.RegisterDataSource();
+    app.PrepareItemFile();
 
     EXPECT_EQ(app.ExecutableFolder(), folder);
-    ASSERT_TRUE(sources.Resolve(QStringLiteral("ODBC;DSN=calendar")).has_value());
-    EXPECT_EQ(sources.Resolve(QStringLiteral("ODBC;DSN=calendar"))->databasePath,
-              folder + QStringLiteral("/calendar.dat"));
+    EXPECT_EQ(app.ItemsPath(), folder + QStringLiteral("/calendar.dat"));
     EXPECT_TRUE(fake.messageBox.shown.empty());
-}
-
-TEST(CCalendarApp, AFailedRegistrationIsReportedOnceAndStartUpGoesOn)
-{
-    FakePlatform fake;
-    fake.dataSources.result = false;
-    CCalendarApp app(fake.Services(), QStringLiteral("/p/Cal/Tidewell"));
-
-    app.RegisterDataSource();
-
-    ASSERT_EQ(fake.dataSources.calls.size(), 1u);
-    EXPECT_EQ(fake.dataSources.calls[0].request, DataSources::ODBC_ADD_DSN);
-    EXPECT_EQ(fake.dataSources.calls[0].driver, QStringLiteral("Microsoft Access Driver (*.mdb)"));
-    ASSERT_EQ(fake.messageBox.shown.size(), 1u);
-    EXPECT_EQ(fake.messageBox.shown[0].text, QStringLiteral("SQLConfigDataSource Failed"));
-    EXPECT_EQ(fake.messageBox.shown[0].caption, QStringLiteral("Tidewell"));
 }
 
 TEST(CCalendarApp, AnInstalledProgramKeepsItsItemsInAPrivateDataFolderMadeOnFirstStart)
@@ -58,16 +26,12 @@ TEST(CCalendarApp, AnInstalledProgramKeepsItsItemsInAPrivateDataFolderMadeOnFirs
     ASSERT_TRUE(home.isValid());
     const QString data = home.filePath(QStringLiteral("share/Tidewell"));
     FakePlatform fake;
-    LocalDataSources sources;
-    const Platform real = WithRealDataSources(fake, sources);
-    CCalendarApp app(real, QStringLiteral("/usr/bin/Tidewell"),
+    CCalendarApp app(fake.Services(), QStringLiteral("/usr/bin/Tidewell"),
                      RunPaths{QStringLiteral("/usr/share/tidewell"), data, true});
 
-    app.RegisterDataSource();
+    app.PrepareItemFile();
 
-    ASSERT_TRUE(sources.Resolve(QStringLiteral("ODBC;DSN=calendar")).has_value());
-    EXPECT_EQ(sources.Resolve(QStringLiteral("ODBC;DSN=calendar"))->databasePath,
-              data + QStringLiteral("/calendar.dat"));
+    EXPECT_EQ(app.ItemsPath(), data + QStringLiteral("/calendar.dat"));
     for (const QString& made : {home.filePath(QStringLiteral("share")), data}) {
         const QFileInfo folder(made);
         EXPECT_TRUE(folder.isDir()) << made.toStdString();

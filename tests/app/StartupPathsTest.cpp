@@ -9,20 +9,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-namespace {
-QStringList Entries(const QByteArray& list)
-{
-    // Everything up to the closing empty entry.
-    QStringList entries;
-    for (const QByteArray& part : list.split('\0')) {
-        if (part.isEmpty())
-            break;
-        entries << QString::fromUtf8(part);
-    }
-    return entries;
-}
-} // namespace
-
 TEST(StartupPaths, FolderAndDatabaseComeFromTheExecutablePath)
 {
     EXPECT_EQ(ExecutableFolder(QStringLiteral("/opt/Prog/Cal/x")), QStringLiteral("/opt/Prog/Cal"));
@@ -140,46 +126,6 @@ TEST(StartupPaths, ProfileIsNamedAfterTheExecutable)
               QStringLiteral("/cfg/Tidewell.INI"));
     EXPECT_EQ(ProfileFilePath(QStringLiteral("/x/Tidewell"), QString(), QStringLiteral("/home/u")),
               QStringLiteral("/home/u/.config/Tidewell.INI"));
-}
-
-TEST(AttributeList, HoldsTheFiveEntriesClosedByAnEmptyOne)
-{
-    const QByteArray list = BuildAttributeList(QStringLiteral("calendar"),
-                                               QStringLiteral("/p/Cal/calendar.dat"),
-                                               QStringLiteral("/p/Cal"));
-    EXPECT_EQ(Entries(list), (QStringList{QStringLiteral("DSN=calendar"),
-                                          QStringLiteral(" DESCRIPTION=TOC support source"),
-                                          QStringLiteral(" DBQ=/p/Cal/calendar.dat"),
-                                          QStringLiteral(" FIL=MicrosoftAccess"),
-                                          QStringLiteral(" DEFAULTDIR=/p/Cal")}));
-    EXPECT_TRUE(list.endsWith(QByteArray("/p/Cal\0\0", 8)));
-}
-
-TEST(AttributeList, FitsAnyFolderAndKeepsQuestionMarks)
-{
-    const QString folder = QStringLiteral("/") + QString(999, QLatin1Char('d'));
-    const QString weird = QStringLiteral("/tmp/what?/cal");
-    for (const QString& f : {folder, weird}) {
-        const auto parsed = ParseAttributeList(BuildAttributeList(QStringLiteral("calendar"),
-                                                                  DatabasePath(f), f));
-        ASSERT_TRUE(parsed.has_value());
-        EXPECT_EQ(parsed->value(QStringLiteral("DBQ")), DatabasePath(f));
-        EXPECT_EQ(parsed->value(QStringLiteral("DEFAULTDIR")), f);
-    }
-}
-
-TEST(AttributeList, MalformedListsAreRefused)
-{
-    const QByteArray bad[] = {
-        QByteArray("DSN=calendar\0", 13),               // no closing empty entry
-        QByteArray("DSN=calendar\0 DBQ\0\0", 19),       // entry without "="
-        QByteArray("=x\0\0", 4),                        // empty keyword
-        QByteArray("DSN=a\0 dsn=b\0\0", 14),            // keyword twice
-        QByteArray(),
-    };
-    for (const QByteArray& list : bad)
-        EXPECT_FALSE(ParseAttributeList(list).has_value()) << list.toHex().constData();
-    EXPECT_TRUE(ParseAttributeList(QByteArray("\0", 1)).has_value()); // the empty list
 }
 
 TEST(Utf8Prefix, CutsAtByteLimitWithoutSplittingCharacters)

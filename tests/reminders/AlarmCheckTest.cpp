@@ -203,12 +203,12 @@ protected:
         engine->Start();
     }
 
-    Platform Services() { return fake.Services(db.sources); }
+    Platform Services() { return fake.Services(db.Path()); }
 
     void Add(const QString& time, const QString& matter, const QString& wave = {},
              const QDate& day = kToday, const QString& prepare = {})
     {
-        CAddRst rs(db.sources);
+        CAddRst rs(db.Path());
         rs.Open();
         rs.AddNew();
         rs.m_date = QStringLiteral("%1-%2-%3").arg(day.month()).arg(day.day()).arg(day.year());

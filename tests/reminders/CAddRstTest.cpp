@@ -54,7 +54,7 @@ QString StoreFailure(const std::function<void()>& f)
 TEST(CAddRst, ANewFileGetsTheSevenColumnsAndAnIndexOnDate)
 {
     ItemDatabase db;
-    CAddRst rs(db.sources);
+    CAddRst rs(db.Path());
     rs.Open();
     EXPECT_TRUE(rs.IsEOF());
     rs.Close();
@@ -78,7 +78,7 @@ TEST(CAddRst, ANewFileGetsTheSevenColumnsAndAnIndexOnDate)
 TEST(CAddRst, AppendedItemsReadBackByTheirExactDay)
 {
     ItemDatabase db;
-    CAddRst rs(db.sources);
+    CAddRst rs(db.Path());
     Append(rs, QStringLiteral("3-5-2005"), QStringLiteral("07:05"), QStringLiteral("a"), QStringLiteral("details"),
            QStringLiteral("/s/a.wav"));
     Append(rs, QStringLiteral("3-5-2005"), QStringLiteral("08:00"), QStringLiteral("b"));
@@ -98,7 +98,7 @@ TEST(CAddRst, AppendedItemsReadBackByTheirExactDay)
 TEST(CAddRst, TheDayIsABoundValueNotPartOfTheStatement)
 {
     ItemDatabase db;
-    CAddRst rs(db.sources);
+    CAddRst rs(db.Path());
     Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("10:00"), QStringLiteral("kept"));
     EXPECT_TRUE(Walk(rs, QStringLiteral("x' OR '1'='1")).isEmpty());
     EXPECT_NO_THROW(Walk(rs, QStringLiteral("'; DROP TABLE addtable; --")));
@@ -108,7 +108,7 @@ TEST(CAddRst, TheDayIsABoundValueNotPartOfTheStatement)
 TEST(CAddRst, EmptyAndNullTextsReadAsEmptyAndLongOnesAreCut)
 {
     ItemDatabase db;
-    CAddRst rs(db.sources);
+    CAddRst rs(db.Path());
     Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("10:00"));
     db.Insert({QStringLiteral("1-1-2026"), QStringLiteral("11:00"), QVariant(), QVariant(), QVariant(),
                QVariant(), QVariant()});
@@ -140,7 +140,7 @@ TEST(CAddRst, EmptyAndNullTextsReadAsEmptyAndLongOnesAreCut)
 TEST(CAddRst, DeleteRemovesTheCurrentRowEvenBesideAnEqualOne)
 {
     ItemDatabase db;
-    CAddRst rs(db.sources);
+    CAddRst rs(db.Path());
     for (int i = 0; i < 2; ++i)
         Append(rs, QStringLiteral("5-5-2026"), QStringLiteral("09:00"), QStringLiteral("same"));
     Append(rs, QStringLiteral("5-5-2026"), QStringLiteral("09:30"), QStringLiteral("other"));
@@ -163,7 +163,7 @@ TEST(CAddRst, DeleteRemovesTheCurrentRowEvenBesideAnEqualOne)
 TEST(CAddRst, ReadingADayFromAMissingFileFindsNothingAndMakesNoFile)
 {
     ItemDatabase db;
-    CAddRst rs(db.sources);
+    CAddRst rs(db.Path());
     EXPECT_TRUE(Walk(rs, QStringLiteral("1-1-2026")).isEmpty());
     rs.Open(QStringLiteral("1-1-2026"));
     rs.MoveFirst();
@@ -179,8 +179,8 @@ TEST(CAddRst, ReadingADayFromAMissingFileFindsNothingAndMakesNoFile)
 TEST(CAddRst, AnOpenSetIsASnapshotAndSetsMayBeOpenTogether)
 {
     ItemDatabase db;
-    CAddRst check(db.sources);
-    CAddRst add(db.sources);
+    CAddRst check(db.Path());
+    CAddRst add(db.Path());
     Append(add, QStringLiteral("2-2-2026"), QStringLiteral("10:00"), QStringLiteral("first"));
 
     check.Open(QStringLiteral("2-2-2026"));
@@ -201,7 +201,7 @@ TEST(CAddRst, ALongDayIsWalkedWholeAndBookmarksFindTheirRows)
     db.Sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 700) "
                           "INSERT INTO addtable SELECT CASE WHEN i % 2 = 0 THEN '7-7-2026' ELSE '7-8-2026' END, "
                           "'10:00', 'item ' || i, '', '', NULL, NULL FROM n"));
-    CAddRst rs(db.sources);
+    CAddRst rs(db.Path());
     rs.Open(QStringLiteral("7-7-2026"));
     int count = 0;
     CAddRst::Bookmark early = 0;
@@ -228,16 +228,14 @@ TEST(CAddRst, ALongDayIsWalkedWholeAndBookmarksFindTheirRows)
 TEST(CAddRst, FailuresCarryTheEnginesMessageAndLeaveTheFileAlone)
 {
     {
-        ItemDatabase db; // not registered for this set: no data source
-        LocalDataSources none;
-        CAddRst rs(none);
+        CAddRst rs({}); // no file at all
         EXPECT_FALSE(StoreFailure([&] { rs.Open(); }).isEmpty());
     }
     {
         ItemDatabase db;
         const QByteArray garbage(4096, '\x37');
         ASSERT_TRUE(WriteBytes(db.Path(), garbage));
-        CAddRst rs(db.sources);
+        CAddRst rs(db.Path());
         EXPECT_TRUE(StoreFailure([&] { rs.Open(); }).contains(QStringLiteral("not a database")));
         QFile f(db.Path());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -246,18 +244,13 @@ TEST(CAddRst, FailuresCarryTheEnginesMessageAndLeaveTheFileAlone)
     {
         ItemDatabase db;
         db.Sql(QStringLiteral("CREATE TABLE other (x)"));
-        CAddRst rs(db.sources);
+        CAddRst rs(db.Path());
         EXPECT_TRUE(StoreFailure([&] { rs.Open(); }).contains(QStringLiteral("no such table")));
         EXPECT_TRUE(db.Sql(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'addtable'")).isEmpty());
     }
     {
         ItemDatabase db;
-        LocalDataSources elsewhere;
-        elsewhere.ConfigDataSource(DataSources::ODBC_ADD_DSN, QString::fromLatin1(LocalDataSources::kAccessDriver),
-                                   BuildAttributeList(QStringLiteral("calendar"),
-                                                      db.dir.filePath(QStringLiteral("missing/dir/calendar.dat")),
-                                                      db.dir.path()));
-        CAddRst rs(elsewhere);
+        CAddRst rs(db.dir.filePath(QStringLiteral("missing/dir/calendar.dat")));
         EXPECT_FALSE(StoreFailure([&] { rs.Open(); }).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(db.dir.filePath(QStringLiteral("missing"))));
     }
@@ -276,22 +269,17 @@ TEST(CAddRst, FailuresSayWhatWasTriedOnWhichFileAndWhatFollows)
         std::function<void(ItemDatabase&, QString& file)> fail;
         QString action, engine, consequence;
     } cases[] = {
-        {"no data source",
+        {"no item file",
          [&](ItemDatabase&, QString& file) {
              file = QStringLiteral("the item store");
-             LocalDataSources none;
-             CAddRst rs(none);
+             CAddRst rs({});
              rs.Open();
          },
-         QStringLiteral("open"), QStringLiteral("the data source \"calendar\" is not registered"), notStored},
+         QStringLiteral("open"), QStringLiteral("no item file is set"), notStored},
         {"a folder that is not there",
          [&](ItemDatabase& db, QString& file) {
              file = db.dir.filePath(QStringLiteral("missing/calendar.dat"));
-             LocalDataSources elsewhere;
-             elsewhere.ConfigDataSource(DataSources::ODBC_ADD_DSN,
-                                        QString::fromLatin1(LocalDataSources::kAccessDriver),
-                                        BuildAttributeList(QStringLiteral("calendar"), file, db.dir.path()));
-             CAddRst rs(elsewhere);
+             CAddRst rs(file);
              rs.Open();
          },
          QStringLiteral("open"), QStringLiteral("unable to open database file"), notStored},
@@ -299,7 +287,7 @@ TEST(CAddRst, FailuresSayWhatWasTriedOnWhichFileAndWhatFollows)
          [&](ItemDatabase& db, QString& file) {
              file = db.Path();
              WriteBytes(db.Path(), QByteArray(4096, '\x37'));
-             CAddRst rs(db.sources);
+             CAddRst rs(db.Path());
              rs.Open(day);
          },
          QStringLiteral("read the items of 1-1-2026 from"), QStringLiteral("file is not a database"), unchanged},
@@ -307,14 +295,14 @@ TEST(CAddRst, FailuresSayWhatWasTriedOnWhichFileAndWhatFollows)
          [&](ItemDatabase& db, QString& file) {
              file = db.Path();
              db.Sql(QStringLiteral("CREATE TABLE other (x)"));
-             CAddRst rs(db.sources);
+             CAddRst rs(db.Path());
              rs.Open(day);
          },
          QStringLiteral("read the items of 1-1-2026 from"), noTable, unchanged},
         {"a delete after the table went",
          [&](ItemDatabase& db, QString& file) {
              file = db.Path();
-             CAddRst rs(db.sources);
+             CAddRst rs(db.Path());
              Append(rs, day, QStringLiteral("10:00"));
              rs.Open(day);
              dropTable(db);
@@ -324,7 +312,7 @@ TEST(CAddRst, FailuresSayWhatWasTriedOnWhichFileAndWhatFollows)
         {"an append after the table went",
          [&](ItemDatabase& db, QString& file) {
              file = db.Path();
-             CAddRst rs(db.sources);
+             CAddRst rs(db.Path());
              rs.Open();
              dropTable(db);
              rs.AddNew();
@@ -344,7 +332,7 @@ TEST(CAddRst, FailuresSayWhatWasTriedOnWhichFileAndWhatFollows)
 TEST(CAddRst, ALockHeldTooLongFailsTheAppendButNotWhatCameBefore)
 {
     ItemDatabase db;
-    CAddRst rs(db.sources);
+    CAddRst rs(db.Path());
     Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("10:00"), QStringLiteral("before"));
     db.Sql(QStringLiteral("BEGIN EXCLUSIVE"));
     EXPECT_FALSE(StoreFailure([&] { Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("11:00")); }).isEmpty());
@@ -356,13 +344,13 @@ TEST(CAddRst, ALockHeldTooLongFailsTheAppendButNotWhatCameBefore)
 TEST(CAddRst, AReadOnlyFileCanBeReadButNotChanged)
 {
     ItemDatabase db;
-    CAddRst writer(db.sources);
+    CAddRst writer(db.Path());
     Append(writer, QStringLiteral("1-1-2026"), QStringLiteral("10:00"), QStringLiteral("kept"));
     writer.Close();
     db.CloseSide();
     AsUnprivilegedUser({db.dir.path()}, [&] {
         ASSERT_TRUE(QFile::setPermissions(db.Path(), QFile::ReadOwner));
-        CAddRst rs(db.sources);
+        CAddRst rs(db.Path());
         EXPECT_EQ(Walk(rs, QStringLiteral("1-1-2026")).size(), 1);
         EXPECT_FALSE(StoreFailure([&] { Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("11:00")); }).isEmpty());
     });
@@ -371,7 +359,7 @@ TEST(CAddRst, AReadOnlyFileCanBeReadButNotChanged)
 TEST(CAddRst, ARepeatRuleIsStoredInPrepareAndOneOffItemsLeaveItAsBefore)
 {
     ItemDatabase db;
-    CAddRst rs(db.sources);
+    CAddRst rs(db.Path());
     rs.Open();
     rs.AddNew();
     rs.m_date = QStringLiteral("5-5-2026");
@@ -396,7 +384,7 @@ TEST(CAddRst, ARepeatRuleIsStoredInPrepareAndOneOffItemsLeaveItAsBefore)
 TEST(CAddRst, AnEditChangesOnlyItsRowAndOnlyTheFieldsSet)
 {
     ItemDatabase db;
-    CAddRst rs(db.sources);
+    CAddRst rs(db.Path());
     // Longer than a read gives: an edit of another field must not cut it.
     const QString longTitle(300, QLatin1Char('t'));
     db.Sql(QStringLiteral("CREATE TABLE addtable (date, time, title, matter, wave, delbool, prepare)"));
@@ -431,7 +419,7 @@ TEST(CAddRst, AnEditChangesOnlyItsRowAndOnlyTheFieldsSet)
 TEST(CAddRst, ATransactionLandsWholeOrNotAtAll)
 {
     ItemDatabase db;
-    CAddRst rs(db.sources);
+    CAddRst rs(db.Path());
     Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("08:00"), QStringLiteral("before"));
     for (const bool commit : {false, true}) {
         rs.BeginTrans();
@@ -464,7 +452,7 @@ TEST(CAddRst, AnOlderFileGetsTheDateIndexAtItsFirstOpenAndNothingElseChanges)
         db.Sql(table);
         db.Insert({QStringLiteral("1-1-2026"), QStringLiteral("10:00"), QStringLiteral("kept"), QVariant(),
                    QVariant(), QVariant(), QVariant()});
-        CAddRst rs(db.sources);
+        CAddRst rs(db.Path());
         EXPECT_EQ(Walk(rs, QStringLiteral("1-1-2026")), QStringList{QStringLiteral("10:00|kept")});
         EXPECT_EQ(db.Sql(indexes), QStringList{QStringLiteral("addtable_date")});
         EXPECT_EQ(db.Sql(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'addtable'")), QStringList{table});
@@ -473,7 +461,7 @@ TEST(CAddRst, AnOlderFileGetsTheDateIndexAtItsFirstOpenAndNothingElseChanges)
         ItemDatabase db; // an index on the date under another name serves as well
         db.Sql(table);
         db.Sql(QStringLiteral("CREATE INDEX by_day ON addtable (date, time)"));
-        CAddRst rs(db.sources);
+        CAddRst rs(db.Path());
         Walk(rs, QStringLiteral("1-1-2026"));
         EXPECT_EQ(db.Sql(indexes), QStringList{QStringLiteral("by_day")});
     }
@@ -490,7 +478,7 @@ TEST(CAddRst, AnOlderFileGetsTheDateIndexAtItsFirstOpenAndNothingElseChanges)
         ASSERT_TRUE(file.seek(18));
         ASSERT_EQ(file.write("\x03", 1), 1); // write version 3: read-only to this engine
         file.close();
-        CAddRst rs(db.sources);
+        CAddRst rs(db.Path());
         EXPECT_EQ(Walk(rs, QStringLiteral("1-1-2026")), QStringList{QStringLiteral("10:00|kept")});
         EXPECT_TRUE(StoreFailure([&] { Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("11:00")); })
                         .contains(QStringLiteral("readonly")));
@@ -502,7 +490,7 @@ TEST(CAddRst, AnOlderFileGetsTheDateIndexAtItsFirstOpenAndNothingElseChanges)
         ItemDatabase db;
         const QString foreign = QStringLiteral("CREATE TABLE addtable (date TEXT, time TEXT, note TEXT)");
         db.Sql(foreign);
-        CAddRst rs(db.sources);
+        CAddRst rs(db.Path());
         EXPECT_FALSE(StoreFailure([&] { Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("11:00")); }).isEmpty());
         EXPECT_TRUE(db.Sql(indexes).isEmpty());
         EXPECT_EQ(db.Sql(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'addtable'")), QStringList{foreign});
@@ -512,14 +500,14 @@ TEST(CAddRst, AnOlderFileGetsTheDateIndexAtItsFirstOpenAndNothingElseChanges)
 TEST(CAddRst, AFileReplacedAtItsPathOrRemovedIsReadAsItIsNow)
 {
     ItemDatabase db;
-    CAddRst rs(db.sources); // one connection for many reads, as the checks keep it
+    CAddRst rs(db.Path()); // one connection for many reads, as the checks keep it
     Append(rs, QStringLiteral("1-1-2026"), QStringLiteral("10:00"), QStringLiteral("old"));
     ASSERT_EQ(Walk(rs, QStringLiteral("1-1-2026")), QStringList{QStringLiteral("10:00|old")});
 
     // Another program saves a new file and renames it over the old one.
     ItemDatabase other;
     {
-        CAddRst writer(other.sources);
+        CAddRst writer(other.Path());
         Append(writer, QStringLiteral("1-1-2026"), QStringLiteral("11:00"), QStringLiteral("new"));
     }
     other.CloseSide();

@@ -19,7 +19,7 @@ TEST(CheckItemsTransfer, ImportAndExportChooseAFileAndTellWhatTheyDid)
     ItemDatabase db;
     FakePlatform fake;
     fake.clock.now = QDateTime(QDate(2030, 3, 13), QTime(8, 0));
-    CCheckItemsDlg dlg(fake.Services(db.sources));
+    CCheckItemsDlg dlg(fake.Services(db.Path()));
     dlg.show();
     // Under the list, beside nothing that was there.
     EXPECT_EQ(Child<QPushButton>(dlg, "IDOK")->geometry(), QRect(77, 238, 75, 26));
@@ -76,7 +76,7 @@ TEST(CheckItemsTransfer, AnImportRunsBesideTheEventLoopAndCancelStoresNothing)
     });
     poll.start(10);
     const TransferOutcome outcome = ImportInBackground(&parent, QStringLiteral(TIDEWELL_ICS_DIR "/alarms.ics"),
-                                                       db.sources, QDateTime(QDate(2030, 3, 13), QTime(8, 0)));
+                                                       db.Path(), QDateTime(QDate(2030, 3, 13), QTime(8, 0)));
     poll.stop();
     EXPECT_TRUE(cancelClicked);
     EXPECT_FALSE(outcome.ok);

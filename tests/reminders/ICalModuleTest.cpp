@@ -54,8 +54,8 @@ TEST(ICalModule, WithoutItsModuleAnImportOrExportSaysSoAndChangesNothing)
     ItemDatabase db;
     const QString out = db.dir.filePath(QStringLiteral("out.ics"));
     UseLinkedICalModule(nullptr); // and this suite's folder holds no module
-    const TransferOutcome imported = ImportICalendarFile(kZones, db.sources, kNow);
-    const TransferOutcome exported = ExportICalendarFile(out, db.sources, kNow);
+    const TransferOutcome imported = ImportICalendarFile(kZones, db.Path(), kNow);
+    const TransferOutcome exported = ExportICalendarFile(out, db.Path(), kNow);
     UseLinkedICalModule(TidewellICalModule());
 
     EXPECT_FALSE(imported.ok);

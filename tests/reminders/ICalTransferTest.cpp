@@ -38,7 +38,7 @@ QStringList Rows(ItemDatabase& db)
 
 void Append(ItemDatabase& db, const std::vector<ItemRow>& rows)
 {
-    CAddRst rs(db.sources);
+    CAddRst rs(db.Path());
     rs.Open();
     for (const ItemRow& row : rows)
         AppendItem(rs, row);
@@ -85,7 +85,7 @@ TEST(ICalTransfer, ImportAppendsOnceAndTellsWhatItSkipped)
 {
     ItemDatabase db;
     Append(db, {Row("3-13-2030", "09:30", QStringLiteral("Half an hour before"))}); // typed in by hand
-    const TransferOutcome first = ImportICalendarFile(Fixture("alarms.ics"), db.sources, kNow);
+    const TransferOutcome first = ImportICalendarFile(Fixture("alarms.ics"), db.Path(), kNow);
     EXPECT_TRUE(first.ok);
     EXPECT_EQ(first.message, QStringLiteral("Imported 8 reminders, skipped 1 (past), 1 (already there), "
                                             "2 (cancelled or done), 2 (no date). They are in %1.")
@@ -94,7 +94,7 @@ TEST(ICalTransfer, ImportAppendsOnceAndTellsWhatItSkipped)
     EXPECT_EQ(rows.size(), 9);
     EXPECT_TRUE(rows.contains(QStringLiteral("3-13-2030|09:45|Bell|Ring, then go|/home/ann/My Bell.wav|")));
 
-    const TransferOutcome again = ImportICalendarFile(Fixture("alarms.ics"), db.sources, kNow);
+    const TransferOutcome again = ImportICalendarFile(Fixture("alarms.ics"), db.Path(), kNow);
     EXPECT_TRUE(again.ok);
     EXPECT_EQ(again.message, QStringLiteral("Imported 0 reminders, skipped 1 (past), 9 (already there), "
                                             "2 (cancelled or done), 2 (no date)."));
@@ -119,7 +119,7 @@ TEST(ICalTransfer, ABadFileOrAStoreFailureChangesNothing)
         {dir.path(), "it is not a file"},
     };
     for (const auto& c : cases) {
-        const TransferOutcome outcome = ImportICalendarFile(c.path, db.sources, kNow);
+        const TransferOutcome outcome = ImportICalendarFile(c.path, db.Path(), kNow);
         EXPECT_FALSE(outcome.ok) << c.reason;
         EXPECT_TRUE(outcome.message.contains(QLatin1String(c.reason))) << outcome.message.toStdString();
         EXPECT_TRUE(outcome.message.contains(QLatin1String("Nothing was imported"))) << outcome.message.toStdString();
@@ -130,7 +130,7 @@ TEST(ICalTransfer, ABadFileOrAStoreFailureChangesNothing)
     db.Sql(QStringLiteral("CREATE TRIGGER no_bells BEFORE INSERT ON addtable WHEN NEW.title = 'Bell' "
                           "BEGIN SELECT RAISE(ABORT, 'bells are not allowed'); END"));
     db.CloseSide();
-    const TransferOutcome refused = ImportICalendarFile(Fixture("alarms.ics"), db.sources, kNow);
+    const TransferOutcome refused = ImportICalendarFile(Fixture("alarms.ics"), db.Path(), kNow);
     EXPECT_FALSE(refused.ok);
     EXPECT_TRUE(refused.message.contains(QLatin1String("bells are not allowed"))) << refused.message.toStdString();
     EXPECT_TRUE(refused.message.endsWith(QLatin1String("Nothing was imported."))) << refused.message.toStdString();
@@ -160,7 +160,7 @@ TEST(ICalTransfer, AnImportWaitsOutAnotherProgramsShortLock)
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
     });
     locked.get_future().wait();
-    const TransferOutcome outcome = ImportICalendarFile(Fixture("zones.ics"), db.sources, kNow);
+    const TransferOutcome outcome = ImportICalendarFile(Fixture("zones.ics"), db.Path(), kNow);
     other.join();
     EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
     EXPECT_EQ(Rows(db).size(), 9); // theirs, ours and the file's seven
@@ -175,13 +175,13 @@ TEST(ICalTransfer, ExportThenImportIntoAnEmptyStoreGivesTheSameItems)
     Append(source, items);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.ics"));
-    const TransferOutcome exported = ExportICalendarFile(path, source.sources, kNow);
+    const TransferOutcome exported = ExportICalendarFile(path, source.Path(), kNow);
     EXPECT_TRUE(exported.ok);
     EXPECT_EQ(exported.message,
               QStringLiteral("Exported 8 reminders to %1. Left out 2 items whose day or time is not valid.").arg(path));
 
     ItemDatabase target;
-    const TransferOutcome imported = ImportICalendarFile(path, target.sources, kNow);
+    const TransferOutcome imported = ImportICalendarFile(path, target.Path(), kNow);
     EXPECT_TRUE(imported.ok);
     EXPECT_EQ(imported.message, QStringLiteral("Imported 8 reminders. They are in %1.").arg(target.Path()));
     EXPECT_EQ(Rows(target), Rows(source).mid(0, static_cast<qsizetype>(kItems.size())));
@@ -199,12 +199,12 @@ TEST(ICalTransfer, ARoundTripKeepsSeriesEndsAndTimesTheClockSkips)
                     Row("2-28-2030", "10:00", QStringLiteral("Rent until May"), {}, {}, "monthly 31 until 5-31-2030")});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.ics"));
-    ASSERT_TRUE(ExportICalendarFile(path, source.sources, kNow).ok);
+    ASSERT_TRUE(ExportICalendarFile(path, source.Path(), kNow).ok);
     const QByteArray text = Read(path);
     EXPECT_TRUE(text.contains("RRULE:FREQ=WEEKLY;UNTIL=20300304T225959Z\r\n")) << text.toStdString();
 
     ItemDatabase target;
-    const TransferOutcome imported = ImportICalendarFile(path, target.sources, kNow);
+    const TransferOutcome imported = ImportICalendarFile(path, target.Path(), kNow);
     EXPECT_EQ(imported.message, QStringLiteral("Imported 5 reminders. They are in %1.").arg(target.Path()));
     EXPECT_EQ(Rows(target).join(QLatin1Char('\n')).toStdString(), Rows(source).join(QLatin1Char('\n')).toStdString());
 }
@@ -240,7 +240,7 @@ TEST(ICalTransfer, TheExportWritesNoMoreThanAnImportReads)
                           "INSERT INTO addtable (date, time, title) SELECT '3-1-2030', '10:00', 'Item ' || i FROM n"));
     db.CloseSide();
     const QString out = db.dir.filePath(QStringLiteral("out.ics"));
-    const TransferOutcome refused = ExportICalendarFile(out, db.sources, kNow);
+    const TransferOutcome refused = ExportICalendarFile(out, db.Path(), kNow);
     EXPECT_FALSE(refused.ok);
     EXPECT_TRUE(refused.message.endsWith(QStringLiteral("Nothing was exported to %1.").arg(out)))
         << refused.message.toStdString();
@@ -253,10 +253,10 @@ TEST(ICalTransfer, AnImportRunsOnAnotherThread)
 {
     ItemDatabase db;
     Append(db, {Row("1-1-2030", "10:00", QStringLiteral("kept"))});
-    CAddRst mine(db.sources);
+    CAddRst mine(db.Path());
     mine.Open();
     TransferOutcome outcome;
-    std::thread worker([&] { outcome = ImportICalendarFile(Fixture("zones.ics"), db.sources, kNow); });
+    std::thread worker([&] { outcome = ImportICalendarFile(Fixture("zones.ics"), db.Path(), kNow); });
     worker.join();
     EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
     mine.Close();
@@ -292,7 +292,7 @@ TEST(ICalTransfer, AnExportThatCannotBeWrittenSaysSo)
     ItemDatabase db;
     Append(db, kItems);
     const TransferOutcome outcome =
-        ExportICalendarFile(db.dir.filePath(QStringLiteral("no such folder/out.ics")), db.sources, kNow);
+        ExportICalendarFile(db.dir.filePath(QStringLiteral("no such folder/out.ics")), db.Path(), kNow);
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(outcome.message.contains(QLatin1String("could not write"))) << outcome.message.toStdString();
     EXPECT_TRUE(outcome.message.endsWith(QLatin1String("Nothing was exported."))) << outcome.message.toStdString();

@@ -30,7 +30,7 @@ protected:
 
     void SetUp() override { fake.clock.now = QDateTime(kToday, QTime(9, 0)); }
 
-    Platform Services() { return fake.Services(db.sources); }
+    Platform Services() { return fake.Services(db.Path()); }
 
     // Rows as "date|time|title|matter|wave", in the store's order.
     QStringList Rows()
@@ -61,7 +61,7 @@ void SetCombo(QWidget& dlg, const char* name, const QString& text)
 TEST_F(ItemDialogTest, AddOpensWithTodayMidnightAndSoundOnAndAddsUntouchedAsMidnight)
 {
     { // make the file so that the side connection can read it
-        CAddRst rs(db.sources);
+        CAddRst rs(db.Path());
         rs.Open();
     }
     CAddItemDlg dlg(Services());
@@ -273,7 +273,7 @@ TEST_F(ItemDialogTest, AStoreFailureDuringAnAddKeepsTheFormAndTheNextAddWorks)
 TEST_F(ItemDialogTest, CheckItemsListsTodayThenThePickedDayInStoreOrder)
 {
     {
-        CAddRst rs(db.sources);
+        CAddRst rs(db.Path());
         rs.Open();
     }
     Insert(QStringLiteral("12-15-2026"), QStringLiteral("18:00"), QStringLiteral("late"));

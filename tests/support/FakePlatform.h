@@ -3,7 +3,6 @@
 #include "platform/Autostart.h"
 #include "platform/Clock.h"
 #include "platform/CommonDialogs.h"
-#include "platform/DataSources.h"
 #include "platform/DesktopWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/NotifyIcon.h"
@@ -59,22 +58,6 @@ struct FakeProfile final : Profile {
         writes << key;
         return true;
     }
-};
-
-struct FakeDataSources final : DataSources {
-    bool result = true;
-    struct Call {
-        int request;
-        QString driver;
-        QByteArray attributes;
-    };
-    std::vector<Call> calls;
-    bool ConfigDataSource(int request, const QString& driver, const QByteArray& attributes) override
-    {
-        calls.push_back({request, driver, attributes});
-        return result;
-    }
-    std::optional<DataSourceTarget> Resolve(const QString&) const override { return std::nullopt; }
 };
 
 struct FakeMessageBox final : MessageBox {
@@ -221,7 +204,6 @@ struct FakeAutostart final : Autostart {
 struct FakePlatform {
     FakeClock clock;
     FakeProfile profile;
-    FakeDataSources dataSources;
     FakeMessageBox messageBox;
     FakeDesktopWindow desktopWindow;
     FakeSound sound;
@@ -231,11 +213,10 @@ struct FakePlatform {
     FakeShell shell;
     FakeAutostart autostart;
 
-    Platform Services() { return Services(dataSources); }
-    // The fakes, with real data sources (a store test's ItemDatabase) in place of the fake's.
-    Platform Services(DataSources& sources)
+    // The fakes, with a real item file (a store test's ItemDatabase) when one is given.
+    Platform Services(const QString& itemsPath = {})
     {
-        return {clock, profile, sources, messageBox, desktopWindow, sound,
-                power, notifyIcon, commonDialogs, shell, autostart};
+        return {clock, profile, messageBox, desktopWindow, sound, power,
+                notifyIcon, commonDialogs, shell, autostart, itemsPath};
     }
 };

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "app/StartupPaths.h"
-#include "platform/linux/LocalDataSources.h"
-
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -16,16 +13,11 @@
 #include <sys/stat.h>
 #include <ctime>
 
-// A program folder with the data source "calendar" registered for its calendar.dat, and a
-// side connection of its own to look at the file directly.
+// A program folder for a calendar.dat, and a side connection of its own to look at the file
+// directly.
 class ItemDatabase {
 public:
-    ItemDatabase()
-    {
-        const QByteArray list = BuildAttributeList(QStringLiteral("calendar"), Path(), dir.path());
-        sources.ConfigDataSource(DataSources::ODBC_ADD_DSN,
-                                 QString::fromLatin1(LocalDataSources::kAccessDriver), list);
-    }
+    ItemDatabase() = default;
     ~ItemDatabase()
     {
         if (QSqlDatabase::contains(m_side))
@@ -75,7 +67,6 @@ public:
     }
 
     QTemporaryDir dir;
-    LocalDataSources sources;
 
 private:
     QString m_side = QStringLiteral("side-%1").arg(reinterpret_cast<quintptr>(this));

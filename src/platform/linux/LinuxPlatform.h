@@ -8,7 +8,6 @@
 #include "QtCommonDialogs.h"
 #include "QtNotifyIcon.h"
 #include "ProcessSound.h"
-#include "LocalDataSources.h"
 #include "QtMessageBox.h"
 #include "SystemClock.h"
 #include "XdgAutostart.h"
@@ -21,14 +20,13 @@ public:
 
     Platform Services()
     {
-        return {m_clock, m_profile, m_dataSources, m_messageBox, m_desktopWindow, m_sound,
-                m_power, m_notifyIcon, m_commonDialogs, m_shell, m_autostart};
+        return {m_clock, m_profile, m_messageBox, m_desktopWindow, m_sound,
+                m_power, m_notifyIcon, m_commonDialogs, m_shell, m_autostart, {}};
     }
 
 private:
     SystemClock m_clock;
     IniProfile m_profile;
-    LocalDataSources m_dataSources;
     QtMessageBox m_messageBox;
     XcbDesktopWindow m_desktopWindow;
     ProcessSound m_sound;

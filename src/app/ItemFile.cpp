@@ -1,6 +1,4 @@
-#include "DataSourceSetup.h"
-
-#include "platform/DataSources.h"
+#include "ItemFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,12 +19,9 @@ bool MakePrivateFolder(const QString& path)
 }
 } // namespace
 
-bool RegisterItemDataSource(DataSources& dataSources, const RunPaths& paths)
+QString PrepareItemFile(const RunPaths& paths)
 {
     if (paths.installed)
         MakePrivateFolder(paths.dataFolder);
-    const QString database = DatabasePath(paths.dataFolder);
-    const QByteArray attributes =
-        BuildAttributeList(QLatin1String(kItemDataSourceName), database, paths.dataFolder);
-    return dataSources.ConfigDataSource(DataSources::ODBC_ADD_DSN, QLatin1String(kItemDriverName), attributes);
+    return DatabasePath(paths.dataFolder);
 }
