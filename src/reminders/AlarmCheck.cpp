@@ -49,26 +49,6 @@ bool IsShutDownDue(const QString& timeKey, const QString& offTime, int isForceOf
     return isForceOff == 1 && timeKey == offTime;
 }
 
-void SortOldestFirst(std::vector<DueItem>& items)
-{
-    std::stable_sort(items.begin(), items.end(), [](const DueItem& a, const DueItem& b) {
-        return a.day != b.day ? a.day < b.day : a.time < b.time;
-    });
-}
-
-QString ReminderText(const DueItem& item, const QDate& today)
-{
-    // An imported event often has a title and no details: the title then stands in for them.
-    const QString& words = item.matter.isEmpty() ? item.title : item.matter;
-    const QString text = item.time + QStringLiteral("--") + words;
-    return item.day < today ? DateKey(item.day) + QLatin1Char(' ') + text : text;
-}
-
-QStringList ItemIdentity(const DueItem& item)
-{
-    return {DateKey(item.day), item.time, item.title, item.matter, item.wave};
-}
-
 ItemMinute SnoozeUntil(const QDateTime& now, int minutes)
 {
     const QDateTime until = now.addSecs(qint64{minutes} * 60);

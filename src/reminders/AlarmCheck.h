@@ -35,30 +35,6 @@ bool IsDue(const QString& itemTime, const DueSpan& span);
 // The automatic shut-down is due at exactly its minute, and only when it is switched on.
 bool IsShutDownDue(const QString& timeKey, const QString& offTime, int isForceOff);
 
-// One item that a check shows: its day, time, title, details, sound and where it stands in
-// the store.
-struct DueItem {
-    QDate day;
-    QString time;
-    QString title;
-    QString matter;
-    QString wave;
-    qint64 bookmark = 0;
-    QString prepare; // the repeat rule
-};
-
-// Oldest first (by day, then time); items of the same minute keep the store's order.
-void SortOldestFirst(std::vector<DueItem>& items);
-
-// The popup's text for an item: its time, "--", its details (its title when it has no
-// details); an item of an earlier day than `today` names its day first
-// ("12-31-2026 23:59--details").
-QString ReminderText(const DueItem& item, const QDate& today);
-
-// What tells a shown item apart from others, by its contents rather than its row id: a file
-// replaced while the program runs may give the same row id to another item.
-QStringList ItemIdentity(const DueItem& item);
-
 // Where a snoozed reminder's copy goes: `minutes` of real time after `now`, as the item
 // table's day and minute (past midnight and the year's end where it falls there).
 struct ItemMinute {

@@ -1,5 +1,6 @@
 #include "CAddRst.h"
 
+#include "ItemKeys.h"
 #include "StoreError.h"
 
 #include "app/Utf8Text.h"
@@ -75,22 +76,51 @@ decltype(auto) Told(const QString& action, const QString& path, const QString& c
     }
 }
 
+// A column's text, whole; null reads as empty.
 QString Text(const QVariant& value)
 {
     if (value.isNull())
         return {};
-    const QString text = value.typeId() == QMetaType::QByteArray
-        ? QString::fromUtf8(value.toByteArray())
-        : value.toString();
+    return value.typeId() == QMetaType::QByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString();
+}
+
+// What a record set's fields show of a text.
+QString Cut(const QString& text)
+{
     return Utf8Prefix(text, kMaxTextBytes);
+}
+
+// The columns after the row id, by position: the table's seven in their order.
+Item ItemFrom(const QSqlQuery& query, int rowIdColumn)
+{
+    Item item;
+    item.rowId = query.value(rowIdColumn).toLongLong();
+    item.date = Text(query.value(rowIdColumn + 1));
+    item.time = Text(query.value(rowIdColumn + 2));
+    item.title = Text(query.value(rowIdColumn + 3));
+    item.matter = Text(query.value(rowIdColumn + 4));
+    item.wave = Text(query.value(rowIdColumn + 5));
+    item.prepare = Text(query.value(rowIdColumn + 7));
+    return item;
+}
+
+// The row as it was read: compared as text, as it was read, so that another tool's numbers
+// or blobs match too.
+// Both sides null-safe: a null QString is bound as NULL.
+const QString kSameRow = QStringLiteral(
+    "rowid = ? AND ifnull(CAST(date AS TEXT), '') = ifnull(?, '') "
+    "AND ifnull(CAST(time AS TEXT), '') = ifnull(?, '') AND ifnull(CAST(title AS TEXT), '') = ifnull(?, '') "
+    "AND ifnull(CAST(matter AS TEXT), '') = ifnull(?, '') AND ifnull(CAST(wave AS TEXT), '') = ifnull(?, '') "
+    "AND ifnull(CAST(prepare AS TEXT), '') = ifnull(?, '')");
+QVariantList SameRowValues(const Item& item)
+{
+    return {item.rowId, item.date, item.time, item.title, item.matter, item.wave, item.prepare};
 }
 } // namespace
 
 struct CAddRst::Row {
-    qint64 rowid = 0;
-    QString date, time, title, matter, wave;
+    Item item;
     bool delbool = false;
-    QString prepare;
     bool deleted = false;
 };
 
@@ -240,17 +270,11 @@ void CAddRst::OpenRows(const std::optional<QString>& dayKey, bool repeatingOnly)
     const QString action = reading ? ReadAction() : QStringLiteral("open");
     try {
         Told(action, m_path, reading ? kUnchanged : kNotStored, [&] {
-            // A connection to a file that another has replaced, or that has gone, would go
-            // on reading what was there.
-            if (m_connection && !m_inTransaction && !m_connection->StillAt(m_path))
-                m_connection.reset();
-            if (reading && !m_connection) {
-                // A file that is not there holds no items: reading it needs no driver and
-                // makes no file. (An append makes the file with its table.)
-                if (!m_path.isEmpty() && !QFileInfo::exists(m_path)) {
-                    m_open = true;
-                    return;
-                }
+            // A file that is not there holds no items: reading it makes no file. (An append
+            // makes the file with its table.)
+            if (!FileThere() && reading) {
+                m_open = true;
+                return;
             }
             Connect();
             m_open = true;
@@ -291,16 +315,7 @@ void CAddRst::LoadPage(qint64 afterRowId)
     while (query.next()) {
         if (first && m_rows.empty())
             m_lastRowId = query.value(0).toLongLong();
-        Row row;
-        row.rowid = query.value(1).toLongLong();
-        row.date = Text(query.value(2));
-        row.time = Text(query.value(3));
-        row.title = Text(query.value(4));
-        row.matter = Text(query.value(5));
-        row.wave = Text(query.value(6));
-        row.delbool = query.value(7).toBool();
-        row.prepare = Text(query.value(8));
-        m_rows.push_back(std::move(row));
+        m_rows.push_back({ItemFrom(query, 1), query.value(7).toBool(), false});
     }
     query.finish();
     m_firstPage = first;
@@ -330,7 +345,7 @@ void CAddRst::MoveNext()
         return;
     ++m_current;
     if (m_current >= m_rows.size() && !m_lastPage)
-        LoadPage(m_rows.back().rowid);
+        LoadPage(m_rows.back().item.rowId);
     LoadCurrent();
 }
 
@@ -340,13 +355,13 @@ void CAddRst::LoadCurrent()
     if (IsEOF())
         return;
     const Row& row = m_rows[m_current];
-    m_date = row.date;
-    m_time = row.time;
-    m_title = row.title;
-    m_matter = row.matter;
-    m_wave = row.wave;
+    m_date = Cut(row.item.date);
+    m_time = Cut(row.item.time);
+    m_title = Cut(row.item.title);
+    m_matter = Cut(row.item.matter);
+    m_wave = Cut(row.item.wave);
     m_delbool = row.delbool;
-    m_prepare = row.prepare;
+    m_prepare = Cut(row.item.prepare);
 }
 
 void CAddRst::AddNew()
@@ -410,21 +425,23 @@ void CAddRst::UpdateEdited()
     // bytes a read gives, and must stay whole.
     QStringList columns;
     QVariantList values;
-    const auto changed = [&](const char* column, const QString& field, const QString& was) {
-        if (field == was)
+    std::vector<std::pair<QString*, const QString*>> written;
+    const auto changed = [&](const char* column, const QString& field, QString& was) {
+        if (field == Cut(was))
             return;
         columns << QStringLiteral("%1 = ?").arg(QLatin1String(column));
         values << field;
+        written.emplace_back(&was, &field);
     };
-    changed("date", m_date, row.date);
-    changed("time", m_time, row.time);
-    changed("title", m_title, row.title);
-    changed("matter", m_matter, row.matter);
-    changed("wave", m_wave, row.wave);
-    changed("prepare", m_prepare, row.prepare);
+    changed("date", m_date, row.item.date);
+    changed("time", m_time, row.item.time);
+    changed("title", m_title, row.item.title);
+    changed("matter", m_matter, row.item.matter);
+    changed("wave", m_wave, row.item.wave);
+    changed("prepare", m_prepare, row.item.prepare);
     if (columns.isEmpty())
         return;
-    values << row.rowid;
+    values << row.item.rowId;
     // The row id tells the row apart even from another row with equal values.
     Told(QStringLiteral("change the item in"), m_path, kUnchanged, [&] {
         Connect()
@@ -432,12 +449,8 @@ void CAddRst::UpdateEdited()
                   values)
             .finish();
     });
-    row.date = m_date;
-    row.time = m_time;
-    row.title = m_title;
-    row.matter = m_matter;
-    row.wave = m_wave;
-    row.prepare = m_prepare;
+    for (const auto& [was, now] : written)
+        *was = *now;
 }
 
 void CAddRst::BeginTrans()
@@ -471,7 +484,7 @@ void CAddRst::Delete()
          QStringLiteral("It stays in the file."), [&] {
              Connect()
                  .Exec(QStringLiteral("DELETE FROM addtable WHERE rowid = ?"),
-                       {m_rows[m_current].rowid})
+                       {m_rows[m_current].item.rowId})
                  .finish();
          });
     m_rows[m_current].deleted = true;
@@ -479,7 +492,7 @@ void CAddRst::Delete()
 
 CAddRst::Bookmark CAddRst::GetBookmark() const
 {
-    return IsEOF() ? 0 : m_rows[m_current].rowid;
+    return IsEOF() ? 0 : m_rows[m_current].item.rowId;
 }
 
 void CAddRst::SetBookmark(Bookmark bookmark)
@@ -487,10 +500,10 @@ void CAddRst::SetBookmark(Bookmark bookmark)
     if (!m_open)
         return;
     const auto here = std::find_if(m_rows.begin(), m_rows.end(),
-                                   [bookmark](const Row& row) { return row.rowid == bookmark; });
+                                   [bookmark](const Row& row) { return row.item.rowId == bookmark; });
     if (here == m_rows.end()) {
         LoadPage(bookmark - 1);
-        if (m_rows.empty() || m_rows.front().rowid != bookmark) {
+        if (m_rows.empty() || m_rows.front().item.rowId != bookmark) {
             m_rows.clear();
             m_lastPage = true;
         }
@@ -509,4 +522,87 @@ void CAddRst::Close()
     m_rows.clear();
     m_firstPage = m_lastPage = true;
     m_current = 0;
+}
+
+std::vector<Item> CAddRst::Select(const QString& action, const QString& where, const QVariantList& values)
+{
+    std::vector<Item> items;
+    try {
+        Told(action, m_path, kUnchanged, [&] {
+            if (!FileThere())
+                return; // a file that is not there holds no items: reading it makes no file
+            QSqlQuery& query =
+                Connect().Exec(QStringLiteral("SELECT rowid, * FROM addtable WHERE %1 ORDER BY rowid").arg(where), values);
+            while (query.next())
+                items.push_back(ItemFrom(query, 0));
+            query.finish();
+        });
+    } catch (const StoreError&) {
+        if (!m_inTransaction)
+            m_connection.reset(); // the next read connects afresh, to the file as it is then
+        throw;
+    }
+    return items;
+}
+
+std::vector<Item> CAddRst::ItemsOn(const QDate& day)
+{
+    const QString key = DateKey(day);
+    return Select(QStringLiteral("read the items of %1 from").arg(key), QStringLiteral("date = ?"), {key});
+}
+
+std::vector<Item> CAddRst::RepeatingItems()
+{
+    return Select(QStringLiteral("read the repeating items of"),
+                  QStringLiteral("prepare IS NOT NULL AND prepare <> ''"), {});
+}
+
+void CAddRst::Append(const Item& item)
+{
+    // delbool gets no value, nor does prepare for a one-off item: the table's defaults apply,
+    // as they always have.
+    Told(QStringLiteral("store the item in"), m_path, kNotStored, [&] {
+        if (item.prepare.isEmpty())
+            Connect()
+                .Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave) VALUES (?, ?, ?, ?, ?)"),
+                      {item.date, item.time, item.title, item.matter, item.wave})
+                .finish();
+        else
+            Connect()
+                .Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave, prepare) "
+                                     "VALUES (?, ?, ?, ?, ?, ?)"),
+                      {item.date, item.time, item.title, item.matter, item.wave, item.prepare})
+                .finish();
+    });
+}
+
+bool CAddRst::FileThere()
+{
+    // A connection to a file that another has replaced, or that has gone, would go on
+    // reading what was there.
+    if (m_connection && !m_inTransaction && !m_connection->StillAt(m_path))
+        m_connection.reset();
+    return m_connection || m_path.isEmpty() || QFileInfo::exists(m_path);
+}
+
+bool CAddRst::Retire(const Item& item, const std::optional<Occurrence>& next)
+{
+    if (!FileThere())
+        return false;
+    int changed = 0;
+    if (next) {
+        Told(QStringLiteral("change the item in"), m_path, kUnchanged, [&] {
+            QSqlQuery& query = Connect().Exec(QStringLiteral("UPDATE addtable SET date = ?, prepare = ? WHERE ") + kSameRow,
+                                              QVariantList{DateKey(next->date), next->prepare} + SameRowValues(item));
+            changed = query.numRowsAffected();
+            query.finish();
+        });
+    } else {
+        Told(QStringLiteral("remove the reminder from"), m_path, QStringLiteral("It stays in the file."), [&] {
+            QSqlQuery& query = Connect().Exec(QStringLiteral("DELETE FROM addtable WHERE ") + kSameRow, SameRowValues(item));
+            changed = query.numRowsAffected();
+            query.finish();
+        });
+    }
+    return changed > 0;
 }

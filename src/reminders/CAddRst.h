@@ -1,6 +1,11 @@
 #pragma once
 
+#include "Item.h"
+#include "RepeatRule.h"
+
 #include <QString>
+
+#include <QVariantList>
 
 #include <memory>
 #include <optional>
@@ -56,6 +61,19 @@ public:
     template <typename Work>
     void InTransaction(Work&& work);
 
+    // Set operations, each one statement on the set's connection, beside any open snapshot.
+    // Items come with their texts whole and their row ids.
+    // Every item of the day, in the table's order.
+    std::vector<Item> ItemsOn(const QDate& day);
+    // Every item with a repeat rule, of any day.
+    std::vector<Item> RepeatingItems();
+    // Appends the item (committed at once unless a transaction holds it).
+    void Append(const Item& item);
+    // Removes the item's row, or with `next` moves it to that date and rule; only while the
+    // row still holds the item as it was read. False when it does not: another program
+    // removed or changed it, or put another file in place, and it is left to that program.
+    bool Retire(const Item& item, const std::optional<Occurrence>& next = std::nullopt);
+
     // The fields of the current row (or of the row being added); texts at most 255 UTF-8
     // bytes when read, null reads as empty.
     QString m_date;
@@ -71,6 +89,10 @@ private:
     class Connection;
 
     void OpenRows(const std::optional<QString>& dayKey, bool repeatingOnly);
+    // Whether a file stands at the path (or none is set, which Connect reports); drops a
+    // connection to a file that is no longer there.
+    bool FileThere();
+    std::vector<Item> Select(const QString& action, const QString& where, const QVariantList& values);
     Connection& Connect();
     QString ReadAction() const;
     // Reads the next rows of the snapshot after the given row id.

@@ -1,6 +1,6 @@
 #include "CMissedDlg.h"
 
-#include "ItemKeys.h"
+#include "app/Utf8Text.h"
 #include "ui_missed.h"
 
 #include "ui/ReportList.h"
@@ -13,7 +13,7 @@ namespace {
 constexpr ReportColumn kColumns[] = {{"Date", 80}, {"Time", 50}, {"Title", 110}, {"Details", 160}};
 } // namespace
 
-CMissedDlg::CMissedDlg(std::vector<DueItem> items, size_t total, QWidget* parent)
+CMissedDlg::CMissedDlg(std::vector<Item> items, size_t total, QWidget* parent)
     : DialogBase(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
       m_ui(std::make_unique<Ui::CMissedDlg>()),
       m_items(std::move(items))
@@ -47,9 +47,10 @@ void CMissedDlg::OnInitDialog()
     list.horizontalHeader()->setStretchLastSection(true); // the details take the room left
     list.setRowCount(static_cast<int>(m_items.size()));
     int row = 0;
-    for (const DueItem& item : m_items) {
+    for (const Item& item : m_items) {
         int column = 0;
-        for (const QString& text : {DateKey(item.day), item.time, item.title, item.matter}) {
+        for (const QString& text : {item.date, item.time, Utf8Prefix(item.title, kMaxShownTextBytes),
+                                    Utf8Prefix(item.matter, kMaxShownTextBytes)}) {
             auto* cell = new QTableWidgetItem(text);
             cell->setToolTip(text); // long details are cut in the column
             list.setItem(row, column++, cell);

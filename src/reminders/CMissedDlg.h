@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AlarmCheck.h"
+#include "Item.h"
 
 #include "ui/DialogBackground.h"
 #include "ui/DialogBase.h"
@@ -23,7 +24,7 @@ public:
     static constexpr size_t kMaxListed = kMaxMissedListed;
 
     // `total`: how many were missed, when `items` are only the oldest of them.
-    explicit CMissedDlg(std::vector<DueItem> items, size_t total = 0, QWidget* parent = nullptr);
+    explicit CMissedDlg(std::vector<Item> items, size_t total = 0, QWidget* parent = nullptr);
     ~CMissedDlg() override;
 
     static QRect Placement(QSize screen);
@@ -35,6 +36,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::CMissedDlg> m_ui;
-    std::vector<DueItem> m_items;
+    std::vector<Item> m_items;
     DialogBackground m_background;
 };

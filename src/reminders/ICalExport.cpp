@@ -21,7 +21,7 @@ using Component = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
 
 // Stable across exports of the same table, so that a calendar importing twice updates its
 // events instead of doubling them.
-QByteArray Uid(const ItemRow& item, QMap<QByteArray, int>& seen)
+QByteArray Uid(const Item& item, QMap<QByteArray, int>& seen)
 {
     const QString joined = QStringList{item.date, item.time, item.title, item.matter, item.wave, item.prepare}
                                .join(QChar(0x1f));
@@ -58,7 +58,7 @@ icalcomponent* NewAlarm(icalproperty_action action)
     return alarm;
 }
 
-icalcomponent* NewEvent(const ItemRow& item, const QDate& date, const QByteArray& uid,
+icalcomponent* NewEvent(const Item& item, const QDate& date, const QByteArray& uid,
                         const icaltimetype& stamp, icaltimezone* zone, const QByteArray& zoneName)
 {
     icalcomponent* event = icalcomponent_new_vevent();
@@ -106,7 +106,7 @@ icalcomponent* NewEvent(const ItemRow& item, const QDate& date, const QByteArray
 }
 } // namespace
 
-ICalWriting WriteICalendar(const std::vector<ItemRow>& items, const QDateTime& stamp,
+ICalWriting WriteICalendar(const std::vector<Item>& items, const QDateTime& stamp,
                            const QByteArray& zoneName)
 {
     PrepareLibical();
@@ -124,7 +124,7 @@ ICalWriting WriteICalendar(const std::vector<ItemRow>& items, const QDateTime& s
         icalcomponent_add_component(calendar.get(), vtimezone);
     }
 
-    const auto exportable = std::count_if(items.begin(), items.end(), [](const ItemRow& item) {
+    const auto exportable = std::count_if(items.begin(), items.end(), [](const Item& item) {
         return ParseDateKey(item.date) && IsTimeKey(item.time);
     });
     if (exportable > kMaxImportEvents) {
@@ -137,7 +137,7 @@ ICalWriting WriteICalendar(const std::vector<ItemRow>& items, const QDateTime& s
     const icaltimetype now =
         icaltime_from_timet_with_zone(stamp.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
     QMap<QByteArray, int> seen;
-    for (const ItemRow& item : items) {
+    for (const Item& item : items) {
         const std::optional<QDate> date = ParseDateKey(item.date);
         if (!date || !IsTimeKey(item.time)) {
             ++writing.leftOut;

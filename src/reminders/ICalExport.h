@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ItemRow.h"
+#include "Item.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -22,7 +22,7 @@ struct ICalWriting {
 // RRULE of the repeat rule (with UNTIL at the end of its last day where the series ends).
 // `stamp` is the DTSTAMP of every event. A file an import would refuse (more events, or more
 // bytes, than it reads) is not made: `error` says why.
-ICalWriting WriteICalendar(const std::vector<ItemRow>& items, const QDateTime& stamp,
+ICalWriting WriteICalendar(const std::vector<Item>& items, const QDateTime& stamp,
                            const QByteArray& zoneName);
 
 // "Exported 12 reminders to FILE." and the items left out.

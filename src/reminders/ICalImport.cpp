@@ -193,7 +193,7 @@ public:
         }
         Alarm alarm = *found;
         const auto add = [&](const Minute& minute, const QString& prepare) {
-            ItemRow row;
+            Item row;
             row.date = DateKey(minute.date);
             row.time = TimeKey(minute.time);
             row.title = Utf8Prefix(Text(icalcomponent_get_summary(item)), kMaxTitleBytes);

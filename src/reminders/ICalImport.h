@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ItemRow.h"
+#include "Item.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -30,7 +30,7 @@ constexpr qint64 kMaxImportBytes = 32 * 1024 * 1024;
 
 struct ICalReading {
     QString error;              // why nothing can be imported; empty when the file was read
-    std::vector<ItemRow> items; // what the file asks for, in its order (duplicates not yet removed)
+    std::vector<Item> items; // what the file asks for, in its order (duplicates not yet removed)
     ImportCounts counts;        // all but `imported` and `duplicate`
 };
 

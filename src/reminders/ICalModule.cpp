@@ -10,7 +10,7 @@ const ICalModule* TidewellICalModule()
             return ReadICalendar(text, now, BuiltinZone(LocalZoneName()));
         },
         ImportSummary,
-        [](const std::vector<ItemRow>& items, const QDateTime& stamp) {
+        [](const std::vector<Item>& items, const QDateTime& stamp) {
             return WriteICalendar(items, stamp, LocalZoneName());
         },
         ExportSummary,

@@ -16,7 +16,7 @@ struct ICalModule {
     ICalReading (*read)(const QByteArray& text, const QDateTime& now) = nullptr;
     QString (*importSummary)(const ImportCounts& counts) = nullptr;
     // WriteICalendar in the system's time zone.
-    ICalWriting (*write)(const std::vector<ItemRow>& items, const QDateTime& stamp) = nullptr;
+    ICalWriting (*write)(const std::vector<Item>& items, const QDateTime& stamp) = nullptr;
     QString (*exportSummary)(const ICalWriting& writing, const QString& path) = nullptr;
 };
 

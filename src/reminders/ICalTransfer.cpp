@@ -3,7 +3,7 @@
 #include "CAddRst.h"
 #include "ICalModule.h"
 #include "ICalModuleLoader.h"
-#include "ItemRow.h"
+#include "Item.h"
 #include "StoreError.h"
 
 #include <QCoreApplication>
@@ -21,9 +21,9 @@ QString DuplicateKey(const QString& date, const QString& time, const QString& ti
 }
 
 // Every row of the table, in its order.
-std::vector<ItemRow> AllRows(CAddRst& items)
+std::vector<Item> AllRows(CAddRst& items)
 {
-    std::vector<ItemRow> rows;
+    std::vector<Item> rows;
     items.Open();
     if (!items.IsEOF())
         for (items.MoveFirst(); !items.IsEOF(); items.MoveNext())
@@ -47,16 +47,16 @@ ImportCounts Append(const ICalReading& reading, const QString& itemsPath, const 
     CAddRst items(itemsPath);
     items.InTransaction([&] {
         QSet<QString> stored;
-        for (const ItemRow& row : AllRows(items))
+        for (const Item& row : AllRows(items))
             stored.insert(DuplicateKey(row.date, row.time, row.title, row.matter));
-        for (const ItemRow& row : reading.items) {
+        for (const Item& row : reading.items) {
             const QString key = DuplicateKey(row.date, row.time, row.title, row.matter);
             if (stored.contains(key)) {
                 ++counts.duplicate;
                 continue;
             }
             stored.insert(key);
-            AppendItem(items, row);
+            items.Append(row);
             ++counts.imported;
         }
         if (cancelled && *cancelled)
@@ -114,7 +114,7 @@ TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPat
     const ICalModule* ical = LoadICalModule(why);
     if (!ical)
         return {false, CouldNot(QStringLiteral("export to"), path, why, nothing)};
-    std::vector<ItemRow> rows;
+    std::vector<Item> rows;
     try {
         CAddRst items(itemsPath);
         rows = AllRows(items);

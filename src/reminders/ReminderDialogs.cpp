@@ -20,7 +20,7 @@ int ReminderDialogs::ShowReminder(const QString& text)
     return popup.m_nSnoozeMinutes;
 }
 
-bool ReminderDialogs::DismissMissed(const std::vector<DueItem>& listed, size_t total)
+bool ReminderDialogs::DismissMissed(const std::vector<Item>& listed, size_t total)
 {
     CMissedDlg dlg(listed, total);
     return dlg.exec() == CMissedDlg::kDismiss;

@@ -17,7 +17,7 @@ public:
     QWidget* Owner() const override { return m_owner; }
     bool ConfirmShutDown() override;
     int ShowReminder(const QString& text) override;
-    bool DismissMissed(const std::vector<DueItem>& listed, size_t total) override;
+    bool DismissMissed(const std::vector<Item>& listed, size_t total) override;
 
 private:
     DesktopWindow& m_desktopWindow;

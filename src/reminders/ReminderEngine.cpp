@@ -2,7 +2,6 @@
 
 #include "ItemKeys.h"
 #include "ItemRetire.h"
-#include "ItemRow.h"
 #include "ReminderPresenter.h"
 
 #include "app/ProfileKeys.h"
@@ -61,12 +60,12 @@ void ReminderEngine::OnTimer()
         PowerOffComputer(m_platform.power);
 
     // A store failure is told once, and the checks go on.
-    if (RunHandler(m_platform.messageBox, m_presenter.Owner(), [&] { ShowDueItems(now); }, &m_lastCheckError))
+    if (RunHandler(m_platform.messageBox, m_presenter.Owner(), [&] { ShowItems(now); }, &m_lastCheckError))
         m_previousCheck = now;
     Start();
 }
 
-void ReminderEngine::ShowDueItems(const QDateTime& now)
+void ReminderEngine::ShowItems(const QDateTime& now)
 {
     // What a store failure means here; the message keeps the engine's text and the file.
     const QString unread = QStringLiteral("The reminders stay in the file; the check tries again in %1 seconds.")
@@ -76,15 +75,15 @@ void ReminderEngine::ShowDueItems(const QDateTime& now)
     for (const DueSpan& span : CheckSpans(m_previousCheck, now)) {
         if (m_stopped)
             break;
-        std::vector<DueItem> due;
+        std::vector<Item> due;
         try {
-            due = ReadDueItems(span);
+            due = ReadItems(span);
         } catch (const StoreError& error) {
             unreadable = error.WithConsequence(unread);
             break;
         }
         SortOldestFirst(due);
-        for (const DueItem& item : due) {
+        for (const Item& item : due) {
             if (m_stopped)
                 break; // kept for the next run
             m_platform.sound.PlayFile(item.wave); // plays on by itself while the popup shows
@@ -93,7 +92,6 @@ void ReminderEngine::ShowDueItems(const QDateTime& now)
                 SnoozeItem(item, snoozeMinutes);
             RetireShownItem(item, undeletable);
         }
-        m_rsItems.Close();
     }
     if (undeletable)
         ReportStoreError(m_platform.messageBox, m_presenter.Owner(), *undeletable, &m_lastDeleteError);
@@ -101,27 +99,26 @@ void ReminderEngine::ShowDueItems(const QDateTime& now)
         throw *unreadable;
 }
 
-std::vector<DueItem> ReminderEngine::ReadDueItems(const DueSpan& span)
+std::vector<Item> ReminderEngine::ReadItems(const DueSpan& span)
 {
-    std::vector<DueItem> due;
-    for (DueItem& item : ReadDayItems(m_rsItems, span.day)) {
+    std::vector<Item> due;
+    for (Item& item : m_rsItems.ItemsOn(span.day)) {
         if (IsDue(item.time, span) && !m_shownItems.contains(ItemIdentity(item)))
             due.push_back(std::move(item));
     }
     return due;
 }
 
-void ReminderEngine::RetireShownItem(const DueItem& item, std::optional<StoreError>& undeletable)
+void ReminderEngine::RetireShownItem(const Item& item, std::optional<StoreError>& undeletable)
 {
     const QString undeleted = QStringLiteral("The reminder stays in the file and is not shown again while %1 runs.")
                                   .arg(QCoreApplication::applicationName());
     try {
         // A repeating item moves on to its next time after the popup's close. One that
-        // another program removed or changed while it showed is left to that program, so
-        // the file is read afresh, not from before the popup.
-        m_rsItems.Close();
-        if (SeekItem(m_rsItems, item))
-            RetireCurrentItem(m_rsItems, m_platform.clock.Now());
+        // another program removed or changed while it showed is left to that program; its
+        // new version comes when due.
+        if (!RetireItem(m_rsItems, item, m_platform.clock.Now()))
+            m_shownItems.insert(ItemIdentity(item));
         m_lastDeleteError.clear();
     } catch (const StoreError& error) {
         // Shown is shown: an item that cannot be deleted must neither come back at
@@ -132,15 +129,12 @@ void ReminderEngine::RetireShownItem(const DueItem& item, std::optional<StoreErr
     }
 }
 
-void ReminderEngine::SnoozeItem(const DueItem& item, int minutes)
+void ReminderEngine::SnoozeItem(const Item& item, int minutes)
 {
     // A one-off copy: the item itself goes (or moves on) as after any popup.
     const ItemMinute until = SnoozeUntil(m_platform.clock.Now(), minutes);
     RunHandler(m_platform.messageBox, m_presenter.Owner(), [&] {
-        CAddRst copy(m_platform.itemsPath);
-        copy.Open();
-        AppendItem(copy, {until.date, until.time, item.title, item.matter, item.wave, {}});
-        copy.Close();
+        m_rsItems.Append({until.date, until.time, item.title, item.matter, item.wave, {}});
     });
 }
 
@@ -150,15 +144,14 @@ void ReminderEngine::OfferMissedReminders()
     QMetaObject::invokeMethod(this, &ReminderEngine::ShowMissedReminders, Qt::QueuedConnection);
 }
 
-std::vector<DueItem> ReminderEngine::ReadMissedItems()
+std::vector<Item> ReminderEngine::ReadMissedItems()
 {
-    std::vector<DueItem> missed;
+    std::vector<Item> missed;
     CAddRst items(m_platform.itemsPath);
     for (const DueSpan& span : MissedSpans(m_programStart)) {
-        for (DueItem& item : ReadDayItems(items, span.day))
+        for (Item& item : items.ItemsOn(span.day))
             if (IsDue(item.time, span))
                 missed.push_back(std::move(item));
-        items.Close();
     }
     SortOldestFirst(missed);
     return missed;
@@ -173,7 +166,7 @@ void ReminderEngine::ShowMissedReminders()
         // They stay where they are, and are tried again at the next start; a file that cannot
         // be written is told when a reminder is retired.
     }
-    std::vector<DueItem> missed;
+    std::vector<Item> missed;
     try {
         missed = ReadMissedItems();
     } catch (const StoreError&) {

@@ -2,6 +2,7 @@
 
 #include "AlarmCheck.h"
 #include "CAddRst.h"
+#include "Item.h"
 #include "StoreError.h"
 
 #include "platform/Platform.h"
@@ -51,15 +52,15 @@ Q_SIGNALS:
     void dayChanged(const QDate& today);
 
 private:
-    void ShowDueItems(const QDateTime& now);
+    void ShowItems(const QDateTime& now);
     // The items of the span's day that are due in it and not yet shown this run.
-    std::vector<DueItem> ReadDueItems(const DueSpan& span);
+    std::vector<Item> ReadItems(const DueSpan& span);
     // After its popup: a shown item leaves the store (a failure is kept in `undeletable`).
-    void RetireShownItem(const DueItem& item, std::optional<StoreError>& undeletable);
+    void RetireShownItem(const Item& item, std::optional<StoreError>& undeletable);
     // Adds a copy of the item `minutes` from now, for "Snooze".
-    void SnoozeItem(const DueItem& item, int minutes);
+    void SnoozeItem(const Item& item, int minutes);
     // The reminders whose minute passed before the program started, and the list of them.
-    std::vector<DueItem> ReadMissedItems();
+    std::vector<Item> ReadMissedItems();
     void ShowMissedReminders();
 
     Platform m_platform;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AlarmCheck.h"
+#include "Item.h"
 
 #include <QString>
 
@@ -22,5 +22,5 @@ public:
     virtual int ShowReminder(const QString& text) = 0;
     // The list of reminders missed before the start (`listed`, the oldest of `total`);
     // true when the user dismissed them.
-    virtual bool DismissMissed(const std::vector<DueItem>& listed, size_t total) = 0;
+    virtual bool DismissMissed(const std::vector<Item>& listed, size_t total) = 0;
 };

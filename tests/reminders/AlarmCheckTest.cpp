@@ -4,6 +4,7 @@
 #include "reminders/AlarmCheck.h"
 #include "reminders/CAddRst.h"
 #include "reminders/CRemindDlg.h"
+#include "reminders/Item.h"
 #include "reminders/ItemKeys.h"
 #include "reminders/ReminderDialogs.h"
 #include "reminders/ReminderEngine.h"
@@ -108,19 +109,21 @@ TEST(AlarmCheck, TheShutDownNeedsTheFlagAtOneAndTheExactMinute)
 TEST(AlarmCheck, DueItemsComeOldestFirstAndAnEarlierDayIsNamedInThePopup)
 {
     const QDate today(2027, 1, 1);
-    const QDate yesterday(2026, 12, 31);
-    std::vector<DueItem> items{{today, QStringLiteral("10:06"), {}, QStringLiteral("c"), {}, 1, {}},
-                               {today, QStringLiteral("10:05"), {}, QStringLiteral("a"), {}, 2, {}},
-                               {yesterday, QStringLiteral("23:59"), {}, QStringLiteral("y"), {}, 3, {}},
-                               {today, QStringLiteral("10:06"), {}, QStringLiteral("d"), {}, 4, {}},
-                               {today, QStringLiteral("10:05"), {}, QStringLiteral("b"), {}, 5, {}}};
+    const QString day = QStringLiteral("1-1-2027");
+    // 9 December sorts before 31 December although its key sorts after it as text.
+    std::vector<Item> items{{day, QStringLiteral("10:06"), {}, QStringLiteral("c"), {}, {}, 1},
+                            {day, QStringLiteral("10:05"), {}, QStringLiteral("a"), {}, {}, 2},
+                            {QStringLiteral("12-31-2026"), QStringLiteral("23:59"), {}, QStringLiteral("y"), {}, {}, 3},
+                            {day, QStringLiteral("10:06"), {}, QStringLiteral("d"), {}, {}, 4},
+                            {QStringLiteral("12-9-2026"), QStringLiteral("08:00"), {}, QStringLiteral("x"), {}, {}, 6},
+                            {day, QStringLiteral("10:05"), {}, QStringLiteral("b"), {}, {}, 5}};
     SortOldestFirst(items);
     QString order;
-    for (const DueItem& item : items)
+    for (const Item& item : items)
         order += item.matter;
-    EXPECT_EQ(order, QStringLiteral("yabcd")); // the store's order within a minute
-    EXPECT_EQ(ReminderText(items[0], today), QStringLiteral("12-31-2026 23:59--y"));
-    EXPECT_EQ(ReminderText(items[1], today), QStringLiteral("10:05--a"));
+    EXPECT_EQ(order, QStringLiteral("xyabcd")); // the store's order within a minute
+    EXPECT_EQ(ReminderText(items[1], today), QStringLiteral("12-31-2026 23:59--y"));
+    EXPECT_EQ(ReminderText(items[2], today), QStringLiteral("10:05--a"));
 }
 
 TEST(AlarmCheck, APopupWithoutDetailsShowsTheTitleInTheirPlace)
@@ -133,29 +136,33 @@ TEST(AlarmCheck, APopupWithoutDetailsShowsTheTitleInTheirPlace)
     } cases[] = {{"Dentist", "", "16:46--Dentist"},
                  {"Dentist", "Bring the card", "16:46--Bring the card"},
                  {"", "", "16:46--"}};
+    // What another program stored beyond what a reader is given is not shown.
+    const Item wordy{QStringLiteral("1-1-2027"), QStringLiteral("16:46"), {}, QString(300, QLatin1Char('w')), {}, {}, 1};
+    EXPECT_EQ(ReminderText(wordy, today), QStringLiteral("16:46--") + QString(255, QLatin1Char('w')));
     for (const auto& c : cases) {
-        const DueItem item{today, QStringLiteral("16:46"), QString::fromUtf8(c.title), QString::fromUtf8(c.matter),
-                           {}, 1, {}};
+        const Item item{QStringLiteral("1-1-2027"), QStringLiteral("16:46"), QString::fromUtf8(c.title),
+                        QString::fromUtf8(c.matter), {}, {}, 1};
         EXPECT_EQ(ReminderText(item, today), QString::fromUtf8(c.shown)) << c.title << "|" << c.matter;
     }
 }
 
 TEST(AlarmCheck, AnItemIsKnownByItsContentsNotItsPlaceInTheStore)
 {
-    const DueItem item{QDate(2026, 12, 15), QStringLiteral("10:05"), QStringLiteral("t"),
-                       QStringLiteral("m"), QStringLiteral("w"), 7, {}};
-    DueItem moved = item;
-    moved.bookmark = 9; // the same item in a file written anew
+    const Item item{QStringLiteral("12-15-2026"), QStringLiteral("10:05"), QStringLiteral("t"),
+                    QStringLiteral("m"), QStringLiteral("w"), {}, 7};
+    Item moved = item;
+    moved.rowId = 9; // the same item in a file written anew
     EXPECT_EQ(ItemIdentity(item), ItemIdentity(moved));
-    const std::function<void(DueItem&)> changes[] = {
-        [](DueItem& i) { i.day = i.day.addDays(1); },
-        [](DueItem& i) { i.time = QStringLiteral("10:06"); },
-        [](DueItem& i) { i.title = QStringLiteral("tm"); i.matter.clear(); }, // no run-together
-        [](DueItem& i) { i.matter += QLatin1Char('x'); },
-        [](DueItem& i) { i.wave.clear(); },
+    EXPECT_EQ(item, moved);
+    const std::function<void(Item&)> changes[] = {
+        [](Item& i) { i.date = QStringLiteral("12-16-2026"); },
+        [](Item& i) { i.time = QStringLiteral("10:06"); },
+        [](Item& i) { i.title = QStringLiteral("tm"); i.matter.clear(); }, // no run-together
+        [](Item& i) { i.matter += QLatin1Char('x'); },
+        [](Item& i) { i.wave.clear(); },
     };
     for (size_t n = 0; n < std::size(changes); ++n) {
-        DueItem other = item;
+        Item other = item;
         changes[n](other);
         EXPECT_NE(ItemIdentity(item), ItemIdentity(other)) << n;
     }

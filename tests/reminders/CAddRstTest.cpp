@@ -519,3 +519,39 @@ TEST(CAddRst, AFileReplacedAtItsPathOrRemovedIsReadAsItIsNow)
     EXPECT_TRUE(Walk(rs, QStringLiteral("1-1-2026")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(db.Path())) << "a read makes no file";
 }
+
+TEST(CAddRst, RetireActsOnlyOnTheRowStillHoldingTheItemAsItWasRead)
+{
+    ItemDatabase db;
+    CAddRst rs(db.Path());
+    const QString day = QStringLiteral("1-1-2026");
+    const QString longText(300, QLatin1Char('l'));
+    rs.Append({day, QStringLiteral("10:00"), QStringLiteral("gone"), {}, {}, {}});
+    rs.Append({day, QStringLiteral("10:00"), QStringLiteral("edited"), {}, {}, {}});
+    rs.Append({day, QStringLiteral("10:00"), QStringLiteral("long"), longText, {}, {}});
+    rs.Append({day, QStringLiteral("10:00"), QStringLiteral("daily"), {}, {}, QStringLiteral("daily")});
+    db.Sql(QStringLiteral("INSERT INTO addtable (date, time, title, matter) VALUES ('1-1-2026', '10:00', ?, NULL)"),
+           {QByteArray("blob")}); // another tool stored the title as bytes
+    rs.Append({QStringLiteral("1-2-2026"), QStringLiteral("10:00"), QStringLiteral("other day"), {}, {}, {}});
+
+    const std::vector<Item> read = rs.ItemsOn(QDate(2026, 1, 1));
+    ASSERT_EQ(read.size(), 5u);
+    EXPECT_EQ(read[2].matter, longText) << "texts come whole";
+    EXPECT_EQ(read[4].title, QStringLiteral("blob"));
+
+    db.Sql(QStringLiteral("DELETE FROM addtable WHERE title = 'gone'"));
+    db.Sql(QStringLiteral("UPDATE addtable SET matter = 'changed' WHERE title = 'edited'"));
+    const struct {
+        size_t index;
+        bool retired;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}, {4, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(rs.Retire(read[c.index], c.index == 3 ? std::optional<Occurrence>({QDate(2026, 1, 2), QStringLiteral("daily")})
+                                                         : std::nullopt),
+                  c.retired)
+            << read[c.index].title.toStdString();
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT date || ' ' || title FROM addtable ORDER BY rowid")),
+              (QStringList{QStringLiteral("1-1-2026 edited"), QStringLiteral("1-2-2026 daily"),
+                           QStringLiteral("1-2-2026 other day")}));
+    EXPECT_FALSE(rs.Retire(read[3])) << "moved on already: not the row that was read";
+}

@@ -27,11 +27,11 @@ ICalReading Read(const QByteArray& text, const QDateTime& now = kNow, const char
 }
 
 // The items read, by title.
-QMap<QString, ItemRow> ByTitle(const ICalReading& reading)
+QMap<QString, Item> ByTitle(const ICalReading& reading)
 {
     EXPECT_EQ(reading.error, QString());
-    QMap<QString, ItemRow> items;
-    for (const ItemRow& item : reading.items)
+    QMap<QString, Item> items;
+    for (const Item& item : reading.items)
         items.insert(item.title, item);
     return items;
 }
@@ -48,7 +48,7 @@ struct Expected {
     const char* prepare = "";
 };
 
-void ExpectItems(const QMap<QString, ItemRow>& items, std::initializer_list<Expected> expected)
+void ExpectItems(const QMap<QString, Item>& items, std::initializer_list<Expected> expected)
 {
     for (const Expected& e : expected) {
         const auto it = items.constFind(QString::fromUtf8(e.title));
@@ -144,7 +144,7 @@ TEST(ICalImport, AnEventStillToComeWhoseAlarmHasGoneRemindsAtTheNextMinute)
         "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT1H\r\nEND:VALARM\r\nEND:VEVENT\r\n"));
     EXPECT_EQ(reading.error, QString());
     std::vector<std::tuple<QString, QString, QString, QString>> items;
-    for (const ItemRow& item : reading.items)
+    for (const Item& item : reading.items)
         items.emplace_back(item.title, item.date, item.time, item.prepare);
     const auto row = [](const char* title, const char* date, const char* time, const char* prepare = "") {
         return std::tuple{QString::fromUtf8(title), QString::fromUtf8(date), QString::fromUtf8(time),
@@ -280,7 +280,7 @@ TEST(ICalImport, SeriesTooLongToFollowToTheirEndKeepTheirRulesWithoutIt)
             + QByteArray::number(i) + "\r\nEND:VEVENT\r\n";
     const ICalReading reading = Read(Calendar(events));
     ASSERT_EQ(reading.items.size(), 12u);
-    for (const ItemRow& item : reading.items) {
+    for (const Item& item : reading.items) {
         EXPECT_EQ(item.date, QStringLiteral("1-11-2030")) << item.title.toStdString();
         EXPECT_EQ(item.prepare, QStringLiteral("daily")) << item.title.toStdString();
     }

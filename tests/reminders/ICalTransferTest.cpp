@@ -4,7 +4,7 @@
 #include "reminders/ICalImport.h"
 #include "reminders/ICalTransfer.h"
 #include "reminders/ICalZones.h"
-#include "reminders/ItemRow.h"
+#include "reminders/Item.h"
 
 #include "support/ItemDatabase.h"
 
@@ -36,13 +36,11 @@ QStringList Rows(ItemDatabase& db)
                                  "ifnull(prepare, '') FROM addtable ORDER BY rowid"));
 }
 
-void Append(ItemDatabase& db, const std::vector<ItemRow>& rows)
+void Append(ItemDatabase& db, const std::vector<Item>& rows)
 {
     CAddRst rs(db.Path());
-    rs.Open();
-    for (const ItemRow& row : rows)
-        AppendItem(rs, row);
-    rs.Close();
+    for (const Item& row : rows)
+        rs.Append(row);
 }
 
 QString Write(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
@@ -61,13 +59,13 @@ QByteArray Read(const QString& path)
     return file.readAll();
 }
 
-ItemRow Row(const char* date, const char* time, const QString& title, const QString& matter = {},
+Item Row(const char* date, const char* time, const QString& title, const QString& matter = {},
             const QString& wave = {}, const char* prepare = "")
 {
     return {QLatin1String(date), QLatin1String(time), title, matter, wave, QLatin1String(prepare)};
 }
 
-const std::vector<ItemRow> kItems{
+const std::vector<Item> kItems{
     Row("3-15-2030", "08:05", QStringLiteral("Dentist"),
         QStringLiteral("Bring the card; 2nd floor, room 4\nAsk about the bill"),
         QStringLiteral("/home/ann/sounds/bell ring.wav")),
@@ -169,7 +167,7 @@ TEST(ICalTransfer, AnImportWaitsOutAnotherProgramsShortLock)
 TEST(ICalTransfer, ExportThenImportIntoAnEmptyStoreGivesTheSameItems)
 {
     ItemDatabase source;
-    std::vector<ItemRow> items = kItems;
+    std::vector<Item> items = kItems;
     items.push_back(Row("13-1-2030", "10:00", QStringLiteral("no such month")));
     items.push_back(Row("1-20-2030", "7:5", QStringLiteral("typed time")));
     Append(source, items);
@@ -213,7 +211,7 @@ TEST(ICalTransfer, ARoundTripKeepsSeriesEndsAndTimesTheClockSkips)
 // make a file it reads, one more is refused and nothing is written.
 TEST(ICalTransfer, TheExportWritesNoMoreThanAnImportReads)
 {
-    std::vector<ItemRow> items;
+    std::vector<Item> items;
     for (int i = 0; i < kMaxImportEvents; ++i)
         items.push_back(Row("3-1-2030", "10:00", QStringLiteral("Item %1").arg(i)));
     const ICalWriting all = WriteICalendar(items, kNow, "Europe/Berlin");
@@ -230,7 +228,7 @@ TEST(ICalTransfer, TheExportWritesNoMoreThanAnImportReads)
     // Long sound paths make a file larger than an import reads.
     const QString longPath = QLatin1Char('/') + QString(4 * 1024 * 1024, QLatin1Char('s')) + QStringLiteral(".wav");
     const ICalWriting tooLarge =
-        WriteICalendar(std::vector<ItemRow>(9, Row("3-1-2030", "10:00", QStringLiteral("loud"), {}, longPath)), kNow,
+        WriteICalendar(std::vector<Item>(9, Row("3-1-2030", "10:00", QStringLiteral("loud"), {}, longPath)), kNow,
                        "Europe/Berlin");
     EXPECT_TRUE(tooLarge.error.contains(QLatin1String("larger than 32 MB"))) << tooLarge.error.toStdString();
 
@@ -265,7 +263,7 @@ TEST(ICalTransfer, AnImportRunsOnAnotherThread)
 
 TEST(ICalTransfer, ExportNamesTheSystemZoneAndKeepsUidsStable)
 {
-    std::vector<ItemRow> items = kItems;
+    std::vector<Item> items = kItems;
     items.push_back(items.front()); // the same values twice
     const QByteArray text = WriteICalendar(items, kNow, "Europe/Berlin").text;
     EXPECT_EQ(WriteICalendar(items, kNow, "Europe/Berlin").text, text);

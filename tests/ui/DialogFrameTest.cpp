@@ -37,8 +37,8 @@ const DialogCase kDialogs[] = {
     {"Check Items", [](FakePlatform& f) { return std::make_unique<CCheckItemsDlg>(f.Services()); }, Qt::Dialog, true},
     {"Missed Reminders",
      [](FakePlatform&) {
-         return std::make_unique<CMissedDlg>(std::vector<DueItem>{
-             {QDate(2026, 12, 15), QStringLiteral("09:00"), QStringLiteral("t"), QStringLiteral("m"), {}, 1, {}}});
+         return std::make_unique<CMissedDlg>(std::vector<Item>{
+             {QStringLiteral("12-15-2026"), QStringLiteral("09:00"), QStringLiteral("t"), QStringLiteral("m"), {}, {}, 1}});
      },
      Qt::Dialog, true},
     {"Settings", [](FakePlatform& f) { return std::make_unique<CSettingDlg>(f.Services()); }, Qt::Dialog, true},
