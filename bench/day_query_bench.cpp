@@ -2,7 +2,7 @@
 // spread over three years, ten of them on the checked day, on the connection the checks keep
 // open.
 // Run: build-bench/bench/day_query_bench
-#include "reminders/CAddRst.h"
+#include "store/CAddRst.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // mask that X11 gets), next to the floor of just decoding the BMP.
 // Run: build/bench/face_rebuild_bench   (QT_QPA_PLATFORM=offscreen is set by the program)
 #include "calendar/FacePainter.h"
-#include "calendar/MonthFace.h"
-#include "calendar/SkinBitmap.h"
-#include "calendar/SkinRuns.h"
+#include "core/MonthFace.h"
+#include "core/SkinBitmap.h"
+#include "core/SkinRuns.h"
 
 #include <benchmark/benchmark.h>
 

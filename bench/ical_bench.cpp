@@ -5,12 +5,12 @@
 // expanded by an event in 2500 (about a second), and a series that leaves out 200,000 days.
 // Local time is Berlin's, as in the tests.
 // Run: build-bench/bench/ical_bench
-#include "reminders/CAddRst.h"
-#include "reminders/ICalImport.h"
-#include "reminders/ICalModule.h"
-#include "reminders/ICalModuleLoader.h"
-#include "reminders/ICalTransfer.h"
-#include "reminders/ICalZones.h"
+#include "store/CAddRst.h"
+#include "ical/ICalImport.h"
+#include "ical/ICalModule.h"
+#include "ical/ICalModuleLoader.h"
+#include "ical/ICalTransfer.h"
+#include "ical/ICalZones.h"
 
 #include <benchmark/benchmark.h>
 

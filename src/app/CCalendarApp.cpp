@@ -1,9 +1,9 @@
 #include "CCalendarApp.h"
 
 #include "ItemFile.h"
-#include "StartupPaths.h"
+#include "core/StartupPaths.h"
 
-#include "ProfileKeys.h"
+#include "core/ProfileKeys.h"
 
 #include "calendar/CCalendarDlg.h"
 #include "reminders/CRemindDlg.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StartupPaths.h"
+#include "core/StartupPaths.h"
 #include "platform/Platform.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StartupPaths.h"
+#include "core/StartupPaths.h"
 
 // The item file where `paths` puts it, as every start finds it (the calendar's and a
 // command-line import's or export's), so that both reach the same file. An installed

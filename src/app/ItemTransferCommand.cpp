@@ -2,7 +2,7 @@
 
 #include "ItemFile.h"
 
-#include "reminders/ICalTransfer.h"
+#include "ical/ICalTransfer.h"
 
 CommandLine RunItemTransfer(const CommandLine& command, const RunPaths& paths, const QDateTime& now)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandLine.h"
-#include "StartupPaths.h"
+#include "core/CommandLine.h"
+#include "core/StartupPaths.h"
 
 #include <QDateTime>
 

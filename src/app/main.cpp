@@ -1,9 +1,9 @@
 #include "CCalendarApp.h"
-#include "CommandLine.h"
+#include "core/CommandLine.h"
 #include "ItemTransferCommand.h"
-#include "PlatformChoice.h"
+#include "core/PlatformChoice.h"
 #include "SingleInstance.h"
-#include "StartupPaths.h"
+#include "core/StartupPaths.h"
 
 #include "platform/linux/LinuxPlatform.h"
 

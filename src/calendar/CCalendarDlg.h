@@ -1,12 +1,13 @@
 #pragma once
 
 #include "CTrayIcon.h"
-#include "PackedImage.h"
+#include "core/PackedImage.h"
 
 #include "platform/NotifyIcon.h"
 #include "platform/Platform.h"
 #include "reminders/ReminderDialogs.h"
 #include "reminders/ReminderEngine.h"
+#include "settings/CSettingDlg.h"
 
 #include <QDate>
 #include <QDialog>
@@ -20,7 +21,7 @@
 // The program's main window: a borderless month face drawn on a skin picture and cut to its
 // shape, at the top right of the screen, without a taskbar entry. Its modal run is the
 // program's main loop.
-class CCalendarDlg : public QDialog, public TrayWindow {
+class CCalendarDlg : public QDialog, public TrayWindow, public SettingsTarget {
     Q_OBJECT
 
 public:
@@ -34,10 +35,10 @@ public:
 
     // Asks for a face rebuild once control returns to the event loop (the Settings dialog
     // does this after OK). Safe at any moment, also during a rebuild.
-    void RequestRebuild();
+    void RequestRebuild() override;
     // Hides the window until the next rebuild shows it again. Only ending the window (close,
     // Escape, Enter, Exit) ends its run; hiding it leaves the program's main loop going.
-    void HideUntilRebuilt() { hide(); }
+    void HideUntilRebuilt() override { hide(); }
     void setVisible(bool visible) override;
     void done(int result) override;
 

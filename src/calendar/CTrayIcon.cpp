@@ -1,9 +1,9 @@
 #include "CTrayIcon.h"
 
-#include "TrayPlan.h"
+#include "core/TrayPlan.h"
 
-#include "app/Resources.h"
-#include "app/Utf8Text.h"
+#include "ui/Resources.h"
+#include "core/Utf8Text.h"
 
 #include <QAction>
 #include <QCursor>

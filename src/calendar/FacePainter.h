@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MonthFace.h"
+#include "core/MonthFace.h"
 
 #include <QFont>
 #include <QImage>

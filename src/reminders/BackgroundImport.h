@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ICalTransfer.h"
+#include "ical/ICalTransfer.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "CAddItemDlg.h"
 
-#include "ItemKeys.h"
-#include "RepeatRule.h"
+#include "core/ItemKeys.h"
+#include "core/RepeatRule.h"
 #include "ui_additem.h"
 
-#include "app/Utf8Text.h"
+#include "core/Utf8Text.h"
 #include "platform/Clock.h"
 #include "platform/CommonDialogs.h"
 #include "ui/HandlerGuard.h"

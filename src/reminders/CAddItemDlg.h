@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CAddRst.h"
+#include "store/CAddRst.h"
 
 #include "platform/Platform.h"
 #include "ui/DialogBackground.h"

@@ -1,12 +1,12 @@
 #include "CCheckItemsDlg.h"
 
 #include "BackgroundImport.h"
-#include "ICalTransfer.h"
-#include "ItemKeys.h"
-#include "RepeatRule.h"
+#include "ical/ICalTransfer.h"
+#include "core/ItemKeys.h"
+#include "core/RepeatRule.h"
 #include "ui_checkitems.h"
 
-#include "app/Resources.h"
+#include "ui/Resources.h"
 #include "platform/Clock.h"
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "CMissedDlg.h"
 
-#include "app/Utf8Text.h"
+#include "core/Utf8Text.h"
 #include "ui_missed.h"
 
 #include "ui/ReportList.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AlarmCheck.h"
-#include "Item.h"
+#include "core/AlarmCheck.h"
+#include "store/Item.h"
 
 #include "ui/DialogBackground.h"
 #include "ui/DialogBase.h"

@@ -2,7 +2,7 @@
 
 #include "ui_remind.h"
 
-#include "app/Resources.h"
+#include "ui/Resources.h"
 #include "platform/DesktopWindow.h"
 #include "ui/WindowPlacement.h"
 

@@ -1,10 +1,10 @@
 #include "ReminderEngine.h"
 
-#include "ItemKeys.h"
-#include "ItemRetire.h"
+#include "core/ItemKeys.h"
+#include "store/ItemRetire.h"
 #include "ReminderPresenter.h"
 
-#include "app/ProfileKeys.h"
+#include "core/ProfileKeys.h"
 #include "settings/PowerOff.h"
 #include "ui/HandlerGuard.h"
 #include "platform/Clock.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AlarmCheck.h"
-#include "CAddRst.h"
-#include "Item.h"
-#include "StoreError.h"
+#include "core/AlarmCheck.h"
+#include "store/CAddRst.h"
+#include "store/Item.h"
+#include "store/StoreError.h"
 
 #include "platform/Platform.h"
 

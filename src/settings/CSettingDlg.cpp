@@ -1,16 +1,15 @@
 #include "CSettingDlg.h"
 
-#include "OffTime.h"
+#include "core/OffTime.h"
 #include "ui_setting.h"
 
-#include "app/ColorRef.h"
-#include "app/ProfileKeys.h"
-#include "calendar/CCalendarDlg.h"
+#include "core/ColorRef.h"
+#include "core/ProfileKeys.h"
 #include "platform/Autostart.h"
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
-#include "reminders/ItemKeys.h"
+#include "core/ItemKeys.h"
 #include "ui/WindowPlacement.h"
 
 #include <QCoreApplication>

@@ -8,10 +8,20 @@
 
 #include <memory>
 
-class CCalendarDlg;
 namespace Ui {
 class CSettingDlg;
 }
+
+// The window whose face the settings change: OK hides it, and it shows itself again once
+// rebuilt with the new settings.
+class SettingsTarget {
+public:
+    virtual void HideUntilRebuilt() = 0;
+    virtual void RequestRebuild() = 0;
+
+protected:
+    ~SettingsTarget() = default;
+};
 
 // The calendar's look (font, text colour, today's colour), "Always On Top", the automatic
 // shut-down and starting with the desktop. OK writes every setting and has the calendar
@@ -33,7 +43,7 @@ public:
     int m_nTextSize = 0;
     int m_crTextColor = 0;
     int m_crTodayColor = 0;
-    CCalendarDlg* m_pCalendarWnd = nullptr;
+    SettingsTarget* m_pCalendarWnd = nullptr;
     QTime m_timeOff;
 
 protected:

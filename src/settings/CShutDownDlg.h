@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Countdown.h"
+#include "core/Countdown.h"
 
 #include "ui/DialogBase.h"
 

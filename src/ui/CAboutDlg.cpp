@@ -3,7 +3,7 @@
 #include "WindowPlacement.h"
 #include "ui_about.h"
 
-#include "app/Resources.h"
+#include "Resources.h"
 
 namespace {
 enum { IDC_WEB = 1038, IDC_MAIL = 1039, IDC_ICON = 1042 };

@@ -1,6 +1,6 @@
 #include "CStaticLink.h"
 
-#include "app/Resources.h"
+#include "Resources.h"
 #include "platform/Shell.h"
 
 #include <QApplication>

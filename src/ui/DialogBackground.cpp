@@ -1,6 +1,6 @@
 #include "DialogBackground.h"
 
-#include "app/Resources.h"
+#include "Resources.h"
 
 #include <QAbstractScrollArea>
 #include <QWidget>

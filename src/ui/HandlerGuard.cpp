@@ -1,7 +1,7 @@
 #include "HandlerGuard.h"
 
 #include "platform/MessageBox.h"
-#include "reminders/StoreError.h"
+#include "store/StoreError.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "calendar/CCalendarDlg.h"
 #include "calendar/Commands.h"
 #include "calendar/FacePainter.h"
-#include "calendar/SkinRuns.h"
+#include "core/SkinRuns.h"
 
 #include "support/FakePlatform.h"
 #include "support/ModalDriver.h"

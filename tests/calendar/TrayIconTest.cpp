@@ -1,6 +1,6 @@
-#include "app/Resources.h"
+#include "ui/Resources.h"
 #include "calendar/CTrayIcon.h"
-#include "calendar/TrayPlan.h"
+#include "core/TrayPlan.h"
 
 #include "support/FakePlatform.h"
 

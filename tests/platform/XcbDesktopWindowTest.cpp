@@ -1,5 +1,5 @@
 // Runs against a real X server (see scripts/with_x11.sh).
-#include "calendar/SkinRuns.h"
+#include "core/SkinRuns.h"
 #include "platform/linux/XcbDesktopWindow.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The alarm check: which minutes and items a check covers, and the reminder engine against
 // a real item file, with the program's dialogs.
 #include "calendar/CCalendarDlg.h"
-#include "reminders/AlarmCheck.h"
-#include "reminders/CAddRst.h"
+#include "core/AlarmCheck.h"
+#include "store/CAddRst.h"
 #include "reminders/CRemindDlg.h"
-#include "reminders/Item.h"
-#include "reminders/ItemKeys.h"
+#include "store/Item.h"
+#include "core/ItemKeys.h"
 #include "reminders/ReminderDialogs.h"
 #include "reminders/ReminderEngine.h"
 #include "settings/CShutDownDlg.h"

@@ -1,6 +1,6 @@
 #include "calendar/CCalendarDlg.h"
 #include "settings/CSettingDlg.h"
-#include "settings/OffTime.h"
+#include "core/OffTime.h"
 
 #include "support/Child.h"
 #include "support/FakePlatform.h"

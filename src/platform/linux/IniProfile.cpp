@@ -4,7 +4,7 @@
 #include "IniProfile.h"
 
 #include "IniLineEditor.h"
-#include "app/Utf8Text.h"
+#include "core/Utf8Text.h"
 
 #include <QDir>
 #include <QFile>

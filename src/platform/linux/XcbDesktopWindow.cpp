@@ -1,6 +1,6 @@
 #include "XcbDesktopWindow.h"
 
-#include "calendar/SkinRuns.h"
+#include "core/SkinRuns.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "XdgAutostart.h"
 
-#include "app/StartupPaths.h"
+#include "core/StartupPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // Import and export against real item files. The suite runs with TZ=Europe/Berlin.
-#include "reminders/CAddRst.h"
-#include "reminders/ICalExport.h"
-#include "reminders/ICalImport.h"
-#include "reminders/ICalTransfer.h"
-#include "reminders/ICalZones.h"
-#include "reminders/Item.h"
+#include "store/CAddRst.h"
+#include "ical/ICalExport.h"
+#include "ical/ICalImport.h"
+#include "ical/ICalTransfer.h"
+#include "ical/ICalZones.h"
+#include "store/Item.h"
 
 #include "support/ItemDatabase.h"
 

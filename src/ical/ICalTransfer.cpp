@@ -1,10 +1,10 @@
 #include "ICalTransfer.h"
 
-#include "CAddRst.h"
+#include "store/CAddRst.h"
 #include "ICalModule.h"
 #include "ICalModuleLoader.h"
-#include "Item.h"
-#include "StoreError.h"
+#include "store/Item.h"
+#include "store/StoreError.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "ResourceText.h"
+#include "core/ResourceText.h"
 
 // Numbers of the program's icons, bitmaps and strings.
 enum ResourceId : int {

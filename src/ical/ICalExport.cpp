@@ -3,8 +3,8 @@
 #include "ICalImport.h"
 #include "ICalRule.h"
 #include "ICalZones.h"
-#include "ItemKeys.h"
-#include "RepeatRule.h"
+#include "core/ItemKeys.h"
+#include "core/RepeatRule.h"
 
 #include <QCryptographicHash>
 #include <QMap>

@@ -1,5 +1,5 @@
-#include "app/StartupPaths.h"
-#include "app/Utf8Text.h"
+#include "core/StartupPaths.h"
+#include "core/Utf8Text.h"
 #include "support/SkinFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "calendar/SkinRuns.h"
+#include "core/SkinRuns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ColorRef.h"
+#include "core/ColorRef.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Item.h"
 
-#include "ItemKeys.h"
+#include "core/ItemKeys.h"
 
-#include "app/Utf8Text.h"
+#include "core/Utf8Text.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The mapping of iCalendar text to items, without a store. The suite runs with
 // TZ=Europe/Berlin, so local time is Berlin time.
-#include "reminders/ICalImport.h"
-#include "reminders/ICalText.h"
-#include "reminders/ICalZones.h"
+#include "ical/ICalImport.h"
+#include "ical/ICalText.h"
+#include "ical/ICalZones.h"
 
 #include <gtest/gtest.h>
 

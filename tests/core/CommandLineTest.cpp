@@ -1,5 +1,5 @@
-#include "app/CommandLine.h"
-#include "app/PlatformChoice.h"
+#include "core/CommandLine.h"
+#include "core/PlatformChoice.h"
 #include "app/SingleInstance.h"
 
 #include <gtest/gtest.h>

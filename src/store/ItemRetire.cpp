@@ -1,9 +1,9 @@
 #include "ItemRetire.h"
 
-#include "AlarmCheck.h"
+#include "core/AlarmCheck.h"
 #include "CAddRst.h"
-#include "ItemKeys.h"
-#include "RepeatRule.h"
+#include "core/ItemKeys.h"
+#include "core/RepeatRule.h"
 
 bool RetireItem(CAddRst& store, const Item& item, const QDateTime& now)
 {

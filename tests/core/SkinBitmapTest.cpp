@@ -1,4 +1,4 @@
-#include "calendar/SkinBitmap.h"
+#include "core/SkinBitmap.h"
 
 #include "support/FifoWatchdog.h"
 #include "support/SkinFiles.h"

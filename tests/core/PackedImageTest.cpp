@@ -1,4 +1,4 @@
-#include "calendar/PackedImage.h"
+#include "core/PackedImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "reminders/ItemKeys.h"
-#include "reminders/RepeatRule.h"
+#include "core/ItemKeys.h"
+#include "core/RepeatRule.h"
 
 #include <QTimeZone>
 

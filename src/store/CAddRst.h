@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Item.h"
-#include "RepeatRule.h"
+#include "core/RepeatRule.h"
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 #include "ICalRule.h"
 #include "ICalText.h"
 #include "ICalZones.h"
-#include "ItemKeys.h"
-#include "RepeatRule.h"
+#include "core/ItemKeys.h"
+#include "core/RepeatRule.h"
 
-#include "app/Utf8Text.h"
+#include "core/Utf8Text.h"
 
 #include <QMultiHash>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "calendar/MonthFace.h"
+#include "core/MonthFace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Item.h"
+#include "store/Item.h"
 
 #include <QByteArray>
 #include <QDateTime>

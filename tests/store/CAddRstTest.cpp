@@ -1,5 +1,5 @@
-#include "reminders/CAddRst.h"
-#include "reminders/StoreError.h"
+#include "store/CAddRst.h"
+#include "store/StoreError.h"
 
 #include "support/ItemDatabase.h"
 #include "support/SkinFiles.h"

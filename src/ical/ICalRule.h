@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RepeatRule.h"
+#include "core/RepeatRule.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,9 +1,9 @@
 // The iCalendar module: the built module loads and answers as the code linked into this
 // suite does, and an import or export without it says so. The suite's other tests use the
 // linked code, set up here for all of them.
-#include "reminders/ICalModule.h"
-#include "reminders/ICalModuleLoader.h"
-#include "reminders/ICalTransfer.h"
+#include "ical/ICalModule.h"
+#include "ical/ICalModuleLoader.h"
+#include "ical/ICalTransfer.h"
 
 #include "support/ItemDatabase.h"
 

@@ -1,9 +1,9 @@
 #include "CAddRst.h"
 
-#include "ItemKeys.h"
+#include "core/ItemKeys.h"
 #include "StoreError.h"
 
-#include "app/Utf8Text.h"
+#include "core/Utf8Text.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>

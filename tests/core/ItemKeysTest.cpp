@@ -1,4 +1,4 @@
-#include "reminders/ItemKeys.h"
+#include "core/ItemKeys.h"
 
 #include <gtest/gtest.h>
 
