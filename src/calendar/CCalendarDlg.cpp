@@ -70,18 +70,13 @@ void CCalendarDlg::OnInitDialog()
     });
     m_engine.Start();
 
-    m_trayIcon.SetNotifyTarget(this, WM_USER);
-    m_trayIcon.ShowResourceIcon(IDI_TRAY); // without a notification area it stays hidden
+    m_trayIcon.SetNotifyTarget(this);
+    m_trayIcon.ShowResourceIcon(IDI_TRAY); // also without a notification area: it shows when one comes
 }
 
-long CCalendarDlg::OnTrayCallback(quint32 message, quint32 wParam, quint32 lParam)
+void CCalendarDlg::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
 {
-    return message == WM_USER ? OnTrayNotify(wParam, lParam) : 0;
-}
-
-long CCalendarDlg::OnTrayNotify(quint32 wParam, quint32 lParam)
-{
-    return m_trayIcon.HandleTrayMessage(wParam, lParam);
+    m_trayIcon.HandleTrayMessage(reason);
 }
 
 bool CCalendarDlg::TrayReachable() const
@@ -332,14 +327,14 @@ void CCalendarDlg::mouseReleaseEvent(QMouseEvent* event)
     }
     // Without a notification area the face itself offers the tray's menu.
     if (event->button() == Qt::RightButton && !TrayReachable())
-        m_trayIcon.HandleTrayMessage(m_trayIcon.Data().uID, WM_RBUTTONUP);
+        m_trayIcon.HandleTrayMessage(QSystemTrayIcon::Context);
     QDialog::mouseReleaseEvent(event);
 }
 
 void CCalendarDlg::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && !TrayReachable())
-        m_trayIcon.HandleTrayMessage(m_trayIcon.Data().uID, WM_LBUTTONDBLCLK);
+        m_trayIcon.HandleTrayMessage(QSystemTrayIcon::DoubleClick);
     else
         QDialog::mouseDoubleClickEvent(event);
 }

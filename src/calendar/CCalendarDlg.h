@@ -45,8 +45,8 @@ public:
     // Runs a menu command.
     void OnCommand(int id);
 
-    // The notification area's callbacks and the commands of the tray menu.
-    long OnTrayCallback(quint32 message, quint32 wParam, quint32 lParam) override;
+    // The tray icon's clicks and the commands of its menu.
+    void OnTrayNotify(QSystemTrayIcon::ActivationReason reason) override;
     void SendCommand(int id) override { OnCommand(id); }
     void SetForegroundWindow() override;
     CTrayIcon& TrayIcon() { return m_trayIcon; }
@@ -80,7 +80,6 @@ private:
     QString SkinPath() const;
     void OnInitDialog();
     void OnExit();
-    long OnTrayNotify(quint32 wParam, quint32 lParam);
     bool TrayReachable() const;
     void OnAddNewItems();
     void OnCheckItems();

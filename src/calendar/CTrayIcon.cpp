@@ -1,27 +1,18 @@
 #include "CTrayIcon.h"
 
-#include "core/TrayPlan.h"
-
-#include "ui/Resources.h"
 #include "core/Utf8Text.h"
+#include "ui/Resources.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
 
-namespace {
-int RunMenu(QMenu& menu, const QPoint& at)
+CTrayIcon::CTrayIcon(int id, NotifyIcon& notifyIcon)
+    : m_id(id),
+      m_notifyIcon(notifyIcon),
+      m_runMenu([](QMenu& menu, const QPoint& at) { return menu.exec(at); }) // its top left at the pointer
 {
-    const QAction* chosen = menu.exec(at); // its top left corner at the pointer
-    return chosen ? chosen->data().toInt() : 0;
-}
-} // namespace
-
-CTrayIcon::CTrayIcon(unsigned id, NotifyIcon& notifyIcon)
-    : m_notifyIcon(notifyIcon), m_runMenu(RunMenu)
-{
-    m_notifyData.uID = id;
-    SetTip(ResourceString(static_cast<int>(id)));
+    SetTip(ResourceString(id));
 }
 
 CTrayIcon::~CTrayIcon()
@@ -31,51 +22,47 @@ CTrayIcon::~CTrayIcon()
 
 void CTrayIcon::SetTip(const QString& tip)
 {
-    m_notifyData.szTip = Utf8Prefix(tip, kMaxTipBytes);
+    m_notifyData.tip = Utf8Prefix(tip, kMaxTipBytes);
 }
 
-void CTrayIcon::SetNotifyTarget(TrayWindow* window, unsigned message)
+void CTrayIcon::ShowResourceIcon(int id)
 {
-    m_notifyData.hWnd = window;
-    m_notifyData.uCallbackMessage = message;
+    if (id == 0) {
+        ShowIcon(QIcon());
+        return;
+    }
+    SetTip(ResourceString(id));
+    ShowIcon(ResourceIcon(id));
 }
 
-bool CTrayIcon::ShowResourceIcon(unsigned id)
+void CTrayIcon::ShowIcon(const QIcon& icon)
 {
-    if (id == 0)
-        return ShowIcon(QIcon());
-    SetTip(ResourceString(static_cast<int>(id)));
-    return ShowIcon(ResourceIcon(static_cast<int>(id)));
+    if (icon.isNull()) {
+        if (Shown())
+            m_notifyIcon.Hide();
+        m_notifyData.icon = QIcon();
+        return;
+    }
+    m_notifyData.icon = icon;
+    // The icon is hidden before this tray icon goes, so `this` outlives the handler.
+    m_notifyIcon.Show(icon, m_notifyData.tip, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (m_notifyData.target)
+            m_notifyData.target->OnTrayNotify(reason);
+    });
 }
 
-bool CTrayIcon::ShowIcon(const QIcon& icon)
+bool CTrayIcon::HandleTrayMessage(QSystemTrayIcon::ActivationReason reason)
 {
-    m_notifyData.uFlags = 0;
-    const TrayPlan plan = PlanShowIcon(Shown(), !icon.isNull(), !m_notifyData.szTip.isEmpty(),
-                                       m_notifyData.uCallbackMessage != 0 && m_notifyData.hWnd);
-    if (!plan.call)
-        return true;
-    if (!icon.isNull())
-        m_notifyData.hIcon = icon;
-    m_notifyData.uFlags = plan.flags;
-    const bool ok = m_notifyIcon.ShellNotifyIcon(plan.operation, m_notifyData);
-    if (plan.operation == NIM_DELETE || !ok)
-        m_notifyData.hIcon = QIcon();
-    return ok;
-}
-
-long CTrayIcon::HandleTrayMessage(quint32 wParam, quint32 lParam)
-{
-    if (wParam != m_notifyData.uID || (lParam != WM_RBUTTONUP && lParam != WM_LBUTTONDBLCLK))
-        return 0;
-    // Loaded afresh for every notification.
-    const std::optional<MenuResource> menu = LoadMenuResource(static_cast<int>(m_notifyData.uID));
+    if (reason != QSystemTrayIcon::Context && reason != QSystemTrayIcon::DoubleClick)
+        return false;
+    // Loaded afresh for every click.
+    const std::optional<MenuResource> menu = LoadMenuResource(m_id);
     if (!menu || menu->popups.isEmpty() || menu->popups.first().isEmpty())
-        return 0;
+        return false;
     const QList<MenuEntry>& popup = menu->popups.first();
-    TrayWindow* window = m_notifyData.hWnd;
+    TrayWindow* window = m_notifyData.target;
 
-    if (lParam == WM_RBUTTONUP) {
+    if (reason == QSystemTrayIcon::Context) {
         QMenu qmenu;
         for (const MenuEntry& entry : popup) {
             if (entry.separator) {
@@ -89,11 +76,12 @@ long CTrayIcon::HandleTrayMessage(quint32 wParam, quint32 lParam)
         const QPoint at = QCursor::pos();
         if (window)
             window->SetForegroundWindow();
-        const int chosen = m_runMenu(qmenu, at);
-        if (chosen && window)
-            window->SendCommand(chosen);
+        const QAction* chosen = m_runMenu(qmenu, at);
+        const int command = chosen ? chosen->data().toInt() : 0;
+        if (command && window)
+            window->SendCommand(command);
     } else if (window) {
         window->SendCommand(popup.first().id); // at once, as if chosen from the menu
     }
-    return 1;
+    return true;
 }

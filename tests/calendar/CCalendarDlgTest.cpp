@@ -330,15 +330,28 @@ TEST_F(CalendarWindowTest, TheTrayIconComesWithTheWindowAndGoesWithIt)
     {
         CCalendarDlg dlg(fake.Services(), programDir.path());
         ASSERT_EQ(fake.notifyIcon.calls.size(), 1u);
-        EXPECT_EQ(fake.notifyIcon.calls[0].operation, NIM_ADD);
-        EXPECT_EQ(fake.notifyIcon.calls[0].data.uID, 133u);
-        EXPECT_EQ(fake.notifyIcon.calls[0].data.uCallbackMessage, WM_USER);
-        EXPECT_EQ(fake.notifyIcon.calls[0].data.hWnd, static_cast<TrayWindow*>(&dlg));
+        EXPECT_TRUE(fake.notifyIcon.calls[0].show);
+        EXPECT_EQ(fake.notifyIcon.calls[0].tip, QStringLiteral("Tidewell"));
         EXPECT_TRUE(dlg.TrayIcon().Shown());
-        EXPECT_EQ(dlg.OnTrayCallback(WM_USER + 1, 133, WM_RBUTTONUP), 0); // not its message
+        EXPECT_EQ(dlg.TrayIcon().Data().target, static_cast<TrayWindow*>(&dlg));
+        // The icon's clicks reach the window: a double click opens Add New Item.
+        QStringList opened;
+        ModalDriver driver([&](QWidget& modal, int) {
+            opened << modal.windowTitle();
+            modal.close();
+        });
+        ASSERT_TRUE(fake.notifyIcon.Click(QSystemTrayIcon::Trigger)); // comes first, does nothing
+        EXPECT_TRUE(opened.isEmpty());
+        ASSERT_TRUE(fake.notifyIcon.Click(QSystemTrayIcon::DoubleClick));
+        EXPECT_EQ(opened, QStringList{QStringLiteral("Add New Item")});
+        int menus = 0;
+        dlg.TrayIcon().SetMenuRunner([&](QMenu&, const QPoint&) -> QAction* { ++menus; return nullptr; });
+        ASSERT_TRUE(fake.notifyIcon.Click(QSystemTrayIcon::Context));
+        EXPECT_EQ(menus, 1);
     }
     ASSERT_EQ(fake.notifyIcon.calls.size(), 2u);
-    EXPECT_EQ(fake.notifyIcon.calls[1].operation, NIM_DELETE);
+    EXPECT_FALSE(fake.notifyIcon.calls[1].show);
+    EXPECT_FALSE(fake.notifyIcon.Click(QSystemTrayIcon::Context)); // nothing left to reach the gone window
 }
 
 TEST_F(CalendarWindowTest, WithoutANotificationAreaTheFaceOffersTheMenu)
@@ -348,7 +361,7 @@ TEST_F(CalendarWindowTest, WithoutANotificationAreaTheFaceOffersTheMenu)
         fake.notifyIcon.available = trayThere;
         CCalendarDlg dlg(fake.Services(), programDir.path());
         int menus = 0;
-        dlg.TrayIcon().SetMenuRunner([&](QMenu&, const QPoint&) { ++menus; return 0; });
+        dlg.TrayIcon().SetMenuRunner([&](QMenu&, const QPoint&) -> QAction* { ++menus; return nullptr; });
         QStringList opened;
         ModalDriver driver([&](QWidget& modal, int) {
             opened << modal.windowTitle();
@@ -368,7 +381,7 @@ TEST_F(CalendarWindowTest, WhenTheNotificationAreaGoesAwayTheFaceTakesOverTheMen
     ASSERT_TRUE(dlg.TrayIcon().Shown());
     fake.notifyIcon.available = false; // the tray host quit
     int menus = 0;
-    dlg.TrayIcon().SetMenuRunner([&](QMenu&, const QPoint&) { ++menus; return 0; });
+    dlg.TrayIcon().SetMenuRunner([&](QMenu&, const QPoint&) -> QAction* { ++menus; return nullptr; });
     QTest::mouseRelease(&dlg, Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_EQ(menus, 1);
 }

@@ -1,6 +1,5 @@
 #include "ui/Resources.h"
 #include "calendar/CTrayIcon.h"
-#include "core/TrayPlan.h"
 
 #include "support/FakePlatform.h"
 
@@ -12,8 +11,9 @@
 namespace {
 struct FakeWindow final : TrayWindow {
     std::vector<int> commands;
+    std::vector<QSystemTrayIcon::ActivationReason> clicks;
     int foreground = 0;
-    long OnTrayCallback(quint32, quint32, quint32) override { return 0; }
+    void OnTrayNotify(QSystemTrayIcon::ActivationReason reason) override { clicks.push_back(reason); }
     void SendCommand(int id) override { commands.push_back(id); }
     void SetForegroundWindow() override { ++foreground; }
 };
@@ -46,61 +46,67 @@ TEST(TrayResources, MalformedMenuTextIsRefused)
     EXPECT_EQ(quoted->popups.first().first().text, QStringLiteral("say \"hi\""));
 }
 
-TEST(TrayPlan, AddChangeOrRemoveWithTheFieldsThatAreSet)
-{
-    const struct {
-        bool shown, newIcon, tip, target;
-        TrayPlan plan;
-    } cases[] = {
-        {false, true, true, true, {true, NIM_ADD, NIF_ICON | NIF_TIP | NIF_MESSAGE}},
-        {false, true, false, false, {true, NIM_ADD, NIF_ICON}},
-        {true, true, true, false, {true, NIM_MODIFY, NIF_ICON | NIF_TIP}},
-        {true, false, true, true, {true, NIM_DELETE, NIF_TIP | NIF_MESSAGE}},
-        {false, false, true, true, {false, 0, 0}}, // nothing shown: no call at all
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PlanShowIcon(c.shown, c.newIcon, c.tip, c.target), c.plan)
-            << c.shown << c.newIcon << c.tip << c.target;
-}
-
-TEST(CTrayIcon, IsAddedWithTipAndTargetAndRemovedWhenItGoes)
+TEST(CTrayIcon, IsShownWithItsTipAndClicksReachTheTargetUntilItGoes)
 {
     FakeNotifyIcon shell;
     FakeWindow window;
     {
         CTrayIcon tray(133, shell);
-        EXPECT_EQ(tray.Data().cbSize, 88u);
-        EXPECT_EQ(tray.Data().uID, 133u);
-        EXPECT_TRUE(tray.Data().szTip.isEmpty()); // there is no string 133
-        tray.SetNotifyTarget(&window, WM_USER);
+        EXPECT_TRUE(tray.Data().tip.isEmpty()); // there is no string 133
+        tray.SetNotifyTarget(&window);
         EXPECT_TRUE(shell.calls.empty());
 
-        EXPECT_TRUE(tray.ShowResourceIcon(132));
+        tray.ShowResourceIcon(132);
         ASSERT_EQ(shell.calls.size(), 1u);
-        EXPECT_EQ(shell.calls[0].operation, NIM_ADD);
-        EXPECT_EQ(shell.calls[0].data.uFlags, 7u);
-        EXPECT_EQ(shell.calls[0].data.szTip, QStringLiteral("Tidewell"));
-        EXPECT_EQ(shell.calls[0].data.hWnd, &window);
+        EXPECT_TRUE(shell.calls[0].show);
+        EXPECT_FALSE(shell.calls[0].icon.isNull());
+        EXPECT_EQ(shell.calls[0].tip, QStringLiteral("Tidewell"));
         EXPECT_TRUE(tray.Shown());
+        ASSERT_TRUE(shell.Click(QSystemTrayIcon::Context));
+        EXPECT_EQ(window.clicks, std::vector{QSystemTrayIcon::Context});
+        EXPECT_TRUE(window.commands.empty()); // the window decides; the tray icon only reports
 
-        EXPECT_TRUE(tray.ShowIcon(ResourceIcon(IDR_MAINFRAME)));
-        EXPECT_EQ(shell.calls.back().operation, NIM_MODIFY);
+        tray.ShowIcon(ResourceIcon(IDR_MAINFRAME)); // changed in place, with the same tip
+        ASSERT_EQ(shell.calls.size(), 2u);
+        EXPECT_TRUE(shell.calls[1].show);
+        EXPECT_EQ(shell.calls[1].tip, QStringLiteral("Tidewell"));
+        ASSERT_TRUE(shell.Click(QSystemTrayIcon::DoubleClick));
+        EXPECT_EQ(window.clicks, (std::vector{QSystemTrayIcon::Context, QSystemTrayIcon::DoubleClick}));
     }
-    EXPECT_EQ(shell.calls.back().operation, NIM_DELETE);
-    EXPECT_EQ(shell.calls.size(), 3u);
+    ASSERT_EQ(shell.calls.size(), 3u);
+    EXPECT_FALSE(shell.calls.back().show);
+    EXPECT_FALSE(shell.Click(QSystemTrayIcon::Context)); // no handler left behind
 }
 
-TEST(CTrayIcon, WithoutANotificationAreaItStaysHiddenAndRemovingItCallsNothing)
+TEST(CTrayIcon, ClicksBeforeATargetIsSetGoNowhereAndATargetSetLaterTakesThem)
+{
+    FakeNotifyIcon shell;
+    FakeWindow window;
+    CTrayIcon tray(133, shell);
+    tray.ShowResourceIcon(132);
+    ASSERT_TRUE(shell.Click(QSystemTrayIcon::Context));
+    EXPECT_TRUE(window.clicks.empty());
+    tray.SetNotifyTarget(&window);
+    ASSERT_TRUE(shell.Click(QSystemTrayIcon::Context));
+    EXPECT_EQ(window.clicks, std::vector{QSystemTrayIcon::Context});
+}
+
+TEST(CTrayIcon, WithoutANotificationAreaItIsShownForLaterAndRemovingNothingCallsNothing)
 {
     FakeNotifyIcon shell;
     shell.available = false;
     {
         CTrayIcon tray(133, shell);
-        EXPECT_FALSE(tray.ShowResourceIcon(132));
+        tray.ShowIcon(QIcon()); // nothing to remove
+        EXPECT_TRUE(shell.calls.empty());
+        tray.ShowResourceIcon(132); // the notification area shows it once it comes
+        EXPECT_TRUE(tray.Shown());
+        ASSERT_EQ(shell.calls.size(), 1u);
+        EXPECT_TRUE(shell.calls[0].show);
+        tray.ShowResourceIcon(0);
         EXPECT_FALSE(tray.Shown());
-        EXPECT_TRUE(tray.ShowIcon(QIcon())); // nothing to remove
     }
-    EXPECT_EQ(shell.calls.size(), 1u); // the failed add only
+    EXPECT_EQ(shell.calls.size(), 2u); // the show and one hide: none when the tray icon goes
 }
 
 TEST(CTrayIcon, ARightClickOpensTheMenuAndADoubleClickRunsItsFirstCommand)
@@ -108,17 +114,20 @@ TEST(CTrayIcon, ARightClickOpensTheMenuAndADoubleClickRunsItsFirstCommand)
     FakeNotifyIcon shell;
     FakeWindow window;
     CTrayIcon tray(133, shell);
-    tray.SetNotifyTarget(&window, WM_USER);
+    tray.SetNotifyTarget(&window);
     QStringList shownItems;
     QString boldItem;
-    tray.SetMenuRunner([&](QMenu& menu, const QPoint&) {
+    tray.SetMenuRunner([&](QMenu& menu, const QPoint&) -> QAction* {
         for (const QAction* a : menu.actions())
             shownItems << (a->isSeparator() ? QStringLiteral("-") : a->text());
         boldItem = menu.defaultAction() ? menu.defaultAction()->text() : QString();
-        return 32775; // "&Check Items" chosen
+        for (QAction* a : menu.actions())
+            if (a->text() == QStringLiteral("&Check Items"))
+                return a;
+        return nullptr;
     });
 
-    EXPECT_EQ(tray.HandleTrayMessage(133, WM_RBUTTONUP), 1);
+    EXPECT_TRUE(tray.HandleTrayMessage(QSystemTrayIcon::Context));
     EXPECT_EQ(shownItems, (QStringList{QStringLiteral("Add &New Items"), QStringLiteral("&Check Items"),
                                        QStringLiteral("&Setting"), QStringLiteral("-"), QStringLiteral("&Help"),
                                        QStringLiteral("&About"), QStringLiteral("-"), QStringLiteral("E&xit")}));
@@ -126,14 +135,21 @@ TEST(CTrayIcon, ARightClickOpensTheMenuAndADoubleClickRunsItsFirstCommand)
     EXPECT_EQ(window.foreground, 1);
     EXPECT_EQ(window.commands, std::vector<int>{32775});
 
-    EXPECT_EQ(tray.HandleTrayMessage(133, WM_LBUTTONDBLCLK), 1);
+    EXPECT_TRUE(tray.HandleTrayMessage(QSystemTrayIcon::DoubleClick));
     EXPECT_EQ(window.commands, (std::vector<int>{32775, 32773}));
 
-    // Another icon's number, a single click, a middle click: nothing.
-    EXPECT_EQ(tray.HandleTrayMessage(134, WM_RBUTTONUP), 0);
-    EXPECT_EQ(tray.HandleTrayMessage(133, WM_LBUTTONUP), 0);
-    EXPECT_EQ(tray.HandleTrayMessage(133, WM_MBUTTONUP), 0);
+    // A single click (which also comes before a double one), a middle click, an unknown
+    // reason: nothing.
+    for (const auto reason : {QSystemTrayIcon::Trigger, QSystemTrayIcon::MiddleClick, QSystemTrayIcon::Unknown})
+        EXPECT_FALSE(tray.HandleTrayMessage(reason)) << reason;
+    // An icon without a menu: nothing either.
+    CTrayIcon menuless(134, shell);
+    menuless.SetNotifyTarget(&window);
+    menuless.SetMenuRunner([&](QMenu&, const QPoint&) -> QAction* { ADD_FAILURE() << "no menu to run"; return nullptr; });
+    EXPECT_FALSE(menuless.HandleTrayMessage(QSystemTrayIcon::Context));
+    EXPECT_FALSE(menuless.HandleTrayMessage(QSystemTrayIcon::DoubleClick));
     EXPECT_EQ(window.commands.size(), 2u);
+    EXPECT_EQ(window.foreground, 1);
 }
 
 TEST(CTrayIcon, AMenuClosedWithoutAChoiceSendsNothing)
@@ -141,8 +157,8 @@ TEST(CTrayIcon, AMenuClosedWithoutAChoiceSendsNothing)
     FakeNotifyIcon shell;
     FakeWindow window;
     CTrayIcon tray(133, shell);
-    tray.SetNotifyTarget(&window, WM_USER);
-    tray.SetMenuRunner([](QMenu&, const QPoint&) { return 0; });
-    EXPECT_EQ(tray.HandleTrayMessage(133, WM_RBUTTONUP), 1);
+    tray.SetNotifyTarget(&window);
+    tray.SetMenuRunner([](QMenu&, const QPoint&) -> QAction* { return nullptr; });
+    EXPECT_TRUE(tray.HandleTrayMessage(QSystemTrayIcon::Context));
     EXPECT_TRUE(window.commands.empty());
 }

@@ -11,17 +11,6 @@
 
 
 namespace {
-struct RecordingWindow final : TrayWindow {
-    long OnTrayCallback(quint32, quint32, quint32 lParam) override
-    {
-        messages << lParam;
-        return 1;
-    }
-    void SendCommand(int) override {}
-    void SetForegroundWindow() override {}
-    QList<quint32> messages;
-};
-
 // The widget Qt embeds in the panel's notification area for an icon.
 QWidget* EmbeddedIcon()
 {
@@ -38,37 +27,31 @@ QWidget* EmbeddedIcon()
 TEST(QtNotifyIconX11, AQuickSecondRightClickOpensTheMenuLikeAnyOther)
 {
     QtNotifyIcon tray;
-    RecordingWindow window;
+    QList<QSystemTrayIcon::ActivationReason> clicks;
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::red);
-    NotifyIconData data;
-    data.uID = 133;
-    data.hIcon = QIcon(pixmap);
-    data.hWnd = &window;
-    data.uCallbackMessage = WM_USER;
-    data.szTip = QStringLiteral("Tidewell");
-    data.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
-    ASSERT_TRUE(tray.ShellNotifyIcon(NIM_ADD, data));
+    tray.Show(QIcon(pixmap), QStringLiteral("Tidewell"),
+              [&](QSystemTrayIcon::ActivationReason reason) { clicks << reason; });
     QWidget* icon = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((icon = EmbeddedIcon()) != nullptr, 20000);
 
     const struct {
         Qt::MouseButton button;
-        quint32 message;
-    } cases[] = {{Qt::RightButton, WM_RBUTTONUP}, {Qt::LeftButton, WM_LBUTTONDBLCLK}};
+        QSystemTrayIcon::ActivationReason reason;
+    } cases[] = {{Qt::RightButton, QSystemTrayIcon::Context}, {Qt::LeftButton, QSystemTrayIcon::DoubleClick}};
     for (const auto& c : cases) {
-        window.messages.clear();
+        clicks.clear();
         const QPoint local = icon->rect().center();
         QMouseEvent twice(QEvent::MouseButtonDblClick, local, icon->mapToGlobal(local), c.button, c.button,
                           Qt::NoModifier);
         QApplication::sendEvent(icon, &twice);
-        EXPECT_EQ(window.messages, QList<quint32>{c.message}) << c.button;
+        EXPECT_EQ(clicks, QList{c.reason}) << c.button;
     }
     // Another widget's right double click is none of the icon's business.
-    window.messages.clear();
+    clicks.clear();
     QWidget other;
     QMouseEvent elsewhere(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::RightButton,
                           Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(&other, &elsewhere);
-    EXPECT_TRUE(window.messages.isEmpty());
+    EXPECT_TRUE(clicks.isEmpty());
 }

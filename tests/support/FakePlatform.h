@@ -109,16 +109,31 @@ struct FakePower final : Power {
 struct FakeNotifyIcon final : NotifyIcon {
     bool available = true;
     struct Call {
-        int operation;
-        NotifyIconData data;
+        bool show; // false: Hide
+        QIcon icon;
+        QString tip;
     };
     std::vector<Call> calls;
-    bool ShellNotifyIcon(int operation, const NotifyIconData& data) override
+    Activated activated; // the shown icon's clicks go here
+    void Show(const QIcon& icon, const QString& tip, Activated onActivated) override
     {
-        calls.push_back({operation, data});
-        return available;
+        calls.push_back({true, icon, tip});
+        activated = std::move(onActivated);
+    }
+    void Hide() override
+    {
+        calls.push_back({false, {}, {}});
+        activated = nullptr;
     }
     bool Available() const override { return available; }
+    // A click on the icon, as the notification area reports it; false when none is shown.
+    bool Click(QSystemTrayIcon::ActivationReason reason)
+    {
+        if (!activated)
+            return false;
+        activated(reason);
+        return true;
+    }
 };
 
 struct FakeCommonDialogs final : CommonDialogs {

@@ -5,25 +5,24 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 
-#include <map>
 #include <memory>
 
 // The notification area through QSystemTrayIcon (XEmbed or StatusNotifierItem).
 class QtNotifyIcon final : public NotifyIcon {
 public:
     ~QtNotifyIcon() override;
-    bool ShellNotifyIcon(int operation, const NotifyIconData& data) override;
+    void Show(const QIcon& icon, const QString& tip, Activated activated) override;
+    void Hide() override;
     bool Available() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
+    // The icon while one is shown, else null.
+    QSystemTrayIcon* TrayIcon() const { return m_icon.get(); }
+
 private:
-    struct Entry {
-        std::unique_ptr<QSystemTrayIcon> icon;
-        NotifyIconData data;
-    };
-    void Apply(Entry& entry, const NotifyIconData& data);
-    void Activated(quint32 id, QSystemTrayIcon::ActivationReason reason);
+    void OnActivated(QSystemTrayIcon::ActivationReason reason);
     bool TakeRightDoubleClick(QObject* target, QEvent* event);
 
-    std::map<quint32, Entry> m_icons;
+    std::unique_ptr<QSystemTrayIcon> m_icon;
+    Activated m_activated;
     std::unique_ptr<QObject> m_rightDoubleClicks;
 };
