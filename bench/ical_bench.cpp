@@ -176,7 +176,8 @@ int main(int argc, char** argv)
 {
     setenv("TZ", "Europe/Berlin", 1);
     QCoreApplication app(argc, argv);
-    UseLinkedICalModule(TidewellICalModule());
+    static const ICalMapping linked;
+    UseLinkedICalModule(&linked);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,18 +2,22 @@
 
 #include "ICalZones.h"
 
-const ICalModule* TidewellICalModule()
+ICalReading ICalMapping::Read(const QByteArray& text, const QDateTime& now) const
 {
-    static const ICalModule module{
-        ICalModule::kVersion,
-        [](const QByteArray& text, const QDateTime& now) {
-            return ReadICalendar(text, now, BuiltinZone(LocalZoneName()));
-        },
-        ImportSummary,
-        [](const std::vector<Item>& items, const QDateTime& stamp) {
-            return WriteICalendar(items, stamp, LocalZoneName());
-        },
-        ExportSummary,
-    };
-    return &module;
+    return ReadICalendar(text, now, BuiltinZone(LocalZoneName()));
+}
+
+QString ICalMapping::ImportSummary(const ImportCounts& counts) const
+{
+    return ::ImportSummary(counts);
+}
+
+ICalWriting ICalMapping::Write(const std::vector<Item>& items, const QDateTime& stamp) const
+{
+    return WriteICalendar(items, stamp, LocalZoneName());
+}
+
+QString ICalMapping::ExportSummary(const ICalWriting& writing, const QString& path) const
+{
+    return ::ExportSummary(writing, path);
 }

@@ -4,21 +4,32 @@
 #include "ICalImport.h"
 
 #include <QString>
+#include <QtPlugin>
 
-// iCalendar reading and writing as the module libtidewell-ical.so offers them. libical is
-// linked into that module alone, which the program loads at its first import or export:
+// iCalendar reading and writing as the plug-in libtidewell-ical.so offers them. libical is
+// linked into that plug-in alone, which the program loads at its first import or export:
 // the calendar, which seldom imports anything, then never maps libical at all.
-struct ICalModule {
-    // Bumped whenever this table changes, so that a module left from another version is refused.
-    static constexpr int kVersion = 2;
-    int version = kVersion;
+class ICalModule {
+public:
+    virtual ~ICalModule() = default;
     // ReadICalendar in the system's time zone.
-    ICalReading (*read)(const QByteArray& text, const QDateTime& now) = nullptr;
-    QString (*importSummary)(const ImportCounts& counts) = nullptr;
+    virtual ICalReading Read(const QByteArray& text, const QDateTime& now) const = 0;
+    virtual QString ImportSummary(const ImportCounts& counts) const = 0;
     // WriteICalendar in the system's time zone.
-    ICalWriting (*write)(const std::vector<Item>& items, const QDateTime& stamp) = nullptr;
-    QString (*exportSummary)(const ICalWriting& writing, const QString& path) = nullptr;
+    virtual ICalWriting Write(const std::vector<Item>& items, const QDateTime& stamp) const = 0;
+    virtual QString ExportSummary(const ICalWriting& writing, const QString& path) const = 0;
 };
 
-// The module's entry point, looked up by this name.
-extern "C" Q_DECL_EXPORT const ICalModule* TidewellICalModule();
+// The interface's name changes whenever the interface does, so that a plug-in left from
+// another version is refused.
+#define TidewellICalModule_iid "org.tidewell.ICalModule/3"
+Q_DECLARE_INTERFACE(ICalModule, TidewellICalModule_iid)
+
+// The mapping itself, as the plug-in and the code linked into tests and benchmarks offer it.
+class ICalMapping : public ICalModule {
+public:
+    ICalReading Read(const QByteArray& text, const QDateTime& now) const override;
+    QString ImportSummary(const ImportCounts& counts) const override;
+    ICalWriting Write(const std::vector<Item>& items, const QDateTime& stamp) const override;
+    QString ExportSummary(const ICalWriting& writing, const QString& path) const override;
+};

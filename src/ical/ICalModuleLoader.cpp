@@ -4,11 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
+#include <QPluginLoader>
 #include <QMutex>
 
 namespace {
-const QString kModuleName = QStringLiteral("tidewell-ical");
+const QString kModuleName = QStringLiteral("libtidewell-ical.so");
 
 // An import may run on a worker thread while the calendar exports on its own: the first
 // load is made once, under this lock.
@@ -40,19 +40,15 @@ const ICalModule* LoadICalModule(QString& why)
         return s_loaded;
     QStringList failures;
     for (const QString& path : Candidates()) {
-        QLibrary library(path);
-        const auto entry = reinterpret_cast<const ICalModule* (*)()>(library.resolve("TidewellICalModule"));
-        if (!entry) {
-            failures << library.errorString();
+        // Qt's own plug-in loader: it checks the build and the interface's version, and keeps
+        // the library loaded for the program's life.
+        QPluginLoader loader(path);
+        const ICalModule* module = qobject_cast<ICalModule*>(loader.instance());
+        if (!module) {
+            failures << (loader.isLoaded() ? QStringLiteral("%1 is of another version").arg(path) : loader.errorString());
             continue;
         }
-        const ICalModule* module = entry();
-        if (!module || module->version != ICalModule::kVersion) {
-            failures << QStringLiteral("%1 is of another version").arg(library.fileName());
-            library.unload();
-            continue;
-        }
-        s_loaded = module; // the library stays loaded for the program's life
+        s_loaded = module;
         return s_loaded;
     }
     why = QStringLiteral("its iCalendar module could not be loaded (%1)").arg(failures.join(QStringLiteral("; ")));

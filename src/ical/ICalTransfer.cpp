@@ -86,7 +86,7 @@ TransferOutcome ImportICalendarFile(const QString& path, const QString& itemsPat
     const ICalModule* ical = LoadICalModule(why);
     if (!ical)
         return {false, CouldNot(QStringLiteral("import"), path, why, nothing)};
-    const ICalReading reading = ical->read(text, now);
+    const ICalReading reading = ical->Read(text, now);
     if (!reading.error.isEmpty())
         return {false, QStringLiteral("%1 Nothing was imported from %2.").arg(reading.error, path)};
     const TransferOutcome wasCancelled{false, QStringLiteral("The import of %1 was cancelled. %2").arg(path, nothing)};
@@ -94,7 +94,7 @@ TransferOutcome ImportICalendarFile(const QString& path, const QString& itemsPat
         return wasCancelled;
     try {
         const ImportCounts counts = Append(reading, itemsPath, cancelled);
-        QString summary = ical->importSummary(counts);
+        QString summary = ical->ImportSummary(counts);
         // Said where: the item file may not be the one the user had in mind (an installed
         // program keeps it in the data folder, not beside itself).
         if (counts.imported > 0)
@@ -121,7 +121,7 @@ TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPat
     } catch (const StoreError& error) {
         return {false, error.WithConsequence(nothing).Message()};
     }
-    const ICalWriting writing = ical->write(rows, now);
+    const ICalWriting writing = ical->Write(rows, now);
     if (!writing.error.isEmpty())
         return {false, QStringLiteral("%1 Nothing was exported to %2.").arg(writing.error, path)};
     if (path == kStandardOutput) {
@@ -129,7 +129,7 @@ TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPat
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(writing.text) != writing.text.size() || !out.flush())
             return {false, CouldNot(QStringLiteral("write"), QStringLiteral("standard output"), out.errorString(),
                                     nothing)};
-        return {true, ical->exportSummary(writing, QStringLiteral("standard output")), true};
+        return {true, ical->ExportSummary(writing, QStringLiteral("standard output")), true};
     }
     // Only a file is replaced: a device, a pipe or a folder at the path is someone else's.
     const QFileInfo existing(path);
@@ -138,5 +138,5 @@ TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPat
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(writing.text) != writing.text.size() || !file.commit())
         return {false, CouldNot(QStringLiteral("write"), path, file.errorString(), nothing)};
-    return {true, ical->exportSummary(writing, path)};
+    return {true, ical->ExportSummary(writing, path)};
 }

@@ -10,12 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QLibrary>
+#include <QPluginLoader>
 
 namespace {
+const ICalMapping kLinkedMapping;
 class LinkedICalModule : public ::testing::Environment {
 public:
-    void SetUp() override { UseLinkedICalModule(TidewellICalModule()); }
+    void SetUp() override { UseLinkedICalModule(&kLinkedMapping); }
 };
 [[maybe_unused]] const auto* const kLinked = ::testing::AddGlobalTestEnvironment(new LinkedICalModule);
 
@@ -25,28 +26,26 @@ const QString kZones = QStringLiteral(TIDEWELL_ICS_DIR "/zones.ics");
 
 TEST(ICalModule, TheBuiltModuleReadsAndWritesAsTheLinkedCode)
 {
-    QLibrary library(QStringLiteral(TIDEWELL_ICAL_MODULE));
-    const auto entry = reinterpret_cast<const ICalModule* (*)()>(library.resolve("TidewellICalModule"));
-    ASSERT_NE(entry, nullptr) << library.errorString().toStdString();
-    const ICalModule* module = entry();
-    ASSERT_NE(module, TidewellICalModule()); // really the module's own copy
-    ASSERT_EQ(module->version, ICalModule::kVersion);
+    QPluginLoader loader(QStringLiteral(TIDEWELL_ICAL_MODULE));
+    const ICalModule* module = qobject_cast<ICalModule*>(loader.instance());
+    ASSERT_NE(module, nullptr) << loader.errorString().toStdString();
+    EXPECT_EQ(loader.metaData().value(QStringLiteral("IID")).toString(), QStringLiteral(TidewellICalModule_iid));
 
     QFile file(kZones);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    const ICalModule* linked = TidewellICalModule();
-    const ICalReading read = module->read(text, kNow);
+    const ICalModule* linked = &kLinkedMapping;
+    const ICalReading read = module->Read(text, kNow);
     ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
     ASSERT_EQ(read.items.size(), 7u);
-    EXPECT_EQ(read.items, linked->read(text, kNow).items);
-    EXPECT_EQ(module->importSummary(read.counts), linked->importSummary(read.counts));
+    EXPECT_EQ(read.items, linked->Read(text, kNow).items);
+    EXPECT_EQ(module->ImportSummary(read.counts), linked->ImportSummary(read.counts));
 
-    const ICalWriting written = module->write(read.items, kNow);
+    const ICalWriting written = module->Write(read.items, kNow);
     EXPECT_EQ(written.exported, 7);
-    EXPECT_EQ(written.text, linked->write(read.items, kNow).text);
-    EXPECT_EQ(module->exportSummary(written, QStringLiteral("/x.ics")),
-              linked->exportSummary(written, QStringLiteral("/x.ics")));
+    EXPECT_EQ(written.text, linked->Write(read.items, kNow).text);
+    EXPECT_EQ(module->ExportSummary(written, QStringLiteral("/x.ics")),
+              linked->ExportSummary(written, QStringLiteral("/x.ics")));
 }
 
 TEST(ICalModule, WithoutItsModuleAnImportOrExportSaysSoAndChangesNothing)
@@ -56,7 +55,7 @@ TEST(ICalModule, WithoutItsModuleAnImportOrExportSaysSoAndChangesNothing)
     UseLinkedICalModule(nullptr); // and this suite's folder holds no module
     const TransferOutcome imported = ImportICalendarFile(kZones, db.Path(), kNow);
     const TransferOutcome exported = ExportICalendarFile(out, db.Path(), kNow);
-    UseLinkedICalModule(TidewellICalModule());
+    UseLinkedICalModule(&kLinkedMapping);
 
     EXPECT_FALSE(imported.ok);
     EXPECT_TRUE(imported.message.contains(QStringLiteral("iCalendar module could not be loaded")))
