@@ -449,7 +449,7 @@ echo
 echo "Private_Dirty ${mem_at_s}s after start with $items items, round 1, by mapping (KiB; Tidewell's top 20):"
 printf '%10s %10s %10s  %s\n' Tidewell_Rss Tidewell_PD BareQt_PD mapping
 awk 'NR == FNR { bare[$3] = $2; next } { printf "%12d %10d %10d  %s\n", $1, $2, bare[$3], $3 }' \
-  "$work/smaps-items-BareQt.txt" "$work/smaps-items-Tidewell.txt" | sort -k2,2nr | head -20
+  "$work/smaps-items-BareQt.txt" "$work/smaps-items-Tidewell.txt" | sort -k2,2nr | awk 'NR <= 20' # reads all: no SIGPIPE for sort under pipefail
 awk 'NR == FNR { b += $2; next } { r += $1; p += $2 } END { printf "%12d %10d %10d  total\n", r, p, b }' \
   "$work/smaps-items-BareQt.txt" "$work/smaps-items-Tidewell.txt"
 
