@@ -31,8 +31,8 @@
 # comes while the clocks run. Prints every round, the medians, the Private_Dirty of
 # Tidewell's memory with the item file by mapping beside the bare program's, the threads,
 # the growth and PASS/FAIL of each target. Exits 0 whatever the figures; --strict makes a
-# missed target exit 1. KEEP_WORK=1 keeps the temporary folders. About 2.2 minutes a round
-# of both conditions: 17 minutes with 7 rounds.
+# missed target exit 1. KEEP_WORK=1 keeps the temporary folders. About 2.4 minutes a round
+# of both conditions and a minute of growth: 18 to 19 minutes with 7 rounds.
 set -euo pipefail
 LC_NUMERIC=C # the decimal point of $EPOCHREALTIME and printf
 
@@ -447,7 +447,7 @@ done
 
 echo
 echo "Private_Dirty ${mem_at_s}s after start with $items items, round 1, by mapping (KiB; Tidewell's top 20):"
-printf '%10s %10s %10s  %s\n' Tidewell_Rss Tidewell_PD BareQt_PD mapping
+printf '%12s %10s %10s  %s\n' Tidewell_Rss Tidewell_PD BareQt_PD mapping
 awk 'NR == FNR { bare[$3] = $2; next } { printf "%12d %10d %10d  %s\n", $1, $2, bare[$3], $3 }' \
   "$work/smaps-items-BareQt.txt" "$work/smaps-items-Tidewell.txt" | sort -k2,2nr | awk 'NR <= 20' # reads all: no SIGPIPE for sort under pipefail
 awk 'NR == FNR { b += $2; next } { r += $1; p += $2 } END { printf "%12d %10d %10d  total\n", r, p, b }' \
