@@ -1,7 +1,7 @@
 /* The floor of one idle check: wait for the check's period, read the local time (glibc looks
  * at /etc/localtime for that), look at the profile and at the item file (one stat each), wait
- * again: the four system calls of a check that finds nothing changed. What Tidewell's 20-second check
- * costs beyond this is the price of its waiting thread and of its own comparisons.
+ * again: the four system calls of a check that finds nothing changed, without an event loop.
+ * Printed for the record only: a Qt program cannot wait this cheaply (see qt_floor.cpp).
  *
  * Usage: floor_loop <profile> <item-file> [period-ms=20000]
  * Runs until killed. Built by startup_bench.sh with the system's C compiler. */

@@ -1,7 +1,7 @@
-// An idle check on Qt's own event loop, for comparison: a QApplication on xcb with a
-// single-shot 20-second QTimer set again at every timeout, and in the timeout only what the
-// check's floor does (the local time, a stat of the profile and of the item file). Tidewell
-// waits on a thread of its own instead, so that an idle period never wakes its event loop.
+// The floor of an idle check on Qt's own event loop: a QApplication on xcb with a single-shot
+// 20-second QTimer set again at every timeout, and in the timeout only what a check that finds
+// nothing changed must do (the local time, a stat of the profile and of the item file). Its CPU
+// and its wake-ups per period are what Tidewell's idle periods are compared with.
 //
 // Usage: bench_qt_floor <profile> <item-file>
 #include <QApplication>
