@@ -1,7 +1,8 @@
-// The alarm check's day query and walk, with 1,000 / 100,000 / 1,000,000 items in the table
-// spread over three years, ten of them on the checked day, on the connection the checks keep
-// open.
+// The alarm check's day query, with 1,000 / 100,000 / 1,000,000 items in the table spread over
+// three years, ten of them on the checked day: the record set's walk, as the dialogs read,
+// and the set the reminder engine reads at each check.
 // Run: build-bench/bench/day_query_bench
+#include "core/ItemKeys.h"
 #include "store/CAddRst.h"
 
 #include <benchmark/benchmark.h>
@@ -62,7 +63,7 @@ Fixture& DatabaseWith(int items)
 void BM_DayQueryAndWalk(benchmark::State& state)
 {
     Fixture& fixture = DatabaseWith(static_cast<int>(state.range(0)));
-    CAddRst rs(fixture.Path()); // the calendar window's set: one connection for the run
+    CAddRst rs(fixture.Path()); // one connection for the run, as a dialog's
     int rows = 0;
     for (auto _ : state) {
         rows = 0;
@@ -79,9 +80,25 @@ void BM_DayQueryAndWalk(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
+// The reminder engine's read at each check: the day's items as a set, on the connection it
+// keeps open (with the look at the path that finds a replaced file).
+void BM_ItemsOn(benchmark::State& state)
+{
+    Fixture& fixture = DatabaseWith(static_cast<int>(state.range(0)));
+    CAddRst rs(fixture.Path());
+    const QDate day = ParseDateKey(kDay).value();
+    size_t rows = 0;
+    for (auto _ : state) {
+        const std::vector<Item> items = rs.ItemsOn(day);
+        rows = items.size();
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
 } // namespace
 
 BENCHMARK(BM_DayQueryAndWalk)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemsOn)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
