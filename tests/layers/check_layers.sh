@@ -12,11 +12,12 @@ declare -A allowed=(
   [store]="core"
   [ical]="core store"
   [platform]="core"
+  [sync]="core store ical platform"
   [ui]="core store platform"
-  [settings]="core store ical platform ui"
-  [reminders]="core store ical platform ui settings"
-  [calendar]="core store ical platform ui settings reminders"
-  [app]="core store ical platform ui settings reminders calendar"
+  [settings]="core store ical platform sync ui"
+  [reminders]="core store ical platform sync ui settings"
+  [calendar]="core store ical platform sync ui settings reminders"
+  [app]="core store ical platform sync ui settings reminders calendar"
 )
 
 bad=0

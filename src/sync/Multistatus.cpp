@@ -1,0 +1,125 @@
+#include "Multistatus.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+const QString kDav = QStringLiteral("DAV:");
+const QString kCalDav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
+const QString kCalendarServer = QStringLiteral("http://calendarserver.org/ns/");
+
+// "HTTP/1.1 404 Not Found" -> 404; 0 when unreadable.
+int StatusCode(const QString& line)
+{
+    const QStringList parts = line.simplified().split(QLatin1Char(' '));
+    return parts.size() >= 2 ? parts[1].toInt() : 0;
+}
+
+bool Is(const QXmlStreamReader& xml, const QString& ns, const char* name)
+{
+    return xml.namespaceUri() == ns && xml.name() == QLatin1String(name);
+}
+
+// The href inside a property such as current-user-principal.
+QString InnerHref(QXmlStreamReader& xml)
+{
+    QString href;
+    while (xml.readNextStartElement()) {
+        if (Is(xml, kDav, "href"))
+            href = xml.readElementText().trimmed();
+        else
+            xml.skipCurrentElement();
+    }
+    return href;
+}
+
+// The properties of one propstat, into `into` when its status is 2xx.
+void ReadPropstat(QXmlStreamReader& xml, DavResource& into)
+{
+    DavResource found;
+    int status = 0;
+    while (xml.readNextStartElement()) {
+        if (Is(xml, kDav, "status")) {
+            status = StatusCode(xml.readElementText());
+        } else if (Is(xml, kDav, "prop")) {
+            while (xml.readNextStartElement()) {
+                if (Is(xml, kDav, "getetag"))
+                    found.etag = xml.readElementText().trimmed();
+                else if (Is(xml, kCalDav, "calendar-data"))
+                    found.calendarData = xml.readElementText();
+                else if (Is(xml, kDav, "displayname"))
+                    found.displayName = xml.readElementText().trimmed();
+                else if (Is(xml, kCalendarServer, "getctag"))
+                    found.ctag = xml.readElementText().trimmed();
+                else if (Is(xml, kDav, "current-user-principal"))
+                    found.currentUserPrincipal = InnerHref(xml);
+                else if (Is(xml, kCalDav, "calendar-home-set"))
+                    found.calendarHomeSet = InnerHref(xml);
+                else if (Is(xml, kDav, "resourcetype")) {
+                    while (xml.readNextStartElement()) {
+                        if (Is(xml, kCalDav, "calendar"))
+                            found.isCalendar = true;
+                        xml.skipCurrentElement();
+                    }
+                } else {
+                    xml.skipCurrentElement();
+                }
+            }
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    if (status < 200 || status > 299)
+        return;
+    const auto take = [](QString& to, const QString& from) {
+        if (!from.isEmpty())
+            to = from;
+    };
+    take(into.etag, found.etag);
+    take(into.calendarData, found.calendarData);
+    take(into.displayName, found.displayName);
+    take(into.ctag, found.ctag);
+    take(into.currentUserPrincipal, found.currentUserPrincipal);
+    take(into.calendarHomeSet, found.calendarHomeSet);
+    into.isCalendar = into.isCalendar || found.isCalendar;
+}
+
+DavResource ReadResponse(QXmlStreamReader& xml)
+{
+    DavResource resource;
+    while (xml.readNextStartElement()) {
+        if (Is(xml, kDav, "href"))
+            resource.href = xml.readElementText().trimmed();
+        else if (Is(xml, kDav, "status"))
+            resource.status = StatusCode(xml.readElementText());
+        else if (Is(xml, kDav, "propstat"))
+            ReadPropstat(xml, resource);
+        else
+            xml.skipCurrentElement();
+    }
+    return resource;
+}
+} // namespace
+
+std::optional<Multistatus> ParseMultistatus(const QByteArray& body, QString* error)
+{
+    QXmlStreamReader xml(body);
+    const auto fail = [&](const QString& why) -> std::optional<Multistatus> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    if (!xml.readNextStartElement() || !Is(xml, kDav, "multistatus"))
+        return fail(xml.hasError() ? xml.errorString() : QStringLiteral("the answer is not a WebDAV multistatus"));
+    Multistatus result;
+    while (xml.readNextStartElement()) {
+        if (Is(xml, kDav, "response"))
+            result.resources.push_back(ReadResponse(xml));
+        else if (Is(xml, kDav, "sync-token"))
+            result.syncToken = xml.readElementText().trimmed();
+        else
+            xml.skipCurrentElement();
+    }
+    if (xml.hasError())
+        return fail(xml.errorString());
+    return result;
+}

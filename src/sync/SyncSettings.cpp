@@ -1,0 +1,59 @@
+#include "SyncSettings.h"
+
+#include "platform/Profile.h"
+
+#include <QHostAddress>
+
+namespace {
+QString Value(const Profile& profile, const char* key)
+{
+    return profile.GetProfileString(QLatin1String(kSyncSection), QLatin1String(key), {}).trimmed();
+}
+
+bool IsLoopback(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+} // namespace
+
+SyncSettings ReadSyncSettings(const Profile& profile)
+{
+    SyncSettings settings;
+    settings.enabled = profile.GetProfileInt(QLatin1String(kSyncSection), QStringLiteral("Enabled"), 0) == 1;
+    settings.serverUrl = QUrl(Value(profile, "Server URL"), QUrl::StrictMode);
+    settings.user = Value(profile, "User");
+    settings.calendarUrl = QUrl(Value(profile, "Calendar URL"), QUrl::StrictMode);
+    settings.passwordCommand = SplitCommand(Value(profile, "Password Command"));
+    return settings;
+}
+
+QStringList SplitCommand(const QString& text)
+{
+    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+std::optional<QString> TransportProblem(const QUrl& url)
+{
+    if (url.isEmpty())
+        return QStringLiteral("No server or calendar address is set.");
+    if (!url.isValid() || url.host().isEmpty())
+        return QStringLiteral("\"%1\" is not a web address.").arg(url.toString());
+    if (!url.password().isEmpty())
+        return QStringLiteral("The address of %1 holds a password: it belongs in the keyring or the "
+                              "password command, not in the profile.")
+            .arg(url.host());
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return std::nullopt;
+    if (scheme == QLatin1String("http")) {
+        if (IsLoopback(url.host()))
+            return std::nullopt;
+        return QStringLiteral("%1 is not encrypted (http://): only https:// is used for a server on "
+                              "another machine.")
+            .arg(url.host());
+    }
+    return QStringLiteral("\"%1\" is not an http:// or https:// address.").arg(url.toString());
+}

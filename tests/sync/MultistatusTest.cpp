@@ -1,0 +1,97 @@
+#include "sync/Multistatus.h"
+
+#include <gtest/gtest.h>
+
+TEST(Multistatus, CalendarsAreFoundWithTheirNamesAndOnlyAnsweredPropertiesCount)
+{
+    // A calendar home's listing, prefixes as one server writes them, and a property it lacks.
+    const QByteArray body = R"(<?xml version="1.0" encoding="utf-8"?>
+<D:multistatus xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav" xmlns:CS="http://calendarserver.org/ns/">
+  <D:response>
+    <D:href>/ann/</D:href>
+    <D:propstat><D:prop><D:resourcetype><D:collection/></D:resourcetype></D:prop>
+      <D:status>HTTP/1.1 200 OK</D:status></D:propstat>
+    <D:propstat><D:prop><D:displayname>not this</D:displayname><CS:getctag/></D:prop>
+      <D:status>HTTP/1.1 404 Not Found</D:status></D:propstat>
+  </D:response>
+  <D:response>
+    <D:href>/ann/work%20days/</D:href>
+    <D:propstat><D:prop>
+        <D:resourcetype><D:collection/><C:calendar/></D:resourcetype>
+        <D:displayname>Work &amp; days</D:displayname>
+        <CS:getctag>"ctag-7"</CS:getctag>
+      </D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat>
+  </D:response>
+</D:multistatus>)";
+    QString error;
+    const auto parsed = ParseMultistatus(body, &error);
+    ASSERT_TRUE(parsed) << error.toStdString();
+    ASSERT_EQ(parsed->resources.size(), 2u);
+    EXPECT_EQ(parsed->resources[0].href, QStringLiteral("/ann/"));
+    EXPECT_FALSE(parsed->resources[0].isCalendar);
+    EXPECT_TRUE(parsed->resources[0].displayName.isEmpty()) << "a 404 property is not an answer";
+    EXPECT_EQ(parsed->resources[1].href, QStringLiteral("/ann/work%20days/"));
+    EXPECT_TRUE(parsed->resources[1].isCalendar);
+    EXPECT_EQ(parsed->resources[1].displayName, QStringLiteral("Work & days"));
+    EXPECT_EQ(parsed->resources[1].ctag, QStringLiteral("\"ctag-7\""));
+}
+
+TEST(Multistatus, EventsComeWithTheirTagsAndTextAndASyncReportNamesTheRemoved)
+{
+    // Default namespaces this time, the text once escaped and once as CDATA.
+    const QByteArray body = R"(<multistatus xmlns="DAV:">
+  <response><href>/ann/work/a.ics</href>
+    <propstat><prop><getetag>"e1"</getetag>
+      <calendar-data xmlns="urn:ietf:params:xml:ns:caldav">BEGIN:VCALENDAR&#13;
+SUMMARY:A &lt;b&gt;&#13;
+END:VCALENDAR&#13;
+</calendar-data></prop><status>HTTP/1.1 200 OK</status></propstat></response>
+  <response><href>/ann/work/b.ics</href>
+    <propstat><prop><getetag>"e2"</getetag>
+      <C:calendar-data xmlns:C="urn:ietf:params:xml:ns:caldav"><![CDATA[BEGIN:VCALENDAR
+END:VCALENDAR
+]]></C:calendar-data></prop><status>HTTP/1.1 200 OK</status></propstat></response>
+  <response><href>/ann/work/gone.ics</href><status>HTTP/1.1 404 Not Found</status></response>
+  <sync-token>http://radicale.org/ns/sync/42</sync-token>
+</multistatus>)";
+    const auto parsed = ParseMultistatus(body);
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->resources.size(), 3u);
+    EXPECT_EQ(parsed->resources[0].etag, QStringLiteral("\"e1\""));
+    EXPECT_EQ(parsed->resources[0].calendarData,
+              QStringLiteral("BEGIN:VCALENDAR\r\nSUMMARY:A <b>\r\nEND:VCALENDAR\r\n"));
+    EXPECT_EQ(parsed->resources[1].calendarData, QStringLiteral("BEGIN:VCALENDAR\nEND:VCALENDAR\n"));
+    EXPECT_EQ(parsed->resources[2].status, 404);
+    EXPECT_TRUE(parsed->resources[2].etag.isEmpty());
+    EXPECT_EQ(parsed->syncToken, QStringLiteral("http://radicale.org/ns/sync/42"));
+}
+
+TEST(Multistatus, DiscoveryHrefsAreRead)
+{
+    const QByteArray body = R"(<d:multistatus xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav">
+  <d:response><d:href>/</d:href><d:propstat><d:prop>
+    <d:current-user-principal><d:href>/principals/ann/</d:href></d:current-user-principal>
+    <c:calendar-home-set><d:href>/calendars/ann/</d:href></c:calendar-home-set>
+  </d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>
+</d:multistatus>)";
+    const auto parsed = ParseMultistatus(body);
+    ASSERT_TRUE(parsed && parsed->resources.size() == 1u);
+    EXPECT_EQ(parsed->resources[0].currentUserPrincipal, QStringLiteral("/principals/ann/"));
+    EXPECT_EQ(parsed->resources[0].calendarHomeSet, QStringLiteral("/calendars/ann/"));
+}
+
+TEST(Multistatus, WhatIsNotAMultistatusIsRefusedWithAReason)
+{
+    const QByteArray bodies[] = {
+        "",
+        "<html><body>Login</body></html>",
+        "<multistatus>not in the DAV namespace</multistatus>",
+        R"(<d:multistatus xmlns:d="DAV:"><d:response><d:href>/a</d:href>)", // cut short
+        R"(<!DOCTYPE d [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"><!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;"><!ENTITY d2 "&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;"><!ENTITY e "&d2;&d2;&d2;&d2;&d2;&d2;&d2;&d2;&d2;&d2;">]><d:multistatus xmlns:d="DAV:"><d:response><d:href>&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;</d:href></d:response></d:multistatus>)",
+    };
+    for (const QByteArray& body : bodies) {
+        QString error;
+        EXPECT_FALSE(ParseMultistatus(body, &error)) << body.left(40).constData();
+        EXPECT_FALSE(error.isEmpty()) << body.left(40).constData();
+    }
+}
