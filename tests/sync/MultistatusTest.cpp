@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 TEST(Multistatus, CalendarsAreFoundWithTheirNamesAndOnlyAnsweredPropertiesCount)
 {
     // A calendar home's listing, prefixes as one server writes them, and a property it lacks.
@@ -94,4 +96,47 @@ TEST(Multistatus, WhatIsNotAMultistatusIsRefusedWithAReason)
         EXPECT_FALSE(ParseMultistatus(body, &error)) << body.left(40).constData();
         EXPECT_FALSE(error.isEmpty()) << body.left(40).constData();
     }
+}
+
+namespace {
+Multistatus ReadCaptured(const char* name)
+{
+    QFile file(QStringLiteral(TIDEWELL_DAV_DIR "/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    QString error;
+    const auto parsed = ParseMultistatus(file.readAll(), &error);
+    EXPECT_TRUE(parsed) << name << ": " << error.toStdString();
+    return parsed.value_or(Multistatus{});
+}
+} // namespace
+
+// Answers captured from Radicale 3.1.8 and Xandikos 0.2.8: default namespaces against ns0
+// prefixes, the status before or after the properties, quoted and bare ctags, a home set
+// that only the principal knows.
+TEST(Multistatus, RealServersAnswersAreReadAlike)
+{
+    const Multistatus radicaleRoot = ReadCaptured("radicale-discovery.xml");
+    ASSERT_EQ(radicaleRoot.resources.size(), 1u);
+    EXPECT_EQ(radicaleRoot.resources[0].currentUserPrincipal, QStringLiteral("/ann/"));
+    EXPECT_TRUE(radicaleRoot.resources[0].calendarHomeSet.isEmpty()) << "answered 404 at the root";
+    const Multistatus xandikosRoot = ReadCaptured("xandikos-discovery.xml");
+    ASSERT_EQ(xandikosRoot.resources.size(), 1u);
+    EXPECT_EQ(xandikosRoot.resources[0].currentUserPrincipal, QStringLiteral("/user/"));
+    EXPECT_EQ(xandikosRoot.resources[0].calendarHomeSet, QStringLiteral("/user/calendars/"));
+
+    const Multistatus listing = ReadCaptured("radicale-calendar-listing.xml");
+    ASSERT_EQ(listing.resources.size(), 2u);
+    EXPECT_TRUE(listing.resources[0].isCalendar);
+    EXPECT_EQ(listing.resources[0].displayName, QStringLiteral("ann/work"));
+    EXPECT_EQ(listing.resources[1].href, QStringLiteral("/ann/work/ev1.ics"));
+    EXPECT_TRUE(listing.resources[1].etag.startsWith(QLatin1String("\"9a3f")));
+    const Multistatus home = ReadCaptured("xandikos-calendar-home.xml");
+    ASSERT_EQ(home.resources.size(), 2u);
+    EXPECT_FALSE(home.resources[0].isCalendar);
+    EXPECT_TRUE(home.resources[1].isCalendar);
+    EXPECT_EQ(home.resources[1].ctag, QStringLiteral("ae4423fea231573dd53ab2567fdc26cd3f98a7ca"));
+
+    const Multistatus multiget = ReadCaptured("radicale-multiget.xml");
+    ASSERT_EQ(multiget.resources.size(), 1u);
+    EXPECT_TRUE(multiget.resources[0].calendarData.contains(QStringLiteral("SUMMARY:Dentist & co\n")));
 }
