@@ -60,12 +60,12 @@ void ReminderEngine::OnTimer()
         PowerOffComputer(m_platform.power);
 
     // A store failure is told once, and the checks go on.
-    if (RunHandler(m_platform.messageBox, m_presenter.Owner(), [&] { ShowItems(now); }, &m_lastCheckError))
+    if (RunHandler(m_platform.messageBox, m_presenter.Owner(), [&] { ShowDueItems(now); }, &m_lastCheckError))
         m_previousCheck = now;
     Start();
 }
 
-void ReminderEngine::ShowItems(const QDateTime& now)
+void ReminderEngine::ShowDueItems(const QDateTime& now)
 {
     // What a store failure means here; the message keeps the engine's text and the file.
     const QString unread = QStringLiteral("The reminders stay in the file; the check tries again in %1 seconds.")
@@ -77,7 +77,7 @@ void ReminderEngine::ShowItems(const QDateTime& now)
             break;
         std::vector<Item> due;
         try {
-            due = ReadItems(span);
+            due = ReadDueItems(span);
         } catch (const StoreError& error) {
             unreadable = error.WithConsequence(unread);
             break;
@@ -99,7 +99,7 @@ void ReminderEngine::ShowItems(const QDateTime& now)
         throw *unreadable;
 }
 
-std::vector<Item> ReminderEngine::ReadItems(const DueSpan& span)
+std::vector<Item> ReminderEngine::ReadDueItems(const DueSpan& span)
 {
     std::vector<Item> due;
     for (Item& item : m_rsItems.ItemsOn(span.day)) {
@@ -147,9 +147,8 @@ void ReminderEngine::OfferMissedReminders()
 std::vector<Item> ReminderEngine::ReadMissedItems()
 {
     std::vector<Item> missed;
-    CAddRst items(m_platform.itemsPath);
     for (const DueSpan& span : MissedSpans(m_programStart)) {
-        for (Item& item : items.ItemsOn(span.day))
+        for (Item& item : m_rsItems.ItemsOn(span.day))
             if (IsDue(item.time, span))
                 missed.push_back(std::move(item));
     }
@@ -159,9 +158,9 @@ std::vector<Item> ReminderEngine::ReadMissedItems()
 
 void ReminderEngine::ShowMissedReminders()
 {
+    // All on the checks' connection: a start opens the item file once.
     try {
-        CAddRst items(m_platform.itemsPath);
-        MoveStaleRepeats(items, m_programStart);
+        MoveStaleRepeats(m_rsItems, m_programStart);
     } catch (const StoreError&) {
         // They stay where they are, and are tried again at the next start; a file that cannot
         // be written is told when a reminder is retired.
@@ -180,8 +179,7 @@ void ReminderEngine::ShowMissedReminders()
     missed.resize(std::min(total, kMaxMissedListed));
     if (m_presenter.DismissMissed(missed, total) && !m_stopped) {
         try {
-            CAddRst items(m_platform.itemsPath);
-            RetireItems(items, missed, m_platform.clock.Now());
+            RetireItems(m_rsItems, missed, m_platform.clock.Now());
         } catch (const StoreError& error) {
             ReportStoreError(m_platform.messageBox, m_presenter.Owner(),
                              error.WithConsequence(QStringLiteral(

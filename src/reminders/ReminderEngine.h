@@ -52,9 +52,9 @@ Q_SIGNALS:
     void dayChanged(const QDate& today);
 
 private:
-    void ShowItems(const QDateTime& now);
+    void ShowDueItems(const QDateTime& now);
     // The items of the span's day that are due in it and not yet shown this run.
-    std::vector<Item> ReadItems(const DueSpan& span);
+    std::vector<Item> ReadDueItems(const DueSpan& span);
     // After its popup: a shown item leaves the store (a failure is kept in `undeletable`).
     void RetireShownItem(const Item& item, std::optional<StoreError>& undeletable);
     // Adds a copy of the item `minutes` from now, for "Snooze".

@@ -104,9 +104,8 @@ Item ItemFrom(const QSqlQuery& query, int rowIdColumn)
     return item;
 }
 
-// The row as it was read: compared as text, as it was read, so that another tool's numbers
-// or blobs match too.
-// Both sides null-safe: a null QString is bound as NULL.
+// The row as it was read, compared as text so that another tool's numbers or blobs match too;
+// both sides null-safe, as a null QString is bound as NULL.
 const QString kSameRow = QStringLiteral(
     "rowid = ? AND ifnull(CAST(date AS TEXT), '') = ifnull(?, '') "
     "AND ifnull(CAST(time AS TEXT), '') = ifnull(?, '') AND ifnull(CAST(title AS TEXT), '') = ifnull(?, '') "
@@ -398,22 +397,7 @@ void CAddRst::Update()
     if (!m_adding)
         return;
     m_adding = false;
-    // delbool gets no value, nor does prepare for a one-off item: the table's defaults apply,
-    // as they always have.
-    Told(QStringLiteral("store the item in"), m_path, kNotStored, [&] {
-        if (m_prepare.isEmpty())
-            Connect()
-                .Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave) "
-                                     "VALUES (?, ?, ?, ?, ?)"),
-                      {m_date, m_time, m_title, m_matter, m_wave})
-                .finish();
-        else
-            Connect()
-                .Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave, prepare) "
-                                     "VALUES (?, ?, ?, ?, ?, ?)"),
-                      {m_date, m_time, m_title, m_matter, m_wave, m_prepare})
-                .finish();
-    });
+    Append({m_date, m_time, m_title, m_matter, m_wave, m_prepare});
     LoadCurrent();
 }
 
