@@ -1,6 +1,7 @@
 #include "CCalendarApp.h"
 #include "core/CommandLine.h"
 #include "ItemTransferCommand.h"
+#include "SyncCommand.h"
 #include "core/PlatformChoice.h"
 #include "SingleInstance.h"
 #include "core/StartupPaths.h"
@@ -25,7 +26,7 @@ void Print(const QString& text, FILE* stream)
 
 int main(int argc, char* argv[])
 {
-    // --help and --version are answered, --import and --export done, before a display is opened.
+    // --help and --version are answered, --import, --export and --sync done, before a display is opened.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -47,6 +48,15 @@ int main(int argc, char* argv[])
         QCoreApplication::setApplicationName(QFileInfo(executable).completeBaseName());
         const CommandLine done = RunItemTransfer(command, LocateRunPaths(ExecutableFolder(executable)),
                                                  QDateTime::currentDateTime());
+        Print(done.text, done.toStderr ? stderr : stdout);
+        return done.exitCode;
+    }
+    if (command.action == CommandLine::Action::Sync) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QFileInfo(executable).completeBaseName());
+        const CommandLine done =
+            RunSyncCommand(ProfileFilePath(executable, qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath()),
+                           LocateRunPaths(ExecutableFolder(executable)), nullptr, QDateTime::currentDateTime());
         Print(done.text, done.toStderr ? stderr : stdout);
         return done.exitCode;
     }

@@ -23,10 +23,14 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
                                           QStringLiteral("Writes every reminder to an iCalendar "
                                                          "file, prints what it did and ends."),
                                           QStringLiteral("FILE.ics"));
+    const QCommandLineOption sync(QStringLiteral("sync"),
+                                  QStringLiteral("Syncs the reminders once with the calendar account "
+                                                 "set in the profile, prints what it did and ends."));
     parser.addOption(help);
     parser.addOption(versionOption);
     parser.addOption(import);
     parser.addOption(exportOption);
+    parser.addOption(sync);
 
     // The usage line names the program as it was started; Qt would need an application
     // object for that, and none exists yet.
@@ -49,8 +53,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
         return usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
-    if (parser.isSet(import) && parser.isSet(exportOption))
-        return usageError(QStringLiteral("Give either --import or --export, not both."));
+    if (int(parser.isSet(import)) + int(parser.isSet(exportOption)) + int(parser.isSet(sync)) > 1)
+        return usageError(QStringLiteral("Give one of --import, --export and --sync."));
     if (parser.values(import).size() > 1 || parser.values(exportOption).size() > 1)
         return usageError(QStringLiteral("Give one file to import or export."));
     if (parser.isSet(help)) {
@@ -65,6 +69,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     } else if (parser.isSet(exportOption)) {
         result.action = CommandLine::Action::Export;
         result.file = parser.value(exportOption);
+    } else if (parser.isSet(sync)) {
+        result.action = CommandLine::Action::Sync;
     }
     return result;
 }

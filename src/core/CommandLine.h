@@ -3,10 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// What the command line asks for. --help and --version are answered, and --import and
-// --export done, before any display is opened, so they work on a machine without one.
+// What the command line asks for. --help and --version are answered, and --import,
+// --export and --sync done, before any display is opened, so they work on a machine without one.
 struct CommandLine {
-    enum class Action { Run, PrintAndExit, Import, Export };
+    enum class Action { Run, PrintAndExit, Import, Export, Sync };
     Action action = Action::Run;
     QString file;           // the iCalendar file to import or export
     int exitCode = 0;

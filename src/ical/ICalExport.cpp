@@ -107,7 +107,7 @@ icalcomponent* NewEvent(const Item& item, const QDate& date, const QByteArray& u
 } // namespace
 
 ICalWriting WriteICalendar(const std::vector<Item>& items, const QDateTime& stamp,
-                           const QByteArray& zoneName)
+                           const QByteArray& zoneName, const std::vector<QByteArray>& uids)
 {
     PrepareLibical();
     ICalWriting writing;
@@ -137,13 +137,14 @@ ICalWriting WriteICalendar(const std::vector<Item>& items, const QDateTime& stam
     const icaltimetype now =
         icaltime_from_timet_with_zone(stamp.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
     QMap<QByteArray, int> seen;
-    for (const Item& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
         const std::optional<QDate> date = ParseDateKey(item.date);
         if (!date || !IsTimeKey(item.time)) {
             ++writing.leftOut;
             continue;
         }
-        icalcomponent_add_component(calendar.get(), NewEvent(item, *date, Uid(item, seen), now, zone, zoneName));
+        icalcomponent_add_component(calendar.get(), NewEvent(item, *date, i < uids.size() ? uids[i] : Uid(item, seen), now, zone, zoneName));
         ++writing.exported;
     }
     char* text = icalcomponent_as_ical_string_r(calendar.get());

@@ -22,8 +22,9 @@ struct ICalWriting {
 // RRULE of the repeat rule (with UNTIL at the end of its last day where the series ends).
 // `stamp` is the DTSTAMP of every event. A file an import would refuse (more events, or more
 // bytes, than it reads) is not made: `error` says why.
+// `uids`, when given, holds each item's UID in place of the made one (a synced event keeps its own).
 ICalWriting WriteICalendar(const std::vector<Item>& items, const QDateTime& stamp,
-                           const QByteArray& zoneName);
+                           const QByteArray& zoneName, const std::vector<QByteArray>& uids = {});
 
 // "Exported 12 reminders to FILE." and the items left out.
 QString ExportSummary(const ICalWriting& writing, const QString& path);

@@ -1,5 +1,7 @@
 #include "ICalImport.h"
 
+#include "ICalAlarms.h"
+
 #include "ICalRule.h"
 #include "ICalText.h"
 #include "ICalZones.h"
@@ -192,6 +194,12 @@ public:
             return;
         }
         Alarm alarm = *found;
+        // Another device (or this one, through the sync) has dismissed its reminders so far.
+        const std::optional<QDateTime> acknowledged = AcknowledgedAt(item);
+        m_acknowledged.reset();
+        if (acknowledged)
+            m_acknowledged = ToLocal(icaltime_from_timet_with_zone(acknowledged->toSecsSinceEpoch(), 0,
+                                                                   icaltimezone_get_utc_timezone()));
         const auto add = [&](const Minute& minute, const QString& prepare) {
             Item row;
             row.date = DateKey(minute.date);
@@ -204,9 +212,9 @@ public:
         };
         if (!rrule) {
             const Minute minute = ReminderOf(base, alarm);
-            if (After(minute, m_now)) {
+            if (Ahead(minute)) {
                 add(minute, {});
-            } else if (After(StartOf(base), m_now)) {
+            } else if (After(StartOf(base), m_now) && Unacknowledged(minute)) {
                 add(NextMinute(), {});
                 ++counts.late;
             } else {
@@ -304,6 +312,10 @@ private:
             return {QDate(occurrence.year, occurrence.month, occurrence.day), QTime(0, 0)};
         return ToLocal(occurrence);
     }
+
+    // A reminder still to come: after now, and after the last acknowledgement.
+    bool Ahead(const Minute& minute) const { return After(minute, m_now) && Unacknowledged(minute); }
+    bool Unacknowledged(const Minute& minute) const { return !m_acknowledged || After(minute, *m_acknowledged); }
 
     // The soonest minute a reminder can still come at. The event's own start would be the
     // other choice, but an alarm set ahead of an event is there to warn ahead of it.
@@ -500,12 +512,12 @@ private:
             if (icaltime_is_null_time(next))
                 return walk;
             const Minute minute = ReminderOf(next, alarm);
-            if (After(minute, m_now)) {
+            if (Ahead(minute)) {
                 walk.next = minute;
                 walk.nextStart = next;
                 break;
             }
-            walk.late = walk.late || After(StartOf(next), m_now);
+            walk.late = walk.late || (After(StartOf(next), m_now) && Unacknowledged(minute));
         }
         if (rule.count == 0 && icaltime_is_null_time(rule.until))
             return walk;
@@ -535,6 +547,7 @@ private:
     }
 
     Minute m_now;
+    std::optional<Minute> m_acknowledged; // of the item being read
     qint64 m_nowSeconds;
     icaltimezone* m_local;
     int m_stepsLeft = kMaxFileSteps;

@@ -1,5 +1,6 @@
 #include "ICalModule.h"
 
+#include "ICalAlarms.h"
 #include "ICalZones.h"
 
 ICalReading ICalMapping::Read(const QByteArray& text, const QDateTime& now) const
@@ -20,4 +21,14 @@ ICalWriting ICalMapping::Write(const std::vector<Item>& items, const QDateTime& 
 QString ICalMapping::ExportSummary(const ICalWriting& writing, const QString& path) const
 {
     return ::ExportSummary(writing, path);
+}
+
+ICalWriting ICalMapping::WriteEvent(const Item& item, const QByteArray& uid, const QDateTime& stamp) const
+{
+    return WriteICalendar({item}, stamp, LocalZoneName(), {uid});
+}
+
+QByteArray ICalMapping::Acknowledge(const QByteArray& text, const QDateTime& at) const
+{
+    return AcknowledgeAlarms(text, at);
 }

@@ -18,11 +18,15 @@ public:
     // WriteICalendar in the system's time zone.
     virtual ICalWriting Write(const std::vector<Item>& items, const QDateTime& stamp) const = 0;
     virtual QString ExportSummary(const ICalWriting& writing, const QString& path) const = 0;
+    // One item as a calendar of one event with the given UID, for a calendar server.
+    virtual ICalWriting WriteEvent(const Item& item, const QByteArray& uid, const QDateTime& stamp) const = 0;
+    // AcknowledgeAlarms.
+    virtual QByteArray Acknowledge(const QByteArray& text, const QDateTime& at) const = 0;
 };
 
 // The interface's name changes whenever the interface does, so that a plug-in left from
 // another version is refused.
-#define TidewellICalModule_iid "org.tidewell.ICalModule/3"
+#define TidewellICalModule_iid "org.tidewell.ICalModule/4"
 Q_DECLARE_INTERFACE(ICalModule, TidewellICalModule_iid)
 
 // The mapping itself, as the plug-in and the code linked into tests and benchmarks offer it.
@@ -32,4 +36,6 @@ public:
     QString ImportSummary(const ImportCounts& counts) const override;
     ICalWriting Write(const std::vector<Item>& items, const QDateTime& stamp) const override;
     QString ExportSummary(const ICalWriting& writing, const QString& path) const override;
+    ICalWriting WriteEvent(const Item& item, const QByteArray& uid, const QDateTime& stamp) const override;
+    QByteArray Acknowledge(const QByteArray& text, const QDateTime& at) const override;
 };

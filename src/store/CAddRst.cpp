@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <algorithm>
@@ -138,6 +139,15 @@ public:
     }
     ~Connection() { Remove(); }
 
+    void Attach(const QString& path, const QString& schema)
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name, false));
+        query.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema));
+        query.addBindValue(path);
+        if (!query.exec())
+            throw StoreError(EngineMessage(query.lastError()));
+    }
+
     // Whether the file at the path is still the one this connection opened.
     bool StillAt(const QString& path) const { return m_file && IdentityOf(path) == m_file; }
 
@@ -236,7 +246,10 @@ CAddRst::Connection& CAddRst::Connect()
     if (!m_connection) {
         if (m_path.isEmpty())
             throw StoreError(QStringLiteral("no item file is set"));
-        m_connection = std::make_unique<Connection>(m_path);
+        auto connection = std::make_unique<Connection>(m_path);
+        for (const auto& [path, schema] : m_attached)
+            Told(QStringLiteral("open"), path, kUnchanged, [&] { connection->Attach(path, schema); });
+        m_connection = std::move(connection);
     }
     return *m_connection;
 }
@@ -541,23 +554,55 @@ std::vector<Item> CAddRst::RepeatingItems()
                   QStringLiteral("prepare IS NOT NULL AND prepare <> ''"), {});
 }
 
-void CAddRst::Append(const Item& item)
+std::vector<Item> CAddRst::AllItems()
 {
+    return Select(QStringLiteral("read the items of"), QStringLiteral("1"), {});
+}
+
+qint64 CAddRst::Append(const Item& item)
+{
+    qint64 rowId = 0;
     // delbool gets no value, nor does prepare for a one-off item: the table's defaults apply,
     // as they always have.
     Told(QStringLiteral("store the item in"), m_path, kNotStored, [&] {
         if (item.prepare.isEmpty())
-            Connect()
-                .Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave) VALUES (?, ?, ?, ?, ?)"),
-                      {item.date, item.time, item.title, item.matter, item.wave})
-                .finish();
+            Connect().Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave) VALUES (?, ?, ?, ?, ?)"),
+                      {item.date, item.time, item.title, item.matter, item.wave});
         else
-            Connect()
-                .Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave, prepare) "
-                                     "VALUES (?, ?, ?, ?, ?, ?)"),
-                      {item.date, item.time, item.title, item.matter, item.wave, item.prepare})
-                .finish();
+            Connect().Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave, prepare) "
+                                          "VALUES (?, ?, ?, ?, ?, ?)"),
+                           {item.date, item.time, item.title, item.matter, item.wave, item.prepare});
+        QSqlQuery& last = Connect().Exec(QStringLiteral("SELECT last_insert_rowid()"));
+        if (last.next())
+            rowId = last.value(0).toLongLong();
+        last.finish();
     });
+    return rowId;
+}
+
+void CAddRst::Attach(const QString& path, const QString& schema)
+{
+    m_attached.emplace_back(path, schema);
+    if (m_connection)
+        Told(QStringLiteral("open"), path, kUnchanged, [&] { m_connection->Attach(path, schema); });
+}
+
+std::vector<QVariantList> CAddRst::Run(const QString& sql, const QVariantList& values)
+{
+    std::vector<QVariantList> rows;
+    const QString where = m_attached.empty() ? m_path : m_attached.front().first;
+    Told(QStringLiteral("use"), where, kUnchanged, [&] {
+        QSqlQuery& query = Connect().Exec(sql, values);
+        const int columns = query.record().count();
+        while (query.next()) {
+            QVariantList row;
+            for (int i = 0; i < columns; ++i)
+                row.push_back(query.value(i));
+            rows.push_back(std::move(row));
+        }
+        query.finish();
+    });
+    return rows;
 }
 
 bool CAddRst::FileThere()

@@ -67,12 +67,22 @@ public:
     std::vector<Item> ItemsOn(const QDate& day);
     // Every item with a repeat rule, of any day.
     std::vector<Item> RepeatingItems();
-    // Appends the item (committed at once unless a transaction holds it).
-    void Append(const Item& item);
+    // Every item, in the table's order.
+    std::vector<Item> AllItems();
+    // Appends the item (committed at once unless a transaction holds it); its row id.
+    qint64 Append(const Item& item);
     // Removes the item's row, or with `next` moves it to that date and rule; only while the
     // row still holds the item as it was read. False when it does not: another program
     // removed or changed it, or put another file in place, and it is left to that program.
     bool Retire(const Item& item, const std::optional<Occurrence>& next = std::nullopt);
+
+    // Opens another SQLite file (made when missing) beside the item table under `schema`, on
+    // this connection and on every later one: a transaction then commits changes to both files
+    // together, or to neither. `schema` is the caller's own name, never outside input.
+    void Attach(const QString& path, const QString& schema);
+    // Runs one statement on the connection, for an attached file's tables; the rows it gives.
+    // Failures throw StoreError naming the attached file.
+    std::vector<QVariantList> Run(const QString& sql, const QVariantList& values = {});
 
     // The fields of the current row (or of the row being added); texts at most 255 UTF-8
     // bytes when read, null reads as empty.
@@ -101,6 +111,7 @@ private:
     void UpdateEdited();
 
     QString m_path; // the item file
+    std::vector<std::pair<QString, QString>> m_attached; // path and schema
     std::unique_ptr<Connection> m_connection;
     // The snapshot is the rows up to the highest row id at Open, read a page at a time so
     // that opening the whole table to append costs nothing.

@@ -30,6 +30,11 @@ SyncSettings ReadSyncSettings(const Profile& profile)
     return settings;
 }
 
+QString CalendarSyncKey(const SyncSettings& settings)
+{
+    return QStringLiteral("%1@%2").arg(settings.user, settings.Target().host().toLower());
+}
+
 QStringList SplitCommand(const QString& text)
 {
     return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -27,6 +27,9 @@ inline constexpr char kSyncSection[] = "Calendar Sync";
 
 SyncSettings ReadSyncSettings(const Profile& profile);
 
+// Where the keyring keeps the account's password: the user at the server.
+QString CalendarSyncKey(const SyncSettings& settings);
+
 // Splits "Password Command" on spaces: the program, then its arguments. Runs of spaces count
 // as one; there is no quoting, as no shell reads it.
 QStringList SplitCommand(const QString& text);

@@ -1,0 +1,42 @@
+#include "SyncCommand.h"
+
+#include "ItemFile.h"
+
+#include "ical/ICalModuleLoader.h"
+#include "platform/linux/IniProfile.h"
+#include "sync/SyncSession.h"
+
+namespace {
+CommandLine Answer(bool ok, const QString& text)
+{
+    CommandLine result;
+    result.action = CommandLine::Action::PrintAndExit;
+    result.exitCode = ok ? 0 : 1;
+    result.toStderr = !ok;
+    result.text = text + QLatin1Char('\n');
+    return result;
+}
+} // namespace
+
+CommandLine RunSyncCommand(const QString& profilePath, const RunPaths& paths, SecretStore* keyring,
+                           const QDateTime& now)
+{
+    const IniProfile profile(profilePath);
+    const SyncSettings settings = ReadSyncSettings(profile);
+    if (settings.Target().isEmpty())
+        return Answer(false, QStringLiteral("Calendar sync is not set up: no \"Server URL\" or \"Calendar URL\" in "
+                                            "[%1] of %2.")
+                                 .arg(QLatin1String(kSyncSection), profilePath));
+    if (!settings.enabled)
+        return Answer(false, QStringLiteral("Calendar sync is off (\"Enabled\" in [%1] of %2 is not 1).")
+                                 .arg(QLatin1String(kSyncSection), profilePath));
+    QString why;
+    const std::optional<QString> password = FetchSyncPassword(settings, keyring, &why);
+    if (!password)
+        return Answer(false, QStringLiteral("Calendar sync: %1").arg(why));
+    const ICalModule* ical = LoadICalModule(why);
+    if (!ical)
+        return Answer(false, QStringLiteral("Calendar sync: %1").arg(why));
+    const SyncReport report = SyncAccount(settings, *password, PrepareItemFile(paths), *ical, now);
+    return Answer(report.Ok(), report.Summary());
+}

@@ -1,0 +1,86 @@
+#include "ICalAlarms.h"
+
+#include "ICalText.h"
+#include "ICalZones.h"
+
+#include <libical/ical.h>
+
+#include <memory>
+
+namespace {
+constexpr char kMozLastAck[] = "X-MOZ-LASTACK";
+
+std::optional<QDateTime> Later(std::optional<QDateTime> a, const icaltimetype& t)
+{
+    if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t))
+        return a;
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(
+        icaltime_as_timet_with_zone(t, t.zone ? t.zone : icaltimezone_get_utc_timezone()), Qt::UTC);
+    return !a || at > *a ? at : a;
+}
+
+bool IsMozLastAck(icalproperty* property)
+{
+    const char* name = icalproperty_get_x_name(property);
+    return name && qstricmp(name, kMozLastAck) == 0;
+}
+
+void RemoveAll(icalcomponent* component, icalproperty_kind kind, bool (*which)(icalproperty*) = nullptr)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(component, kind); p;) {
+        icalproperty* next = icalcomponent_get_next_property(component, kind);
+        if (!which || which(p)) {
+            icalcomponent_remove_property(component, p);
+            icalproperty_free(p);
+        }
+        p = next;
+    }
+}
+
+void Acknowledge(icalcomponent* item, const icaltimetype& at)
+{
+    for (icalcomponent* alarm = icalcomponent_get_first_component(item, ICAL_VALARM_COMPONENT); alarm;
+         alarm = icalcomponent_get_next_component(item, ICAL_VALARM_COMPONENT)) {
+        RemoveAll(alarm, ICAL_ACKNOWLEDGED_PROPERTY);
+        icalcomponent_add_property(alarm, icalproperty_new_acknowledged(at));
+    }
+    RemoveAll(item, ICAL_X_PROPERTY, IsMozLastAck);
+    icalproperty* lastAck = icalproperty_new_x(icaltime_as_ical_string(at));
+    icalproperty_set_x_name(lastAck, kMozLastAck);
+    icalcomponent_add_property(item, lastAck);
+}
+} // namespace
+
+std::optional<QDateTime> AcknowledgedAt(icalcomponent_impl* item)
+{
+    std::optional<QDateTime> latest;
+    for (icalcomponent* alarm = icalcomponent_get_first_component(item, ICAL_VALARM_COMPONENT); alarm;
+         alarm = icalcomponent_get_next_component(item, ICAL_VALARM_COMPONENT))
+        for (icalproperty* p = icalcomponent_get_first_property(alarm, ICAL_ACKNOWLEDGED_PROPERTY); p;
+             p = icalcomponent_get_next_property(alarm, ICAL_ACKNOWLEDGED_PROPERTY))
+            latest = Later(latest, icalproperty_get_acknowledged(p));
+    for (icalproperty* p = icalcomponent_get_first_property(item, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(item, ICAL_X_PROPERTY))
+        if (IsMozLastAck(p))
+            if (const char* value = icalproperty_get_x(p))
+                latest = Later(latest, icaltime_from_string(value));
+    return latest;
+}
+
+QByteArray AcknowledgeAlarms(const QByteArray& text, const QDateTime& at)
+{
+    PrepareLibical();
+    std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> root(ParseICalText(text), &icalcomponent_free);
+    if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
+        return {};
+    const icaltimetype stamp =
+        icaltime_from_timet_with_zone(at.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+    for (icalcomponent_kind kind : {ICAL_VEVENT_COMPONENT, ICAL_VTODO_COMPONENT})
+        for (icalcomponent* item = icalcomponent_get_first_component(root.get(), kind); item;
+             item = icalcomponent_get_next_component(root.get(), kind))
+            Acknowledge(item, stamp);
+    char* written = icalcomponent_as_ical_string_r(root.get());
+    QByteArray result(written);
+    icalmemory_free_buffer(written);
+    return result;
+}

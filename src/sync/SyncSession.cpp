@@ -1,0 +1,99 @@
+#include "SyncSession.h"
+
+#include "DavClient.h"
+#include "Discovery.h"
+#include "platform/SecretStore.h"
+
+#include <QProcess>
+
+namespace {
+constexpr int kCommandTimeoutMs = 60000; // a command may ask the user to unlock something
+
+std::optional<QString> RunPasswordCommand(const QStringList& command, QString* why)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(command.first(), command.mid(1));
+    if (!process.waitForStarted()) {
+        *why = QStringLiteral("The password command %1 could not be started: %2")
+                   .arg(command.first(), process.errorString());
+        return std::nullopt;
+    }
+    if (!process.waitForFinished(kCommandTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        *why = QStringLiteral("The password command %1 did not finish within a minute.").arg(command.first());
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        *why = QStringLiteral("The password command %1 failed (exit code %2).")
+                   .arg(command.first())
+                   .arg(process.exitCode());
+        return std::nullopt;
+    }
+    // The first line, as vdirsyncer's fetch takes it; the line end is not part of it.
+    QByteArray out = process.readAllStandardOutput();
+    out = out.left(out.indexOf('\n'));
+    if (out.endsWith('\r'))
+        out.chop(1);
+    if (out.isEmpty()) {
+        *why = QStringLiteral("The password command %1 printed no password.").arg(command.first());
+        return std::nullopt;
+    }
+    return QString::fromUtf8(out);
+}
+} // namespace
+
+std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretStore* keyring, QString* why)
+{
+    if (!settings.passwordCommand.isEmpty())
+        return RunPasswordCommand(settings.passwordCommand, why);
+    if (settings.user.isEmpty())
+        return QString();
+    if (!keyring) {
+        *why = QStringLiteral("No password is stored for %1: set one in Calendar Account, or a \"Password Command\".")
+                   .arg(settings.user);
+        return std::nullopt;
+    }
+    QString keyringWhy;
+    if (std::optional<QString> password = keyring->Read(CalendarSyncKey(settings), &keyringWhy))
+        return password;
+    *why = QStringLiteral("No password for %1 could be read from the keyring (%2).").arg(settings.user, keyringWhy);
+    return std::nullopt;
+}
+
+SyncReport SyncAccount(const SyncSettings& settings, const QString& password, const QString& itemsPath,
+                       const ICalModule& ical, const QDateTime& now, std::chrono::milliseconds timeout)
+{
+    SyncReport report;
+    if (const auto problem = TransportProblem(settings.Target())) {
+        report.problem = *problem;
+        return report;
+    }
+    DavClient client(settings.user, password, timeout);
+    QUrl calendar = settings.calendarUrl;
+    if (calendar.isEmpty()) {
+        const Discovery found = DiscoverCalendars(client, settings.serverUrl);
+        if (!found.problem.isEmpty()) {
+            report.problem = found.problem;
+        } else if (found.calendars.size() > 1) {
+            QStringList names;
+            for (const CalendarInfo& info : found.calendars)
+                names << QStringLiteral("%1 (%2)").arg(info.displayName, info.url.toString());
+            report.problem = QStringLiteral("%1 has %2 calendars: choose one in Calendar Account, or set "
+                                            "\"Calendar URL\": %3.")
+                                 .arg(settings.serverUrl.host())
+                                 .arg(found.calendars.size())
+                                 .arg(names.join(QStringLiteral(", ")));
+        } else {
+            calendar = found.calendars.front().url;
+        }
+        if (!report.problem.isEmpty()) {
+            report.bytesSent = client.BytesSent();
+            report.bytesReceived = client.BytesReceived();
+            return report;
+        }
+    }
+    return CalendarSync(client, ical, itemsPath, calendar).Run(now);
+}

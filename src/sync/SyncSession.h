@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CalendarSync.h"
+#include "SyncSettings.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+class ICalModule;
+class SecretStore;
+
+// The account's password: printed by its password command when one is set (run without a
+// shell), else from the keyring under CalendarSyncKey. None, with `why`, when neither gives
+// one; an account without a user needs none (an empty password).
+std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretStore* keyring, QString* why);
+
+// One sync of the account: the transport checked, the calendar discovered when only a server
+// is set (it must then hold exactly one), and the two-way sync run.
+SyncReport SyncAccount(const SyncSettings& settings, const QString& password, const QString& itemsPath,
+                       const ICalModule& ical, const QDateTime& now,
+                       std::chrono::milliseconds timeout = std::chrono::seconds(30));

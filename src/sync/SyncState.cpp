@@ -1,0 +1,139 @@
+#include "SyncState.h"
+
+#include "store/CAddRst.h"
+
+namespace {
+const char* const kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS sync.account (key TEXT PRIMARY KEY, value TEXT)",
+    "CREATE TABLE IF NOT EXISTS sync.events (href TEXT PRIMARY KEY, uid TEXT, etag TEXT, pending BLOB)",
+    "CREATE TABLE IF NOT EXISTS sync.links (item INTEGER PRIMARY KEY, href TEXT NOT NULL, date TEXT, "
+    "time TEXT, title TEXT, matter TEXT, wave TEXT, prepare TEXT)",
+    "CREATE INDEX IF NOT EXISTS sync.links_href ON links (href)",
+    "CREATE TABLE IF NOT EXISTS sync.acknowledgements (href TEXT PRIMARY KEY, upto TEXT)",
+};
+
+SyncLink LinkFrom(const QVariantList& row)
+{
+    SyncLink link;
+    link.item.rowId = row[0].toLongLong();
+    link.href = row[1].toString();
+    link.item.date = row[2].toString();
+    link.item.time = row[3].toString();
+    link.item.title = row[4].toString();
+    link.item.matter = row[5].toString();
+    link.item.wave = row[6].toString();
+    link.item.prepare = row[7].toString();
+    return link;
+}
+
+SyncEvent EventFrom(const QVariantList& row)
+{
+    return {row[0].toString(), row[1].toString(), row[2].toString(), row[3].toByteArray()};
+}
+
+const QString kLinkColumns = QStringLiteral("item, href, date, time, title, matter, wave, prepare");
+} // namespace
+
+SyncState::SyncState(CAddRst& store, const QString& path) : m_store(store)
+{
+    m_store.Attach(path, QStringLiteral("sync"));
+    for (const char* statement : kSchema)
+        m_store.Run(QLatin1String(statement));
+}
+
+QString SyncState::Value(const QString& key)
+{
+    const auto rows = m_store.Run(QStringLiteral("SELECT value FROM sync.account WHERE key = ?"), {key});
+    return rows.empty() ? QString() : rows.front()[0].toString();
+}
+
+void SyncState::SetValue(const QString& key, const QString& value)
+{
+    m_store.Run(QStringLiteral("INSERT OR REPLACE INTO sync.account (key, value) VALUES (?, ?)"), {key, value});
+}
+
+void SyncState::Reset()
+{
+    for (const char* table : {"account", "events", "links", "acknowledgements"})
+        m_store.Run(QStringLiteral("DELETE FROM sync.%1").arg(QLatin1String(table)));
+}
+
+QHash<QString, SyncEvent> SyncState::Events()
+{
+    QHash<QString, SyncEvent> events;
+    for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT href, uid, etag, pending FROM sync.events"))) {
+        SyncEvent event = EventFrom(row);
+        events.insert(event.href, std::move(event));
+    }
+    return events;
+}
+
+std::optional<SyncEvent> SyncState::Event(const QString& href)
+{
+    const auto rows = m_store.Run(QStringLiteral("SELECT href, uid, etag, pending FROM sync.events WHERE href = ?"), {href});
+    if (rows.empty())
+        return std::nullopt;
+    return EventFrom(rows.front());
+}
+
+void SyncState::PutEvent(const SyncEvent& event)
+{
+    m_store.Run(QStringLiteral("INSERT OR REPLACE INTO sync.events (href, uid, etag, pending) VALUES (?, ?, ?, ?)"),
+                {event.href, event.uid, event.etag, event.pending.isNull() ? QVariant() : QVariant(event.pending)});
+}
+
+void SyncState::RemoveEvent(const QString& href)
+{
+    DoneAcknowledgement(href);
+    m_store.Run(QStringLiteral("DELETE FROM sync.links WHERE href = ?"), {href});
+    m_store.Run(QStringLiteral("DELETE FROM sync.events WHERE href = ?"), {href});
+}
+
+void SyncState::QueueAcknowledgement(const QString& href, const QDateTime& upTo)
+{
+    // The latest moment wins: an item that moved on twice before a sync is done twice.
+    m_store.Run(QStringLiteral("INSERT INTO sync.acknowledgements (href, upto) VALUES (?, ?) ON CONFLICT (href) "
+                               "DO UPDATE SET upto = max(upto, excluded.upto)"),
+                {href, upTo.toUTC().toString(Qt::ISODate)});
+}
+
+std::vector<std::pair<QString, QDateTime>> SyncState::Acknowledgements()
+{
+    std::vector<std::pair<QString, QDateTime>> pending;
+    for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT href, upto FROM sync.acknowledgements")))
+        pending.emplace_back(row[0].toString(), QDateTime::fromString(row[1].toString(), Qt::ISODate));
+    return pending;
+}
+
+void SyncState::DoneAcknowledgement(const QString& href)
+{
+    m_store.Run(QStringLiteral("DELETE FROM sync.acknowledgements WHERE href = ?"), {href});
+}
+
+std::vector<SyncLink> SyncState::Links()
+{
+    std::vector<SyncLink> links;
+    for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT %1 FROM sync.links").arg(kLinkColumns)))
+        links.push_back(LinkFrom(row));
+    return links;
+}
+
+std::vector<SyncLink> SyncState::LinksOf(const QString& href)
+{
+    std::vector<SyncLink> links;
+    for (const QVariantList& row :
+         m_store.Run(QStringLiteral("SELECT %1 FROM sync.links WHERE href = ?").arg(kLinkColumns), {href}))
+        links.push_back(LinkFrom(row));
+    return links;
+}
+
+void SyncState::Link(const QString& href, const Item& item)
+{
+    m_store.Run(QStringLiteral("INSERT OR REPLACE INTO sync.links (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(kLinkColumns),
+                {item.rowId, href, item.date, item.time, item.title, item.matter, item.wave, item.prepare});
+}
+
+void SyncState::Unlink(qint64 rowId)
+{
+    m_store.Run(QStringLiteral("DELETE FROM sync.links WHERE item = ?"), {rowId});
+}

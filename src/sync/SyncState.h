@@ -1,0 +1,63 @@
+#pragma once
+
+#include "store/Item.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class CAddRst;
+
+// What the sync knows, kept in a file of its own (calendar.sync) beside the item file and
+// attached to the item file's connection: an item and the state that says where it came from
+// are committed together, so a sync killed at any point neither loses nor doubles one. The
+// item table keeps its shape for every program that reads it.
+//
+// Events: each resource of the calendar by href, with its UID and ETag; one made here but
+// not yet on the server holds its text as `pending` until the server has it.
+// Acknowledgements: events whose item was shown here, to be marked on the server.
+// Links: which item (by row id) stands for which event, with the item's texts as they were
+// linked, so that an item retired, moved on or replaced since is told apart.
+struct SyncEvent {
+    QString href;
+    QString uid;
+    QString etag;
+    QByteArray pending;
+};
+
+struct SyncLink {
+    QString href;
+    Item item; // as linked, with its row id
+};
+
+class SyncState {
+public:
+    // Attaches the state file to the store's connection and makes its tables.
+    SyncState(CAddRst& store, const QString& path);
+
+    // The calendar the state belongs to; another one starts afresh (Reset).
+    QString Value(const QString& key);
+    void SetValue(const QString& key, const QString& value);
+    void Reset();
+
+    QHash<QString, SyncEvent> Events();
+    std::optional<SyncEvent> Event(const QString& href);
+    void PutEvent(const SyncEvent& event);
+    void RemoveEvent(const QString& href); // and its links
+
+    // Events whose alarms are to be acknowledged up to a moment, kept until the server has it.
+    void QueueAcknowledgement(const QString& href, const QDateTime& upTo);
+    std::vector<std::pair<QString, QDateTime>> Acknowledgements();
+    void DoneAcknowledgement(const QString& href);
+
+    std::vector<SyncLink> Links();
+    std::vector<SyncLink> LinksOf(const QString& href);
+    void Link(const QString& href, const Item& item);
+    void Unlink(qint64 rowId);
+
+private:
+    CAddRst& m_store;
+};
