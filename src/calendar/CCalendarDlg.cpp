@@ -47,7 +47,8 @@ CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QDateTime p
       m_hIcon(ResourceIcon(IDR_MAINFRAME)),
       m_trayIcon(IDR_TRAY_MENU, platform.notifyIcon),
       m_reminderDialogs(platform.desktopWindow, platform.power, this),
-      m_engine(platform, m_reminderDialogs, programStart)
+      m_engine(platform, m_reminderDialogs, programStart),
+      m_sync(platform.profile, nullptr, platform.itemsPath)
 {
     setWindowTitle(QCoreApplication::applicationName());
     setWindowIcon(m_hIcon);
@@ -69,6 +70,11 @@ void CCalendarDlg::OnInitDialog()
             OnDateChange(today);
     });
     m_engine.Start();
+
+    // Changes made here go out within seconds; a sync that fails says so in the tray tip.
+    connect(&m_engine, &ReminderEngine::itemsChanged, &m_sync, &SyncService::SyncSoon);
+    connect(&m_sync, &SyncService::tipChanged, this, [this](const QString& tip) { m_trayIcon.SetStatusTip(tip); });
+    m_sync.Start();
 
     m_trayIcon.SetNotifyTarget(this);
     m_trayIcon.ShowResourceIcon(IDI_TRAY); // also without a notification area: it shows when one comes
@@ -236,19 +242,22 @@ void CCalendarDlg::OnAddNewItems()
 {
     CAddItemDlg dlg(m_platform);
     dlg.exec();
+    m_sync.SyncSoon();
 }
 
 void CCalendarDlg::OnCheckItems()
 {
     CCheckItemsDlg dlg(m_platform);
     dlg.exec();
+    m_sync.SyncSoon();
 }
 
 void CCalendarDlg::OnSetting()
 {
     CSettingDlg dlg(m_platform);
     dlg.m_pCalendarWnd = this;
-    dlg.exec();
+    if (dlg.exec() == QDialog::Accepted)
+        m_sync.Start(); // the account may have changed
 }
 
 void CCalendarDlg::OnShowHelp()
@@ -274,6 +283,7 @@ void CCalendarDlg::OnAbout()
 void CCalendarDlg::OnExit()
 {
     m_engine.Stop();
+    m_sync.Stop();
     m_hSkin = QImage();
     m_plainSkin = PackedImage();
     // Ends every modal loop, this window's own among them.

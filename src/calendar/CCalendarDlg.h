@@ -8,6 +8,7 @@
 #include "reminders/ReminderDialogs.h"
 #include "reminders/ReminderEngine.h"
 #include "settings/CSettingDlg.h"
+#include "sync/SyncService.h"
 
 #include <QDate>
 #include <QDialog>
@@ -103,6 +104,7 @@ private:
     CTrayIcon m_trayIcon;
     ReminderDialogs m_reminderDialogs;
     ReminderEngine m_engine;
+    SyncService m_sync;
 
     std::optional<QDate> m_faceDay;
     bool m_inRebuild = false;

@@ -31,8 +31,17 @@ void CTrayIcon::ShowResourceIcon(int id)
         ShowIcon(QIcon());
         return;
     }
-    SetTip(ResourceString(id));
+    m_iconId = id;
+    SetTip(m_statusTip.isEmpty() ? ResourceString(id) : m_statusTip);
     ShowIcon(ResourceIcon(id));
+}
+
+void CTrayIcon::SetStatusTip(const QString& tip)
+{
+    m_statusTip = tip;
+    SetTip(tip.isEmpty() ? ResourceString(m_iconId ? m_iconId : m_id) : tip);
+    if (Shown())
+        ShowIcon(m_notifyData.icon);
 }
 
 void CTrayIcon::ShowIcon(const QIcon& icon)

@@ -42,6 +42,9 @@ public:
     void SetNotifyTarget(TrayWindow* window) { m_notifyData.target = window; }
     // Shows icon `id` with tip string `id`; 0 removes the icon.
     void ShowResourceIcon(int id);
+    // A tip that says something is wrong (a failing calendar sync) in place of the icon's own;
+    // empty gives the icon's own back.
+    void SetStatusTip(const QString& tip);
     // Shows or changes the icon, or (with a null icon) removes it.
     void ShowIcon(const QIcon& icon);
     // The reaction to one click on the icon: true when it acted.
@@ -58,6 +61,8 @@ private:
     void SetTip(const QString& tip);
 
     const int m_id;
+    int m_iconId = 0;     // the icon shown, whose tip is the icon's own
+    QString m_statusTip;
     NotifyData m_notifyData;
     NotifyIcon& m_notifyIcon;
     MenuRunner m_runMenu;

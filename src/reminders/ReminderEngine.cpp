@@ -72,6 +72,7 @@ void ReminderEngine::ShowDueItems(const QDateTime& now)
                                .arg(kCheckIntervalMs / 1000);
     std::optional<StoreError> unreadable;
     std::optional<StoreError> undeletable;
+    bool shown = false;
     for (const DueSpan& span : CheckSpans(m_previousCheck, now)) {
         if (m_stopped)
             break;
@@ -91,8 +92,11 @@ void ReminderEngine::ShowDueItems(const QDateTime& now)
             if (snoozeMinutes > 0)
                 SnoozeItem(item, snoozeMinutes);
             RetireShownItem(item, undeletable);
+            shown = true;
         }
     }
+    if (shown)
+        Q_EMIT itemsChanged();
     if (undeletable)
         ReportStoreError(m_platform.messageBox, m_presenter.Owner(), *undeletable, &m_lastDeleteError);
     if (unreadable)
@@ -180,6 +184,7 @@ void ReminderEngine::ShowMissedReminders()
     if (m_presenter.DismissMissed(missed, total) && !m_stopped) {
         try {
             RetireItems(m_rsItems, missed, m_platform.clock.Now());
+            Q_EMIT itemsChanged();
         } catch (const StoreError& error) {
             ReportStoreError(m_platform.messageBox, m_presenter.Owner(),
                              error.WithConsequence(QStringLiteral(

@@ -50,6 +50,8 @@ public:
 Q_SIGNALS:
     // The first check on a new day (after midnight, or a clock moved).
     void dayChanged(const QDate& today);
+    // Shown reminders were retired or snoozed, or missed ones dismissed: the item file changed.
+    void itemsChanged();
 
 private:
     void ShowDueItems(const QDateTime& now);

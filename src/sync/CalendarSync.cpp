@@ -45,7 +45,7 @@ QByteArray MultigetBody(const QStringList& hrefs)
 // every step committed so far stands.
 struct Stop {
     QString why;
-    bool reached;
+    SyncReport::Failure failure;
 };
 
 // What the server has changed since the last sync.
@@ -98,7 +98,7 @@ private:
 
     [[noreturn]] void Fail(const DavReply& reply)
     {
-        throw Stop{DescribeFailure(reply), reply.Answered()};
+        throw Stop{DescribeFailure(reply), FailureOf(reply)};
     }
 
     // When a linked item was due: its event's alarms are done up to then. An item removed
@@ -270,7 +270,7 @@ private:
             Fail(list);
         const std::optional<Multistatus> answer = ParseMultistatus(list.body);
         if (!answer)
-            throw Stop{QStringLiteral("%1 did not list the calendar's events.").arg(m_calendar.host()), true};
+            throw Stop{QStringLiteral("%1 did not list the calendar's events.").arg(m_calendar.host()), SyncReport::Failure::Server};
         for (const DavResource& resource : answer->resources) {
             const QString key = Key(resource.href);
             if (key != m_calendar.path(QUrl::FullyEncoded) && !resource.etag.isEmpty())
@@ -303,7 +303,7 @@ private:
                 Fail(reply);
             const std::optional<Multistatus> answer = ParseMultistatus(reply.body);
             if (!answer)
-                throw Stop{QStringLiteral("%1 did not send the calendar's events.").arg(m_calendar.host()), true};
+                throw Stop{QStringLiteral("%1 did not send the calendar's events.").arg(m_calendar.host()), SyncReport::Failure::Server};
             m_store.InTransaction([&] {
                 for (const DavResource& resource : answer->resources)
                     if (resource.status == 0 || resource.status == 200 || !resource.calendarData.isEmpty())
@@ -386,13 +386,12 @@ SyncReport CalendarSync::Run(const QDateTime& now)
         CAddRst store(m_itemsPath);
         SyncState state(store, StatePath(m_itemsPath));
         ::Run(m_client, m_ical, store, state, m_calendar, now, report).Go();
-        report.reached = true;
     } catch (const Stop& stop) {
         report.problem = stop.why;
-        report.reached = stop.reached;
+        report.failure = stop.failure;
     } catch (const StoreError& error) {
         report.problem = error.Message();
-        report.reached = true;
+        report.failure = SyncReport::Failure::Local;
     }
     report.bytesSent = m_client.BytesSent();
     report.bytesReceived = m_client.BytesReceived();

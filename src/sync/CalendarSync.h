@@ -1,16 +1,18 @@
 #pragma once
 
+#include "DavClient.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
 
-class DavClient;
 class ICalModule;
 
 // What one sync did, and why it stopped early when it did.
 struct SyncReport {
-    QString problem;      // empty when the sync ran through
-    bool reached = false; // the server answered at all
+    using Failure = DavFailure;
+    QString problem; // empty when the sync ran through
+    Failure failure = Failure::None;
     int received = 0;     // events new or changed on the server, read
     int removed = 0;      // events gone from the server
     int created = 0;      // items created on the server as events

@@ -6,9 +6,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
+#include <QTimer>
 
 namespace {
 constexpr int kMaxRedirects = 5;
+const QString kStopped = QStringLiteral("The sync was stopped.");
 
 bool IsRedirect(int status)
 {
@@ -71,11 +74,26 @@ DavReply DavClient::Send(const QByteArray& verb, const QUrl& url, const QByteArr
         m_sent += verb.size() + target.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority).size() + 12 +
                   HeaderBytes(sent) + body.size();
 
+        if (QThread::currentThread()->isInterruptionRequested()) {
+            answer.failure = kStopped;
+            return answer;
+        }
         std::unique_ptr<QNetworkReply> reply(m_network->sendCustomRequest(request, verb, body));
         QEventLoop loop;
         QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        // The program's exit cuts a sync short rather than wait out a slow server.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, reply.get(), [&reply] {
+            if (QThread::currentThread()->isInterruptionRequested())
+                reply->abort();
+        });
+        watch.start(200);
         if (!reply->isFinished())
             loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (QThread::currentThread()->isInterruptionRequested()) {
+            answer.failure = kStopped;
+            return answer;
+        }
 
         answer = {};
         answer.url = target;
@@ -107,6 +125,15 @@ DavReply DavClient::Send(const QByteArray& verb, const QUrl& url, const QByteArr
 DavReply DavClient::Xml(const QByteArray& verb, const QUrl& url, const QByteArray& body, const QByteArray& depth)
 {
     return Send(verb, url, body, {{"Content-Type", "application/xml; charset=utf-8"}, {"Depth", depth}});
+}
+
+DavFailure FailureOf(const DavReply& reply)
+{
+    if (!reply.Answered())
+        return DavFailure::Unreachable;
+    if (reply.Ok())
+        return DavFailure::None;
+    return reply.status == 401 ? DavFailure::Login : DavFailure::Server;
 }
 
 QString DescribeFailure(const DavReply& reply)

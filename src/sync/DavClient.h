@@ -54,6 +54,10 @@ private:
     qint64 m_received = 0;
 };
 
+// What kind of trouble an answer (or its absence) is, for what the user is told.
+enum class DavFailure { None, Unreachable, Login, Server, Local };
+DavFailure FailureOf(const DavReply& reply);
+
 // Plain words for an answer that is not a success, for the user: "Wrong user name or
 // password (the server answered 401)." and the like.
 QString DescribeFailure(const DavReply& reply);

@@ -13,15 +13,18 @@ const QByteArray kFindProps =
 struct Step {
     std::optional<Multistatus> answer;
     QString problem;
+    DavFailure failure = DavFailure::None;
 };
 
 Step Find(DavClient& client, const QUrl& url, const QByteArray& depth)
 {
     const DavReply reply = client.Xml("PROPFIND", url, kFindProps, depth);
     if (!reply.Ok())
-        return {std::nullopt, DescribeFailure(reply)};
+        return {std::nullopt, DescribeFailure(reply), FailureOf(reply)};
     Step step;
     step.answer = ParseMultistatus(reply.body);
+    if (!step.answer)
+        step.failure = DavFailure::Server;
     if (!step.answer)
         step.problem = QStringLiteral("%1 is not a CalDAV server (it did not answer as one).").arg(url.host());
     return step;
@@ -59,6 +62,7 @@ Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
     Step step = Find(client, url, "0");
     if (!step.answer) {
         found.problem = step.problem;
+        found.failure = step.failure;
         return found;
     }
     const DavResource* self = Self(*step.answer, url);
@@ -80,6 +84,7 @@ Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
                     principal = wellKnown.resolved(QUrl(context->currentUserPrincipal));
         }
         if (principal.isEmpty()) {
+            found.failure = step.problem.isEmpty() ? DavFailure::Server : step.failure;
             found.problem = step.problem.isEmpty()
                                 ? QStringLiteral("%1 does not say where your calendars are: enter a calendar's "
                                                  "address instead.")
@@ -94,6 +99,7 @@ Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
         }
         const DavResource* me = Self(*step.answer, principal);
         if (!me || me->calendarHomeSet.isEmpty()) {
+            found.failure = DavFailure::Server;
             found.problem = QStringLiteral("%1 does not say where your calendars are: enter a calendar's address "
                                            "instead.")
                                 .arg(url.host());
@@ -104,6 +110,7 @@ Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
     step = Find(client, home, "1");
     if (!step.answer) {
         found.problem = step.problem;
+        found.failure = step.failure;
         return found;
     }
     for (const DavResource& resource : step.answer->resources) {
@@ -112,6 +119,8 @@ Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
         const QUrl calendar = home.resolved(QUrl(resource.href));
         found.calendars.push_back({calendar, NameOf(resource, calendar)});
     }
+    if (found.calendars.empty())
+        found.failure = DavFailure::Server;
     if (found.calendars.empty())
         found.problem = QStringLiteral("Connected to %1, but it has no calendars for this user.").arg(url.host());
     return found;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-class DavClient;
+#include "DavClient.h"
 
 struct CalendarInfo {
     QUrl url;
@@ -14,6 +14,7 @@ struct CalendarInfo {
 
 struct Discovery {
     QString problem; // empty when the server answered as a CalDAV server
+    DavFailure failure = DavFailure::None;
     std::vector<CalendarInfo> calendars;
 };
 

@@ -4,7 +4,9 @@
 #include "Discovery.h"
 #include "platform/SecretStore.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 
 namespace {
 constexpr int kCommandTimeoutMs = 60000; // a command may ask the user to unlock something
@@ -20,7 +22,12 @@ std::optional<QString> RunPasswordCommand(const QStringList& command, QString* w
                    .arg(command.first(), process.errorString());
         return std::nullopt;
     }
-    if (!process.waitForFinished(kCommandTimeoutMs)) {
+    QDeadlineTimer deadline(kCommandTimeoutMs);
+    // Waited for in steps: the program's exit does not wait out a command that hangs.
+    while (!process.waitForFinished(200) && process.state() != QProcess::NotRunning && !deadline.hasExpired() &&
+           !QThread::currentThread()->isInterruptionRequested()) {
+    }
+    if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished();
         *why = QStringLiteral("The password command %1 did not finish within a minute.").arg(command.first());
@@ -69,6 +76,7 @@ SyncReport SyncAccount(const SyncSettings& settings, const QString& password, co
     SyncReport report;
     if (const auto problem = TransportProblem(settings.Target())) {
         report.problem = *problem;
+        report.failure = SyncReport::Failure::Local;
         return report;
     }
     DavClient client(settings.user, password, timeout);
@@ -77,6 +85,7 @@ SyncReport SyncAccount(const SyncSettings& settings, const QString& password, co
         const Discovery found = DiscoverCalendars(client, settings.serverUrl);
         if (!found.problem.isEmpty()) {
             report.problem = found.problem;
+            report.failure = found.failure;
         } else if (found.calendars.size() > 1) {
             QStringList names;
             for (const CalendarInfo& info : found.calendars)
@@ -86,6 +95,7 @@ SyncReport SyncAccount(const SyncSettings& settings, const QString& password, co
                                  .arg(settings.serverUrl.host())
                                  .arg(found.calendars.size())
                                  .arg(names.join(QStringLiteral(", ")));
+            report.failure = SyncReport::Failure::Local;
         } else {
             calendar = found.calendars.front().url;
         }

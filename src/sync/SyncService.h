@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CalendarSync.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class Profile;
+class QThread;
+class SecretStore;
+
+// Keeps the item file in sync with the account that the profile sets: at start, every five
+// minutes, and a few seconds after a local change. Each sync runs on a thread of its own
+// (the reminders keep firing from the item file meanwhile) and ends with `synced`. A failed
+// sync is retried later and later, and told once, in the tray tip, never with a box.
+class SyncService : public QObject {
+    Q_OBJECT
+
+public:
+    // `keyring` may be null: then only a password command gives a password.
+    SyncService(Profile& profile, SecretStore* keyring, QString itemsPath, QObject* parent = nullptr);
+    ~SyncService() override; // cuts a sync under way short and waits for it
+
+    // Reads the account afresh (also after it was changed) and, when it is on, syncs now.
+    void Start();
+    // Items changed here: they go out within seconds (not while failures hold syncs back).
+    void SyncSoon();
+    // No more syncs; one under way is cut short (what it committed stays).
+    void Stop();
+
+    // The tray tip's line: empty while syncs go through, or while the account is off.
+    const QString& Tip() const { return m_tip; }
+    const std::optional<SyncReport>& LastReport() const { return m_lastReport; }
+
+Q_SIGNALS:
+    void tipChanged(const QString& tip);
+    void synced(const SyncReport& report);
+
+private:
+    void Begin();
+    void Finished(const SyncReport& report);
+    void Schedule(std::chrono::milliseconds delay);
+
+    Profile& m_profile;
+    SecretStore* m_keyring;
+    QString m_itemsPath;
+    QTimer m_timer;
+    std::unique_ptr<QThread> m_thread;
+    bool m_enabled = false;
+    bool m_again = false; // a change came while a sync ran
+    int m_failures = 0;
+    std::optional<QDateTime> m_lastSynced;
+    std::optional<SyncReport> m_lastReport;
+    QString m_tip;
+};
