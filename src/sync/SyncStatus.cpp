@@ -26,7 +26,7 @@ QString SyncTip(const std::optional<QDateTime>& lastSynced, const SyncReport& la
         why = QStringLiteral("server not reachable");
         break;
     case DavFailure::Login:
-        why = QStringLiteral("wrong user name or password");
+        why = QStringLiteral("wrong password");
         break;
     case DavFailure::Server:
         why = QStringLiteral("server error");

@@ -54,7 +54,10 @@ TEST(CommandLine, ImportAndExportTakeOneFileEach)
     EXPECT_EQ(exported.action, CommandLine::Action::Export);
     EXPECT_EQ(exported.file, QStringLiteral("new computer.ics"));
     EXPECT_TRUE(parse({QStringLiteral("--help")}).text.contains(QStringLiteral("--import <FILE.ics>")));
+    EXPECT_EQ(parse({QStringLiteral("--sync")}).action, CommandLine::Action::Sync);
     for (const QStringList& bad : {QStringList{QStringLiteral("--import")},
+                                   QStringList{QStringLiteral("--sync"), QStringLiteral("--export=b.ics")},
+                                   QStringList{QStringLiteral("--sync=now")},
                                    QStringList{QStringLiteral("--import=a.ics"), QStringLiteral("--export=b.ics")},
                                    QStringList{QStringLiteral("--import=a.ics"), QStringLiteral("--import=b.ics")}}) {
         const CommandLine c = parse(bad);

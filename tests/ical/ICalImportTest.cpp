@@ -421,3 +421,32 @@ TEST(ICalZones, TheSystemZoneIsNamedAsTheZoneDatabaseNamesIt)
     EXPECT_NE(BuiltinZone("America/New_York"), nullptr);
     EXPECT_EQ(BuiltinZone("CET-1CEST,M3.5.0,M10.5.0/3"), nullptr);
 }
+
+// An alarm dismissed on another device (RFC 9074's ACKNOWLEDGED on the alarm, or Thunderbird's
+// X-MOZ-LASTACK on the event) is not reminded of again: not its occurrence, nor the "late"
+// reminder of an event still to come; a repeating one comes at its first occurrence after it.
+TEST(ICalImport, AcknowledgedAlarmsAreNotRemindedOfAgain)
+{
+    const auto event = [](const char* title, const char* start, const QByteArray& eventLines,
+                          const QByteArray& alarmLines, const char* rule = nullptr) {
+        return QByteArray("BEGIN:VEVENT\r\nUID:") + title + "\r\nDTSTART;TZID=Europe/Berlin:" + start +
+               "\r\nSUMMARY:" + title + "\r\n" + (rule ? QByteArray("RRULE:") + rule + "\r\n" : QByteArray()) +
+               eventLines + "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT30M\r\n" + alarmLines +
+               "END:VALARM\r\nEND:VEVENT\r\n";
+    };
+    // Now is 12:00 on 10 January 2030 in Berlin (11:00 UTC).
+    const ICalReading reading = Read(Calendar(
+        // Its 13:30 alarm was dismissed on a device whose clock runs ahead: done.
+        event("Dismissed ahead", "20300110T140000", {}, "ACKNOWLEDGED:20300110T124500Z\r\n") +
+        // Still to come at 12:10, its 11:40 alarm dismissed at 11:41: no late reminder either.
+        event("Begun, seen", "20300110T121000", {}, "ACKNOWLEDGED:20300110T104100Z\r\n") +
+        // Thunderbird's mark counts alike.
+        event("Seen in Thunderbird", "20300110T150000", "X-MOZ-LASTACK:20300110T140000Z\r\n", {}) +
+        // Dismissed before an earlier occurrence: the next one reminds as always.
+        event("Acknowledged long ago", "20300110T150000", {}, "ACKNOWLEDGED:20300101T000000Z\r\n") +
+        // A daily one dismissed through tomorrow's 09:30 comes the day after.
+        event("Daily", "20300101T100000", {}, "ACKNOWLEDGED:20300111T083000Z\r\n", "FREQ=DAILY")));
+    ExpectItems(ByTitle(reading), {{"Acknowledged long ago", "1-10-2030", "14:30"},
+                                   {"Daily", "1-12-2030", "09:30", "daily"}});
+    EXPECT_EQ(reading.counts.late, 0);
+}

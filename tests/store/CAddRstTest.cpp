@@ -555,3 +555,46 @@ TEST(CAddRst, RetireActsOnlyOnTheRowStillHoldingTheItemAsItWasRead)
                            QStringLiteral("1-2-2026 other day")}));
     EXPECT_FALSE(rs.Retire(read[3])) << "moved on already: not the row that was read";
 }
+
+// A file attached beside the item table shares its transactions: both files change together,
+// or neither does; it comes back on the connection made after another file was put in place.
+TEST(CAddRst, AnAttachedFileCommitsAndRollsBackWithTheItems)
+{
+    ItemDatabase db;
+    const QString side = db.dir.filePath(QStringLiteral("calendar.sync"));
+    CAddRst items(db.Path());
+    items.Attach(side, QStringLiteral("side"));
+    items.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS side.notes (item INTEGER, note TEXT)"));
+
+    const Item walk{QStringLiteral("3-7-2027"), QStringLiteral("09:00"), QStringLiteral("Walk"), {}, {}, {}};
+    items.InTransaction([&] {
+        const qint64 row = items.Append(walk);
+        items.Run(QStringLiteral("INSERT INTO side.notes VALUES (?, 'linked')"), {row});
+    });
+    const QStringList rowIds = db.Sql(QStringLiteral("SELECT rowid FROM addtable"));
+    ASSERT_EQ(rowIds.size(), 1);
+    EXPECT_EQ(items.Run(QStringLiteral("SELECT item FROM side.notes")).at(0).at(0).toString(), rowIds.first())
+        << "Append gives the new row's id";
+
+    EXPECT_THROW(items.InTransaction([&] {
+        items.Append(walk);
+        items.Run(QStringLiteral("INSERT INTO side.notes VALUES (0, 'lost')"));
+        items.Run(QStringLiteral("INSERT INTO side.nowhere VALUES (1)")); // fails: both roll back
+    }),
+                 StoreError);
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT count(*) FROM addtable")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(items.Run(QStringLiteral("SELECT count(*) FROM side.notes")).at(0).at(0).toInt(), 1);
+    EXPECT_EQ(items.AllItems().size(), 1u);
+
+    // Another item file put in place by renaming: the next connection attaches the side again.
+    db.CloseSide();
+    const QString other = db.dir.filePath(QStringLiteral("other.dat"));
+    {
+        CAddRst fresh(other);
+        fresh.Append(walk);
+        fresh.Append(walk);
+    }
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(db.Path()).constData()), 0);
+    EXPECT_EQ(items.AllItems().size(), 2u);
+    EXPECT_EQ(items.Run(QStringLiteral("SELECT note FROM side.notes")).at(0).at(0).toString(), QStringLiteral("linked"));
+}
