@@ -162,3 +162,21 @@ TEST(CTrayIcon, AMenuClosedWithoutAChoiceSendsNothing)
     EXPECT_TRUE(tray.HandleTrayMessage(QSystemTrayIcon::Context));
     EXPECT_TRUE(window.commands.empty());
 }
+
+// A failing calendar sync says so in the tip of the icon as shown, and in the tip of an icon
+// shown later; once syncs go through, the icon's own tip comes back.
+TEST(CTrayIcon, AStatusTipStandsInForTheIconsOwnUntilCleared)
+{
+    FakeNotifyIcon shell;
+    CTrayIcon tray(133, shell);
+    const QString failing = QStringLiteral("Calendar sync: last synced 14:05, server not reachable");
+    tray.SetStatusTip(failing);
+    EXPECT_TRUE(shell.calls.empty()) << "nothing shown yet";
+    tray.ShowResourceIcon(132);
+    ASSERT_EQ(shell.calls.size(), 1u);
+    EXPECT_EQ(shell.calls.back().tip, failing);
+    tray.SetStatusTip({});
+    ASSERT_EQ(shell.calls.size(), 2u);
+    EXPECT_TRUE(shell.calls.back().show);
+    EXPECT_EQ(shell.calls.back().tip, QStringLiteral("Tidewell"));
+}
