@@ -31,6 +31,13 @@ QByteArray SyncCollectionBody(const QString& token)
            "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop></d:sync-collection>";
 }
 
+// Every event with its data, in one answer: for a first sync, cheaper on every server than
+// asking for thousands by name (Xandikos takes tens of milliseconds for each name).
+const QByteArray kQueryAllBody = kXmlHead +
+    "<c:calendar-query xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\">"
+    "<d:prop><d:getetag/><c:calendar-data/></d:prop><c:filter><c:comp-filter name=\"VCALENDAR\"/></c:filter>"
+    "</c:calendar-query>";
+
 QByteArray MultigetBody(const QStringList& hrefs)
 {
     QByteArray body = kXmlHead +
@@ -295,6 +302,22 @@ private:
             if (mine == known.cend() || mine->etag != it.value())
                 wanted.push_back(it.key());
         }
+        if (wanted.size() > kMultigetBatch) {
+            const DavReply reply = m_client.Xml("REPORT", m_calendar, kQueryAllBody, "1");
+            if (!reply.Ok())
+                Fail(reply);
+            const std::optional<Multistatus> answer = ParseMultistatus(reply.body);
+            if (!answer)
+                throw Stop{QStringLiteral("%1 did not send the calendar's events.").arg(m_calendar.host()),
+                           SyncReport::Failure::Server};
+            const QSet<QString> asked(wanted.cbegin(), wanted.cend());
+            m_store.InTransaction([&] {
+                for (const DavResource& resource : answer->resources)
+                    if (const QString key = Key(resource.href); asked.contains(key))
+                        TakeEvent(key, resource, known);
+            });
+            wanted.clear();
+        }
         // Each batch lands with its items and state; the token only once all have.
         for (qsizetype at = 0; at < wanted.size(); at += kMultigetBatch) {
             const QStringList batch = wanted.mid(at, kMultigetBatch);
@@ -306,8 +329,7 @@ private:
                 throw Stop{QStringLiteral("%1 did not send the calendar's events.").arg(m_calendar.host()), SyncReport::Failure::Server};
             m_store.InTransaction([&] {
                 for (const DavResource& resource : answer->resources)
-                    if (resource.status == 0 || resource.status == 200 || !resource.calendarData.isEmpty())
-                        TakeEvent(Key(resource.href), resource, known);
+                    TakeEvent(Key(resource.href), resource, known);
             });
         }
         m_store.InTransaction([&] {
