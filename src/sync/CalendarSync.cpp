@@ -311,11 +311,11 @@ private:
                 throw Stop{QStringLiteral("%1 did not send the calendar's events.").arg(m_calendar.host()),
                            SyncReport::Failure::Server};
             const QSet<QString> asked(wanted.cbegin(), wanted.cend());
-            m_store.InTransaction([&] {
-                for (const DavResource& resource : answer->resources)
-                    if (const QString key = Key(resource.href); asked.contains(key))
-                        TakeEvent(key, resource, known);
-            });
+            std::vector<const DavResource*> taken;
+            for (const DavResource& resource : answer->resources)
+                if (asked.contains(Key(resource.href)))
+                    taken.push_back(&resource);
+            TakeEvents(taken, known);
             wanted.clear();
         }
         // Each batch lands with its items and state; the token only once all have.
@@ -327,10 +327,10 @@ private:
             const std::optional<Multistatus> answer = ParseMultistatus(reply.body);
             if (!answer)
                 throw Stop{QStringLiteral("%1 did not send the calendar's events.").arg(m_calendar.host()), SyncReport::Failure::Server};
-            m_store.InTransaction([&] {
-                for (const DavResource& resource : answer->resources)
-                    TakeEvent(Key(resource.href), resource, known);
-            });
+            std::vector<const DavResource*> taken;
+            for (const DavResource& resource : answer->resources)
+                taken.push_back(&resource);
+            TakeEvents(taken, known);
         }
         m_store.InTransaction([&] {
             for (const QString& href : changes.removed) {
@@ -346,23 +346,31 @@ private:
         });
     }
 
-    // Replaces the event's items with what it now asks for.
-    void TakeEvent(const QString& href, const DavResource& resource, const QHash<QString, SyncEvent>& known)
+    // Replaces each event's items with what it now asks for, in one commit. The events are
+    // read first: the item file's lock is held only while it is written, so the reminders'
+    // own writes seldom wait.
+    void TakeEvents(const std::vector<const DavResource*>& resources, const QHash<QString, SyncEvent>& known)
     {
-        if (resource.calendarData.isEmpty())
-            return;
-        for (const SyncLink& link : m_state.LinksOf(href)) {
-            m_store.Retire(link.item);
-            m_state.Unlink(link.item.rowId);
-        }
-        const ICalReading reading = m_ical.Read(resource.calendarData.toUtf8(), m_now.toLocalTime());
-        for (Item item : reading.items) {
-            item.rowId = m_store.Append(item);
-            m_state.Link(href, item);
-        }
-        const auto mine = known.constFind(href);
-        m_state.PutEvent({href, mine != known.cend() ? mine->uid : QString(), resource.etag, {}});
-        ++m_report.received;
+        std::vector<std::pair<const DavResource*, ICalReading>> readings;
+        for (const DavResource* resource : resources)
+            if (!resource->calendarData.isEmpty())
+                readings.emplace_back(resource, m_ical.Read(resource->calendarData.toUtf8(), m_now.toLocalTime()));
+        m_store.InTransaction([&] {
+            for (const auto& [resource, reading] : readings) {
+                const QString href = Key(resource->href);
+                for (const SyncLink& link : m_state.LinksOf(href)) {
+                    m_store.Retire(link.item);
+                    m_state.Unlink(link.item.rowId);
+                }
+                for (Item item : reading.items) {
+                    item.rowId = m_store.Append(item);
+                    m_state.Link(href, item);
+                }
+                const auto mine = known.constFind(href);
+                m_state.PutEvent({href, mine != known.cend() ? mine->uid : QString(), resource->etag, {}});
+            }
+        });
+        m_report.received += static_cast<int>(readings.size());
     }
 
     DavClient& m_client;
