@@ -36,8 +36,8 @@ async def serve(client_reader, client_writer):
 
 
 async def main():
-    save()
     server = await asyncio.start_server(serve, "127.0.0.1", listen_port)
+    save()  # listening now: the bench waits for the file
     async with server:
         await server.serve_forever()
 

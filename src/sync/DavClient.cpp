@@ -98,7 +98,8 @@ DavReply DavClient::Send(const QByteArray& verb, const QUrl& url, const QByteArr
         answer = {};
         answer.url = target;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        answer.body = reply->readAll();
+        if (reply->isOpen())
+            answer.body = reply->readAll();
         answer.etag = reply->rawHeader("ETag");
         m_received += HeaderBytes(reply->rawHeaderPairs()) + answer.body.size() + 12;
         if (answer.status == 0) {

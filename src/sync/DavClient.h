@@ -31,7 +31,9 @@ using DavHeaders = QList<QPair<QByteArray, QByteArray>>;
 // Redirects are followed only within the same scheme, and every request ends by the timeout.
 class DavClient {
 public:
-    DavClient(QString user, QString password, std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    // `timeout` is how long a request may go without a byte moving: a server answering for a
+    // large calendar may first think for a while.
+    DavClient(QString user, QString password, std::chrono::milliseconds timeout = std::chrono::seconds(120));
     ~DavClient();
     DavClient(const DavClient&) = delete;
     DavClient& operator=(const DavClient&) = delete;

@@ -21,4 +21,4 @@ std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretSto
 // is set (it must then hold exactly one), and the two-way sync run.
 SyncReport SyncAccount(const SyncSettings& settings, const QString& password, const QString& itemsPath,
                        const ICalModule& ical, const QDateTime& now,
-                       std::chrono::milliseconds timeout = std::chrono::seconds(30));
+                       std::chrono::milliseconds timeout = std::chrono::seconds(120));
