@@ -240,6 +240,26 @@ $(key_of $((gone - 300)))|Meeting||" "$(items "$dir")"
   expect_equal "events on the server" "Barber" "$(summaries "$cal")"
 }
 
+# A sync token the server no longer knows (Radicale answers 403 valid-sync-token, Xandikos
+# 500): the changes still come in, from a full listing.
+forgotten_token() {
+  local cal dir first second
+  cal=$(new_calendar forgotten-token)
+  dir=$(program_for forgotten-token "$cal")
+  first=$(minute_at 28 09:00)
+  second=$(minute_at 29 09:00)
+  peer "$cal" add first-1 "First" "$(utc_of "$first")" 0
+  sync_ok "$dir" "1 received, 0 removed, 0 sent, 0 acknowledged."
+  [[ -n $(sqlite3 "$dir/program/calendar.sync" "SELECT value FROM account WHERE key = 'sync-token'") ]] ||
+    fail "no sync token was kept"
+  sqlite3 "$dir/program/calendar.sync" "UPDATE account SET value = value || 'gone' WHERE key = 'sync-token'"
+  peer "$cal" delete first-1
+  peer "$cal" add second-1 "Second" "$(utc_of "$second")" 0
+  sync_ok "$dir" "1 received, 1 removed, 0 sent, 0 acknowledged."
+  expect_equal "calendar.dat after a forgotten token" "$(key_of "$second")|Second||" "$(items "$dir")"
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+}
+
 # With the server stopped, --sync tells so and changes nothing; what was added meanwhile goes
 # out once it is back.
 server_down() {
@@ -309,6 +329,10 @@ refusals() {
   dir=$(new_program refusals)
   set_profile "$dir" "Calendar URL=http://example.invalid/cal/"
   sync_refused "$dir" "example.invalid is not encrypted (http://)"
+  # By now the account holds several calendars: discovery does not pick one.
+  set_profile "$dir" "Server URL=$dav_root" "${login[@]}"
+  sync_refused "$dir" "127.0.0.1 has "
+  [[ "$sync_err" == *"${dav_url%/*/}/outgoing/"* ]] || fail "the calendars are not listed: $sync_err"
   [[ -z "$dav_user" ]] && return 0
   printf 'wrong\n' >"$work/wrong"
   set_profile "$dir" "Calendar URL=$dav_url" "User=$dav_user" "Password Command=/bin/cat $work/wrong"
@@ -330,7 +354,7 @@ if [[ -n "$dav_user" ]]; then
   printf '%s\n' "$dav_password" >"$work/password"
   login=("User=$dav_user" "Password Command=/bin/cat $work/password")
 fi
-for scenario in incoming outgoing acknowledged peer_changes server_down killed_sync refusals; do
+for scenario in incoming outgoing acknowledged peer_changes forgotten_token server_down killed_sync refusals; do
   echo "--- $scenario"
   "$scenario"
 done
