@@ -221,6 +221,7 @@ Walk|$(ical_local "$walk")|$(ical_utc "$walk")" "$(cut -d'|' -f2- <<<"$listing" 
 }
 
 # The peer deletes one event and changes the other: one item goes, the other changes in place.
+# Their UIDs, as some phones make them, give hrefs that are percent-encoded.
 peer_changes() {
   local cal dir kept gone moved
   cal=$(new_calendar peer-changes)
@@ -228,16 +229,36 @@ peer_changes() {
   kept=$(minute_at 25 11:00)
   gone=$(minute_at 26 12:00)
   moved=$(minute_at 27 16:20)
-  peer "$cal" add keep-1 "Haircut" "$(utc_of "$kept")" 10
-  peer "$cal" add gone-1 "Meeting" "$(utc_of "$gone")" 5
+  peer "$cal" add "keep@example.org" "Haircut" "$(utc_of "$kept")" 10
+  peer "$cal" add "gone 1+1" "Meeting" "$(utc_of "$gone")" 5
   sync_ok "$dir" "2 received, 0 removed, 0 sent, 0 acknowledged."
   expect_equal "the peer's events" "$(key_of $((kept - 600)))|Haircut||
 $(key_of $((gone - 300)))|Meeting||" "$(items "$dir")"
-  peer "$cal" delete gone-1
-  peer "$cal" add keep-1 "Barber" "$(utc_of "$moved")" 10
+  peer "$cal" delete "gone 1+1"
+  peer "$cal" add "keep@example.org" "Barber" "$(utc_of "$moved")" 10
   sync_ok "$dir" "1 received, 1 removed, 0 sent, 0 acknowledged."
   expect_equal "calendar.dat after the peer's changes" "$(key_of $((moved - 600)))|Barber||" "$(items "$dir")"
   expect_equal "events on the server" "Barber" "$(summaries "$cal")"
+}
+
+# The peer moves an event whose popup was closed here since the last sync: the event is
+# acknowledged up to the closed reminder, and its new time comes in.
+closed_and_moved() {
+  local cal dir first moved
+  cal=$(new_calendar closed-and-moved)
+  dir=$(program_for closed-and-moved "$cal")
+  first=$(minute_at 30 10:00)
+  moved=$(minute_at 37 10:00)
+  peer "$cal" add meeting-1 "Meeting" "$(utc_of "$first")" 5
+  sync_ok "$dir" "1 received, 0 removed, 0 sent, 0 acknowledged."
+  sqlite3 "$dir/program/calendar.dat" "DELETE FROM addtable WHERE title = 'Meeting'"
+  peer "$cal" add meeting-1 "Meeting moved" "$(utc_of "$moved")" 5
+  sync_ok "$dir" "1 received, 0 removed, 0 sent, 1 acknowledged."
+  expect_equal "the moved event on the server" \
+    "Meeting moved|$(ical_utc "$moved")|$(ical_utc $((first - 300)))" "$(peer "$cal" list | cut -d'|' -f2-)"
+  expect_equal "calendar.dat after the peer moved a closed item's event" \
+    "$(key_of $((moved - 300)))|Meeting moved||" "$(items "$dir")"
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
 }
 
 # A sync token the server no longer knows (Radicale answers 403 valid-sync-token, Xandikos
@@ -354,7 +375,7 @@ if [[ -n "$dav_user" ]]; then
   printf '%s\n' "$dav_password" >"$work/password"
   login=("User=$dav_user" "Password Command=/bin/cat $work/password")
 fi
-for scenario in incoming outgoing acknowledged peer_changes forgotten_token server_down killed_sync refusals; do
+for scenario in incoming outgoing acknowledged peer_changes closed_and_moved forgotten_token server_down killed_sync refusals; do
   echo "--- $scenario"
   "$scenario"
 done
