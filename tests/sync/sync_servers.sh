@@ -335,12 +335,18 @@ SQL
 
   run_sync "$dir"
   [[ $sync_status == 0 ]] || fail "--sync after a killed one exited $sync_status: $sync_err"
+  echo "the next sync: $sync_out"
   local twice
   twice=$(summaries "$cal" | uniq -d | head -3)
   [[ -z "$twice" ]] || fail "events on the server twice after a killed sync: $twice"
   expect_equal "events on the server after a killed sync" "$n" "$(summaries "$cal" | wc -l)"
   expect_equal "calendar.dat after a killed sync" "$before" "$(items "$dir")"
   sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  # Another device reads them all, more than one request's worth.
+  local other
+  other=$(program_for killed-other "$cal")
+  sync_ok "$other" "$n received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "another device's items" "$before" "$(items "$other")"
 }
 
 # Refused before any request: plain http to another machine; with Radicale's logins, a wrong
