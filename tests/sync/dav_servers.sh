@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Starts and stops real CalDAV servers on 127.0.0.1 for the sync tests; sourced by them.
 # start_dav_server <radicale|xandikos> <folder>: sets dav_url (the user's calendar collection),
 # dav_user and dav_password (empty for Xandikos, which leaves logins to a proxy), dav_pid.

@@ -2,8 +2,9 @@
 # Tidewell --sync against a real CalDAV server on this machine, with python3-caldav as a second
 # client (a phone): the peer's events come in at their alarm's minute; items go out once, with
 # their alarm and repeat; closed items are acknowledged, not deleted; the peer's changes and
-# removals come through; a stopped server and a killed sync lose nothing and double nothing;
-# bad passwords and plain http to another host are refused.
+# removals come through, also past a sync token the server has forgotten; a stopped server and
+# a killed sync lose nothing and double nothing; bad passwords and plain http to another host
+# are refused.
 # Usage: sync_servers.sh <radicale|xandikos> <built program folder>
 set -euo pipefail
 kind=$1
@@ -15,7 +16,7 @@ for tool in curl sqlite3 /usr/bin/python3; do
 done
 
 work=$(mktemp -d)
-# shellcheck source=dav_servers.sh
+# shellcheck source-path=SCRIPTDIR
 source "$here/dav_servers.sh"
 trap 'stop_dav_server; rm -rf "$work"' EXIT
 export TZ=Europe/Berlin HOME=$work/home XDG_DATA_HOME=$work/data
@@ -122,8 +123,8 @@ program_for() { # name, calendar url
 
 # --- scenarios
 
-# Events the peer made come in at their earliest alarm's local minute, or at their start when
-# they have none; a past one stays out. What came in is not sent back.
+# Events the peer made come in at their alarm's local minute, or at their start when they
+# have none; a past one stays out. What came in is not sent back.
 incoming() {
   local dir with_alarm without past
   # Through discovery, from the server's root, as a user types it.
@@ -349,8 +350,9 @@ SQL
   expect_equal "another device's items" "$before" "$(items "$other")"
 }
 
-# Refused before any request: plain http to another machine; with Radicale's logins, a wrong
-# password, a failing password command, and no password at all (no keyring reachable).
+# Refusals: plain http to another machine, before any request; a server address whose account
+# holds several calendars; with Radicale's logins, a wrong password, a failing or missing
+# password command, and no password at all (no keyring reachable).
 refusals() {
   local dir
   dir=$(new_program refusals)
