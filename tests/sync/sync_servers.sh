@@ -343,7 +343,7 @@ SQL
   expect_equal "events on the server after a killed sync" "$n" "$(summaries "$cal" | wc -l)"
   expect_equal "calendar.dat after a killed sync" "$before" "$(items "$dir")"
   sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
-  # Another device reads them all, more than one request's worth.
+  # Another device reads them all, more than 200 at once on a first sync.
   local other
   other=$(program_for killed-other "$cal")
   sync_ok "$other" "$n received, 0 removed, 0 sent, 0 acknowledged."
