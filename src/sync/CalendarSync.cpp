@@ -213,7 +213,10 @@ private:
         m_store.InTransaction([&] {
             m_state.DoneAcknowledgement(href);
             if (std::optional<SyncEvent> event = m_state.Event(href)) {
-                event->etag = QString::fromUtf8(put.etag);
+                // A version changed on the server since the last sync has not come in yet:
+                // without a known ETag the listing below reads it, acknowledged.
+                const bool known = !event->etag.isEmpty() && event->etag == QString::fromUtf8(current.etag);
+                event->etag = known ? QString::fromUtf8(put.etag) : QString();
                 m_state.PutEvent(*event);
             }
         });

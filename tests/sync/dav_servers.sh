@@ -1,7 +1,9 @@
+# shellcheck shell=bash
 # Starts and stops real CalDAV servers on 127.0.0.1 for the sync tests; sourced by them.
 # start_dav_server <radicale|xandikos> <folder>: sets dav_url (the user's calendar collection),
 # dav_user and dav_password (empty for Xandikos, which leaves logins to a proxy), dav_pid.
 # The calendar "work" is made empty for each start.
+# restart_dav_server: the stopped server again, on the same folder and port.
 
 free_port() {
   /usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()'
@@ -17,6 +19,25 @@ wait_dav_up() { # url, user, password
   done
   echo "FAIL: the CalDAV server at $1 did not answer ($code)" >&2
   return 1
+}
+
+launch_dav_server() { # kind, folder; on $dav_port
+  dav_kind=$1
+  dav_dir=$2
+  case "$1" in
+    radicale) /usr/bin/radicale --config "$2/config" >>"$2/server.log" 2>&1 & ;;
+    xandikos) xandikos --defaults -d "$2/data" -l 127.0.0.1 -p "$dav_port" >>"$2/server.log" 2>&1 & ;;
+  esac
+  dav_pid=$!
+}
+
+restart_dav_server() {
+  launch_dav_server "$dav_kind" "$dav_dir"
+  if [[ "$dav_kind" == radicale ]]; then
+    wait_dav_up "$dav_root$dav_user/" "$dav_user" "$dav_password"
+  else
+    wait_dav_up "$dav_url"
+  fi
 }
 
 start_dav_server() { # kind, folder
@@ -41,8 +62,7 @@ filesystem_folder = $dir/collections
 [logging]
 level = warning
 CONF
-      /usr/bin/radicale --config "$dir/config" >"$dir/server.log" 2>&1 &
-      dav_pid=$!
+      launch_dav_server radicale "$dir"
       dav_root="http://127.0.0.1:$port/"
       wait_dav_up "$dav_root$dav_user/" "$dav_user" "$dav_password" || return 1
       dav_url="http://127.0.0.1:$port/$dav_user/work/"
@@ -52,8 +72,7 @@ CONF
     xandikos)
       dav_user=""
       dav_password=""
-      xandikos --defaults -d "$dir/data" -l 127.0.0.1 -p "$port" >"$dir/server.log" 2>&1 &
-      dav_pid=$!
+      launch_dav_server xandikos "$dir"
       dav_root="http://127.0.0.1:$port/"
       dav_url="http://127.0.0.1:$port/user/calendars/calendar/"
       wait_dav_up "$dav_url" || return 1

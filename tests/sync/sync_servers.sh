@@ -1,0 +1,390 @@
+#!/usr/bin/env bash
+# Tidewell --sync against a real CalDAV server on this machine, with python3-caldav as a second
+# client (a phone): the peer's events come in at their alarm's minute; items go out once, with
+# their alarm and repeat; closed items are acknowledged, not deleted; the peer's changes and
+# removals come through, also past a sync token the server has forgotten; a stopped server and
+# a killed sync lose nothing and double nothing; bad passwords and plain http to another host
+# are refused.
+# Usage: sync_servers.sh <radicale|xandikos> <built program folder>
+set -euo pipefail
+kind=$1
+built=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in curl sqlite3 /usr/bin/python3; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/deps.sh test installs it" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+# shellcheck source-path=SCRIPTDIR
+source "$here/dav_servers.sh"
+trap 'stop_dav_server; rm -rf "$work"' EXIT
+export TZ=Europe/Berlin HOME=$work/home XDG_DATA_HOME=$work/data
+unset DISPLAY WAYLAND_DISPLAY
+mkdir -p "$HOME" "$XDG_DATA_HOME"
+
+fail() {
+  echo "FAIL ($kind): $*" >&2
+  [[ -z "${dav_dir:-}" || ! -s "$dav_dir/server.log" ]] || { echo "--- server log:" >&2; tail -20 "$dav_dir/server.log" >&2; }
+  exit 1
+}
+expect_equal() { # what, expected, actual
+  [[ "$2" == "$3" ]] || fail "$1"$'\n'"expected:"$'\n'"$2"$'\n'"got:"$'\n'"$3"
+}
+expect_line() { # what, line, text
+  grep -qxF -- "$2" <<<"$3" || fail "$1: no line \"$2\" in"$'\n'"$3"
+}
+
+# Minutes a few weeks ahead, so that nothing is past whenever the suite runs.
+minute_at() { date -d "$(date -d "+$1 days" +%Y-%m-%d) $2" +%s; } # days ahead, local HH:MM -> epoch
+key_of() { date -d "@$1" '+%-m-%-d-%Y|%H:%M'; }                    # the item file's date|time
+utc_of() { date -u -d "@$1" +%Y-%m-%dT%H:%M:%S+00:00; }             # for the peer
+ical_utc() { date -u -d "@$1" +%Y%m%dT%H%M%SZ; }
+ical_local() { date -d "@$1" +%Y%m%dT%H%M%S; }
+
+# --- the server side
+peer() { /usr/bin/python3 "$here/caldav_peer.py" "$1" "$dav_user" "$dav_password" "${@:2}"; }
+dav_curl() { curl -sf ${dav_user:+-u "$dav_user:$dav_password"} "$@"; }
+event_count() { # calendar url
+  local answer
+  answer=$(dav_curl -X PROPFIND -H 'Depth: 1' -H 'Content-Type: application/xml' \
+    --data '<?xml version="1.0"?><d:propfind xmlns:d="DAV:"><d:prop><d:getetag/></d:prop></d:propfind>' "$1") ||
+    return 1
+  { grep -o '\.ics</' <<<"$answer" || true; } | wc -l
+}
+new_calendar() { # name -> its url
+  local url=${dav_url%/*/}/$1/
+  dav_curl -X MKCALENDAR "$url" >/dev/null || fail "MKCALENDAR $url"
+  echo "$url"
+}
+uid_of() { # calendar url, summary
+  local uid
+  uid=$(peer "$1" list | awk -F'|' -v s="$2" '$2 == s { print $1 }')
+  [[ -n "$uid" ]] || fail "no event \"$2\" on the server"
+  echo "$uid"
+}
+vevent() { # calendar url, summary: the event's VEVENT, lines unfolded, without its time zone
+  peer "$1" raw "$(uid_of "$1" "$2")" | perl -0pe 's/\r?\n[ \t]//g; s/\r//g' | sed -n '/^BEGIN:VEVENT/,/^END:VEVENT/p'
+}
+summaries() { peer "$1" list | cut -d'|' -f2 | sort; }
+
+# --- the program side
+login=() # the account's User and Password Command lines, for a server with logins
+new_program() { # name -> a portable program folder with a profile of its own
+  local dir=$work/$1
+  mkdir -p "$dir/program" "$dir/config"
+  cp "$built/Tidewell" "$built/libtidewell-ical.so" "$dir/program/"
+  echo "$dir"
+}
+set_profile() { # program folder, lines of the [Calendar Sync] section
+  local dir=$1
+  shift
+  printf '%s\n' '[Calendar Sync]' 'Enabled=1' "$@" >"$dir/config/Tidewell.INI"
+}
+items() { # date|time|title|details|repeat, by title
+  sqlite3 "$1/program/calendar.dat" \
+    "SELECT date, time, title, matter, ifnull(prepare, '') FROM addtable ORDER BY title, date, time"
+}
+add_item() { # program folder, epoch, title, details, repeat rule; as Add New Item stores it
+  local day time
+  IFS='|' read -r day time <<<"$(key_of "$2")"
+  sqlite3 "$1/program/calendar.dat" <<SQL
+CREATE TABLE IF NOT EXISTS addtable (date TEXT, time TEXT, title TEXT, matter TEXT, wave TEXT, delbool BOOLEAN, prepare TEXT);
+INSERT INTO addtable (date, time, title, matter, wave, prepare) VALUES ('$day', '$time', '$3', '$4', '', NULLIF('$5', ''));
+SQL
+}
+sync_env=()
+run_sync() { # program folder -> sync_status, sync_out, sync_err
+  sync_status=0
+  env "${sync_env[@]}" XDG_CONFIG_HOME="$1/config" "$1/program/Tidewell" --sync >"$1/out" 2>"$1/err" ||
+    sync_status=$?
+  sync_out=$(cat "$1/out")
+  sync_err=$(cat "$1/err")
+}
+sync_ok() { # program folder, expected counts ("1 received, 0 removed, 0 sent, 0 acknowledged.")
+  run_sync "$1"
+  [[ $sync_status == 0 ]] || fail "--sync exited $sync_status: $sync_err$sync_out"
+  expect_equal "what --sync told" "Calendar sync: $2" "$sync_out"
+}
+sync_refused() { # program folder, what the reason says
+  run_sync "$1"
+  expect_equal "the exit status of a failed --sync (it told: $sync_err$sync_out)" 1 "$sync_status"
+  [[ -z "$sync_out" ]] || fail "a failed --sync printed to stdout: $sync_out"
+  [[ "$sync_err" == *"$2"* ]] || fail "a failed --sync told [$sync_err], expected it to say [$2]"
+  echo "refused: $sync_err"
+}
+# A program folder synced with a calendar of its own.
+program_for() { # name, calendar url
+  local dir
+  dir=$(new_program "$1")
+  set_profile "$dir" "Calendar URL=$2" "${login[@]}"
+  echo "$dir"
+}
+
+# --- scenarios
+
+# Events the peer made come in at their alarm's local minute, or at their start when they
+# have none; a past one stays out. What came in is not sent back.
+incoming() {
+  local dir with_alarm without past
+  # Through discovery, from the server's root, as a user types it.
+  dir=$(new_program incoming)
+  set_profile "$dir" "Server URL=$dav_root" "${login[@]}"
+  with_alarm=$(minute_at 30 10:00)
+  without=$(minute_at 31 07:05)
+  past=$(($(date +%s) - 86400))
+  peer "$dav_url" add alarm-1 "Dentist" "$(utc_of "$with_alarm")" 15
+  peer "$dav_url" add plain-1 "Plain" "$(utc_of "$without")"
+  peer "$dav_url" add past-1 "Yesterday" "$(utc_of "$past")" 15
+  sync_ok "$dir" "3 received, 0 removed, 0 sent, 0 acknowledged."
+  local expected
+  expected="$(key_of $((with_alarm - 15 * 60)))|Dentist||
+$(key_of "$without")|Plain||"
+  expect_equal "the peer's events in calendar.dat" "$expected" "$(items "$dir")"
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "calendar.dat after a second sync" "$expected" "$(items "$dir")"
+  expect_equal "events on the server after a second sync" 3 "$(event_count "$dav_url")"
+}
+
+# New items go to the server once, each as its own event with its alarm at the item's minute;
+# another device reads them back as the same items.
+outgoing() {
+  local cal dir once daily raw before
+  cal=$(new_calendar outgoing)
+  dir=$(program_for outgoing "$cal")
+  once=$(minute_at 20 08:30)
+  daily=$(minute_at 21 07:15)
+  # Details longer than a line of iCalendar, and not all ASCII.
+  add_item "$dir" "$once" "Dentist" "Bring the card, room 4 — Praxis Dr. Müller, Hauptstraße 12, second floor, left" ""
+  add_item "$dir" "$daily" "Standup" "" daily
+  before=$(items "$dir")
+  sync_ok "$dir" "0 received, 0 removed, 2 sent, 0 acknowledged."
+  expect_equal "events on the server" 2 "$(event_count "$cal")"
+
+  raw=$(vevent "$cal" Dentist)
+  grep -qE '^UID:[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$' <<<"$raw" ||
+    fail "the event's UID is not a UUID:"$'\n'"$raw"
+  expect_line "the one-off event" "DTSTART;TZID=Europe/Berlin:$(ical_local "$once")" "$raw"
+  expect_line "the one-off event" "SUMMARY:Dentist" "$raw"
+  expect_line "the one-off event" \
+    'DESCRIPTION:Bring the card\, room 4 — Praxis Dr. Müller\, Hauptstraße 12\, second floor\, left' "$raw"
+  expect_line "the one-off event" "BEGIN:VALARM" "$raw"
+  # Zero before its start, as PT0S or P0D: servers write it either way.
+  grep -qE '^TRIGGER(;RELATED=START)?:[-+]?PT?0[WDHMS]$' <<<"$raw" ||
+    fail "the one-off event's alarm is not at its start:"$'\n'"$raw"
+  ! grep -q '^RRULE' <<<"$raw" || fail "a one-off item went out with a repeat:"$'\n'"$raw"
+  raw=$(vevent "$cal" Standup)
+  expect_line "the daily event" "DTSTART;TZID=Europe/Berlin:$(ical_local "$daily")" "$raw"
+  expect_line "the daily event" "RRULE:FREQ=DAILY" "$raw"
+  expect_line "the daily event" "BEGIN:VALARM" "$raw"
+
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "events on the server after a second sync" 2 "$(event_count "$cal")"
+  expect_equal "calendar.dat after a second sync" "$before" "$(items "$dir")"
+
+  local other
+  other=$(program_for outgoing-other "$cal")
+  sync_ok "$other" "2 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "another device's items" "$before" "$(items "$other")"
+}
+
+# A closed popup removes its item: its event stays, acknowledged at the item's minute; a
+# repeating item moved on acknowledges the occurrence it left. Neither comes back, here or on
+# another device.
+acknowledged() {
+  local cal dir call walk next listing raw
+  cal=$(new_calendar acknowledged)
+  dir=$(program_for acknowledged "$cal")
+  call=$(minute_at 20 09:45)
+  walk=$(minute_at 22 06:30)
+  next=$(minute_at 23 06:30)
+  add_item "$dir" "$call" "Call" "Room 2" ""
+  add_item "$dir" "$walk" "Walk" "" daily
+  sync_ok "$dir" "0 received, 0 removed, 2 sent, 0 acknowledged."
+  sqlite3 "$dir/program/calendar.dat" "DELETE FROM addtable WHERE title = 'Call';
+    UPDATE addtable SET date = '$(key_of "$next" | cut -d'|' -f1)' WHERE title = 'Walk'"
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 2 acknowledged."
+  listing=$(peer "$cal" list)
+  expect_equal "the events after the acknowledgements" \
+    "Call|$(ical_local "$call")|$(ical_utc "$call")
+Walk|$(ical_local "$walk")|$(ical_utc "$walk")" "$(cut -d'|' -f2- <<<"$listing" | sort)"
+  raw=$(vevent "$cal" Call)
+  expect_line "the acknowledged event" "X-MOZ-LASTACK:$(ical_utc "$call")" "$raw"
+
+  local expected
+  expected="$(key_of "$next")|Walk||daily"
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "calendar.dat after a further sync" "$expected" "$(items "$dir")"
+  local other
+  other=$(program_for acknowledged-other "$cal")
+  sync_ok "$other" "2 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "another device's items" "$expected" "$(items "$other")"
+}
+
+# The peer deletes one event and changes the other: one item goes, the other changes in place.
+# Their UIDs, as some phones make them, give hrefs that are percent-encoded.
+peer_changes() {
+  local cal dir kept gone moved
+  cal=$(new_calendar peer-changes)
+  dir=$(program_for peer-changes "$cal")
+  kept=$(minute_at 25 11:00)
+  gone=$(minute_at 26 12:00)
+  moved=$(minute_at 27 16:20)
+  peer "$cal" add "keep@example.org" "Haircut" "$(utc_of "$kept")" 10
+  peer "$cal" add "gone 1+1" "Meeting" "$(utc_of "$gone")" 5
+  sync_ok "$dir" "2 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "the peer's events" "$(key_of $((kept - 600)))|Haircut||
+$(key_of $((gone - 300)))|Meeting||" "$(items "$dir")"
+  peer "$cal" delete "gone 1+1"
+  peer "$cal" add "keep@example.org" "Barber" "$(utc_of "$moved")" 10
+  sync_ok "$dir" "1 received, 1 removed, 0 sent, 0 acknowledged."
+  expect_equal "calendar.dat after the peer's changes" "$(key_of $((moved - 600)))|Barber||" "$(items "$dir")"
+  expect_equal "events on the server" "Barber" "$(summaries "$cal")"
+}
+
+# The peer moves an event whose popup was closed here since the last sync: the event is
+# acknowledged up to the closed reminder, and its new time comes in.
+closed_and_moved() {
+  local cal dir first moved
+  cal=$(new_calendar closed-and-moved)
+  dir=$(program_for closed-and-moved "$cal")
+  first=$(minute_at 30 10:00)
+  moved=$(minute_at 37 10:00)
+  peer "$cal" add meeting-1 "Meeting" "$(utc_of "$first")" 5
+  sync_ok "$dir" "1 received, 0 removed, 0 sent, 0 acknowledged."
+  sqlite3 "$dir/program/calendar.dat" "DELETE FROM addtable WHERE title = 'Meeting'"
+  peer "$cal" add meeting-1 "Meeting moved" "$(utc_of "$moved")" 5
+  sync_ok "$dir" "1 received, 0 removed, 0 sent, 1 acknowledged."
+  expect_equal "the moved event on the server" \
+    "Meeting moved|$(ical_utc "$moved")|$(ical_utc $((first - 300)))" "$(peer "$cal" list | cut -d'|' -f2-)"
+  expect_equal "calendar.dat after the peer moved a closed item's event" \
+    "$(key_of $((moved - 300)))|Meeting moved||" "$(items "$dir")"
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+}
+
+# A sync token the server no longer knows (Radicale answers 403 valid-sync-token, Xandikos
+# 500): the changes still come in, from a full listing.
+forgotten_token() {
+  local cal dir first second
+  cal=$(new_calendar forgotten-token)
+  dir=$(program_for forgotten-token "$cal")
+  first=$(minute_at 28 09:00)
+  second=$(minute_at 29 09:00)
+  peer "$cal" add first-1 "First" "$(utc_of "$first")" 0
+  sync_ok "$dir" "1 received, 0 removed, 0 sent, 0 acknowledged."
+  [[ -n $(sqlite3 "$dir/program/calendar.sync" "SELECT value FROM account WHERE key = 'sync-token'") ]] ||
+    fail "no sync token was kept"
+  sqlite3 "$dir/program/calendar.sync" "UPDATE account SET value = value || 'gone' WHERE key = 'sync-token'"
+  peer "$cal" delete first-1
+  peer "$cal" add second-1 "Second" "$(utc_of "$second")" 0
+  sync_ok "$dir" "1 received, 1 removed, 0 sent, 0 acknowledged."
+  expect_equal "calendar.dat after a forgotten token" "$(key_of "$second")|Second||" "$(items "$dir")"
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+}
+
+# With the server stopped, --sync tells so and changes nothing; what was added meanwhile goes
+# out once it is back.
+server_down() {
+  local cal dir before
+  cal=$(new_calendar server-down)
+  dir=$(program_for server-down "$cal")
+  add_item "$dir" "$(minute_at 20 10:00)" "Before" "" ""
+  sync_ok "$dir" "0 received, 0 removed, 1 sent, 0 acknowledged."
+  stop_dav_server
+  add_item "$dir" "$(minute_at 20 11:00)" "Meanwhile" "" ""
+  before=$(sqlite3 "$dir/program/calendar.dat" '.dump addtable')
+  sync_refused "$dir" "127.0.0.1 is not reachable"
+  expect_equal "calendar.dat after a sync without server" "$before" \
+    "$(sqlite3 "$dir/program/calendar.dat" '.dump addtable')"
+  restart_dav_server || fail "the server did not start again"
+  sync_ok "$dir" "0 received, 0 removed, 1 sent, 0 acknowledged."
+  expect_equal "events on the server" "Before
+Meanwhile" "$(summaries "$cal")"
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "events on the server after a further sync" 2 "$(event_count "$cal")"
+}
+
+# A sync killed while it sends leaves nothing twice: the next one finishes the job.
+killed_sync() {
+  local cal dir n=300 day pid held=0 before
+  cal=$(new_calendar killed)
+  dir=$(program_for killed "$cal")
+  day=$(key_of "$(minute_at 40 00:00)" | cut -d'|' -f1)
+  sqlite3 "$dir/program/calendar.dat" <<SQL
+CREATE TABLE addtable (date TEXT, time TEXT, title TEXT, matter TEXT, wave TEXT, delbool BOOLEAN, prepare TEXT);
+WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < $n)
+INSERT INTO addtable (date, time, title, matter, wave)
+  SELECT '$day', printf('%02d:%02d', 6 + x / 60, x % 60), printf('Item %03d', x), 'details ' || x, '' FROM n;
+SQL
+  before=$(items "$dir")
+  env XDG_CONFIG_HOME="$dir/config" "$dir/program/Tidewell" --sync >"$dir/out" 2>"$dir/err" &
+  pid=$!
+  for _ in $(seq 1 3000); do
+    kill -0 "$pid" 2>/dev/null || break
+    held=$(event_count "$cal" || echo 0)
+    if ((held >= n / 10)); then
+      kill -9 "$pid"
+      break
+    fi
+    sleep 0.02
+  done
+  wait "$pid" 2>/dev/null || true
+  held=$(event_count "$cal")
+  ((held > 0 && held < n)) ||
+    fail "the sync was not cut short while sending: the server held $held of $n events ($(cat "$dir/out" "$dir/err"))"
+  echo "killed the sync with $held of $n events on the server"
+
+  run_sync "$dir"
+  [[ $sync_status == 0 ]] || fail "--sync after a killed one exited $sync_status: $sync_err"
+  echo "the next sync: $sync_out"
+  local twice
+  twice=$(summaries "$cal" | uniq -d | head -3)
+  [[ -z "$twice" ]] || fail "events on the server twice after a killed sync: $twice"
+  expect_equal "events on the server after a killed sync" "$n" "$(summaries "$cal" | wc -l)"
+  expect_equal "calendar.dat after a killed sync" "$before" "$(items "$dir")"
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  # Another device reads them all, more than 200 at once on a first sync.
+  local other
+  other=$(program_for killed-other "$cal")
+  sync_ok "$other" "$n received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "another device's items" "$before" "$(items "$other")"
+}
+
+# Refusals: plain http to another machine, before any request; a server address whose account
+# holds several calendars; with Radicale's logins, a wrong password, a failing or missing
+# password command, and no password at all (no keyring reachable).
+refusals() {
+  local dir
+  dir=$(new_program refusals)
+  set_profile "$dir" "Calendar URL=http://example.invalid/cal/"
+  sync_refused "$dir" "example.invalid is not encrypted (http://)"
+  # By now the account holds several calendars: discovery does not pick one.
+  set_profile "$dir" "Server URL=$dav_root" "${login[@]}"
+  sync_refused "$dir" "127.0.0.1 has "
+  [[ "$sync_err" == *"${dav_url%/*/}/outgoing/"* ]] || fail "the calendars are not listed: $sync_err"
+  [[ -z "$dav_user" ]] && return 0
+  printf 'wrong\n' >"$work/wrong"
+  set_profile "$dir" "Calendar URL=$dav_url" "User=$dav_user" "Password Command=/bin/cat $work/wrong"
+  sync_refused "$dir" "Wrong user name or password"
+  set_profile "$dir" "Calendar URL=$dav_url" "User=$dav_user" "Password Command=/bin/false"
+  sync_refused "$dir" "The password command /bin/false failed"
+  set_profile "$dir" "Calendar URL=$dav_url" "User=$dav_user" "Password Command=$work/no-such-program"
+  sync_refused "$dir" "The password command $work/no-such-program could not be started"
+  set_profile "$dir" "Calendar URL=$dav_url" "User=$dav_user"
+  sync_env=("DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus")
+  sync_refused "$dir" "Calendar sync: No password"
+  [[ "$sync_err" == *"$dav_user"* ]] || fail "no password, and the reason does not name the user: $sync_err"
+  sync_env=()
+}
+
+start_dav_server "$kind" "$work/server" || fail "the $kind server did not start"
+if [[ -n "$dav_user" ]]; then
+  # Through a file: the command is split on spaces, and the password holds one.
+  printf '%s\n' "$dav_password" >"$work/password"
+  login=("User=$dav_user" "Password Command=/bin/cat $work/password")
+fi
+for scenario in incoming outgoing acknowledged peer_changes closed_and_moved forgotten_token server_down killed_sync refusals; do
+  echo "--- $scenario"
+  "$scenario"
+done
+echo "Tidewell --sync works with $kind"
