@@ -20,8 +20,8 @@ QString CalendarUrlToStore(const QString& enteredUrl, const QString& storedServe
 {
     if (picked)
         return picked->toString();
-    const QString entered = enteredUrl.trimmed();
-    if (!storedCalendarUrl.trimmed().isEmpty() && entered == storedServerUrl.trimmed())
+    // Keeping the typed address here would have the sync take a server's root for a calendar.
+    if (enteredUrl.trimmed() == storedServerUrl.trimmed())
         return storedCalendarUrl.trimmed();
-    return entered;
+    return {};
 }

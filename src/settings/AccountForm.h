@@ -13,6 +13,6 @@ std::optional<QString> AccountFormProblem(const QString& urlText, bool syncEnabl
 
 // The "Calendar URL" to keep: the calendar picked from a test's list; else the calendar kept
 // before, while the address is still the one it was found on (a changed password only);
-// else the address as typed.
+// else none, and the sync finds the calendar from the address itself (which may be one).
 QString CalendarUrlToStore(const QString& enteredUrl, const QString& storedServerUrl,
                            const QString& storedCalendarUrl, const std::optional<QUrl>& picked);

@@ -104,7 +104,7 @@ TEST(AccountForm, AnAddressIsNeededToSyncAndNeverKeptWithAPasswordInside)
     }
 }
 
-TEST(AccountForm, TheCalendarKeptIsThePickElseTheOneBeforeForTheSameAddressElseTheAddress)
+TEST(AccountForm, TheCalendarKeptIsThePickElseTheOneBeforeForTheSameAddressElseNone)
 {
     const QString server = QStringLiteral("https://dav.example.org/");
     const QString before = QStringLiteral("https://dav.example.org/ann/work/");
@@ -117,8 +117,8 @@ TEST(AccountForm, TheCalendarKeptIsThePickElseTheOneBeforeForTheSameAddressElseT
         {server, before, Url("https://dav.example.org/ann/home/"), QStringLiteral("https://dav.example.org/ann/home/")},
         {server, before, std::nullopt, before},                 // only the password changed
         {QStringLiteral(" https://dav.example.org/ "), before, std::nullopt, before},
-        {QStringLiteral("https://other.example.net/"), before, std::nullopt, QStringLiteral("https://other.example.net/")},
-        {server, QString(), std::nullopt, server},                // never tested: the address itself
+        {QStringLiteral("https://other.example.net/"), before, std::nullopt, QString()}, // found by the sync
+        {server, QString(), std::nullopt, QString()},            // never tested
     };
     for (const auto& c : cases)
         EXPECT_EQ(CalendarUrlToStore(c.entered, server, c.storedCalendar, c.picked), c.kept) << c.entered.toStdString();
@@ -136,7 +136,7 @@ TEST_F(AccountTest, OkWritesTheKeysToTheProfileAndThePasswordOnlyToTheKeyring)
     EXPECT_EQ(Stored("Enabled"), QStringLiteral("1"));
     EXPECT_EQ(Stored("Server URL"), QStringLiteral("https://dav.example.org/dav/"));
     EXPECT_EQ(Stored("User"), QStringLiteral("ann"));
-    EXPECT_EQ(Stored("Calendar URL"), QStringLiteral("https://dav.example.org/dav/")); // not tested
+    EXPECT_EQ(Stored("Calendar URL"), QString()); // not tested: the sync finds it from the address
     EXPECT_EQ(fake.secretStore.secrets, (QMap<QString, QString>{{QStringLiteral("ann@dav.example.org"), QStringLiteral("s3cret pass")}}));
     EXPECT_FALSE(ProfileHolds(QStringLiteral("s3cret")));
     EXPECT_TRUE(fake.messageBox.shown.empty());
@@ -231,7 +231,7 @@ TEST_F(AccountTest, ANewAddressTypedAfterTestForgetsTheCalendarsFound)
     QTest::keyClicks(url, QStringLiteral("https://cal.example.net/"));
     EXPECT_EQ(Child<QListWidget>(*dlg, "IDC_CALENDARS")->count(), 0);
     Child<QPushButton>(*dlg, "IDOK")->click();
-    EXPECT_EQ(Stored("Calendar URL"), QStringLiteral("https://cal.example.net/"));
+    EXPECT_EQ(Stored("Calendar URL"), QString());
     EXPECT_EQ(fake.secretStore.secrets.value(QStringLiteral("ann@cal.example.net")), QStringLiteral("s3cret"));
 }
 
