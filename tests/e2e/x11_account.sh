@@ -2,8 +2,9 @@
 # End to end through Calendar Account, with a real Radicale on this machine and a real
 # keyring: Settings' "Calendar Account..." is given the server's root, the user and the
 # password; Test finds the user's one calendar, and OK keeps it as "Calendar URL" with the
-# password in the keyring, not in Tidewell.INI. Then `Tidewell --sync` signs in with that
-# password from the keyring.
+# password in the keyring, not in Tidewell.INI. Settings' OK starts the running program's
+# sync, which signs in with that password and brings in another client's event; so does
+# `Tidewell --sync` afterwards.
 # Usage (inside with_private_keyring.sh daemon and scripts/with_x11.sh):
 #   x11_account.sh <built program folder> <res folder>
 set -euo pipefail
@@ -27,6 +28,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 alive() { kill -0 "$pid" 2>/dev/null; }
 
 start_dav_server radicale "$work/dav" || fail "Radicale did not start"
+"$here/../sync/caldav_peer.py" "$dav_url" "$dav_user" "$dav_password" add phone-1 "Call from the phone" \
+  2031-05-06T10:15:00 || fail "the other client could not add its event"
+db="$work/program/calendar.dat"
 
 mkdir -p "$work/program" "$work/config"
 cp "$built/Tidewell" "$built/Image.bmp" "$built/libtidewell-ical.so" "$work/program/"
@@ -67,8 +71,8 @@ for _ in $(seq 1 100); do
   sleep 0.2
 done
 wait_gone "$account" || fail "OK did not close Calendar Account"
-click_widget "$settings" "$res/dialogs/setting.ui" IDCANCEL
-wait_gone "$settings" || fail "Cancel did not close Settings"
+click_widget "$settings" "$res/dialogs/setting.ui" IDOK
+wait_gone "$settings" || fail "OK did not close Settings"
 
 value() { sed -n "/^\[Calendar Sync\]/,/^\[/s/^$1=//p" "$ini" | tr -d '\r'; }
 [[ $(value Enabled) == 1 ]] || fail "Enabled is not 1: $(cat "$ini")"
@@ -78,6 +82,17 @@ value() { sed -n "/^\[Calendar Sync\]/,/^\[/s/^$1=//p" "$ini" | tr -d '\r'; }
 grep -qF "$dav_password" "$ini" && fail "the password is in Tidewell.INI"
 grep -rqF "$dav_password" "$HOME" && fail "the password is in a file of the home: $(grep -rlF "$dav_password" "$HOME")"
 
+# Settings' OK started the sync, on a thread of its own, with the keyring's password.
+for _ in $(seq 1 300); do
+  got=$(sqlite3 "$db" "select date, time, title from addtable" 2>/dev/null || true)
+  [[ "$got" == "5-6-2031|10:15|Call from the phone" ]] && break
+  alive || fail "the program ended"
+  sleep 0.1
+done
+[[ "$got" == "5-6-2031|10:15|Call from the phone" ]] ||
+  fail "after Settings OK calendar.dat holds [$got], not the other client's event"
+
+read -r _ icon_x icon_y < <(wait_tray_icon) || fail "no tray icon after Settings OK"
 exit_through_menu "$icon_x" "$icon_y"
 pid=""
 
