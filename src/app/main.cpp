@@ -54,9 +54,11 @@ int main(int argc, char* argv[])
     if (command.action == CommandLine::Action::Sync) {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QFileInfo(executable).completeBaseName());
+        // Where Calendar Account keeps the password.
+        KeychainSecretStore keyring;
         const CommandLine done =
             RunSyncCommand(ProfileFilePath(executable, qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath()),
-                           LocateRunPaths(ExecutableFolder(executable)), nullptr, QDateTime::currentDateTime());
+                           LocateRunPaths(ExecutableFolder(executable)), &keyring, QDateTime::currentDateTime());
         Print(done.text, done.toStderr ? stderr : stdout);
         return done.exitCode;
     }

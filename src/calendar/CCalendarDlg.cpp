@@ -48,7 +48,7 @@ CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QDateTime p
       m_trayIcon(IDR_TRAY_MENU, platform.notifyIcon),
       m_reminderDialogs(platform.desktopWindow, platform.power, this),
       m_engine(platform, m_reminderDialogs, programStart),
-      m_sync(platform.profile, nullptr, platform.itemsPath)
+      m_sync(platform.profile, &platform.secretStore, platform.itemsPath)
 {
     setWindowTitle(QCoreApplication::applicationName());
     setWindowIcon(m_hIcon);

@@ -10,6 +10,7 @@ class MessageBox;
 class NotifyIcon;
 class Power;
 class Profile;
+class SecretStore;
 class Shell;
 class Sound;
 
@@ -25,6 +26,7 @@ struct Platform {
     CommonDialogs& commonDialogs;
     Shell& shell;
     Autostart& autostart;
+    SecretStore& secretStore;
     // The item file (calendar.dat), which every store connection opens.
     QString itemsPath;
 };

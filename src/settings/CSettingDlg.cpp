@@ -1,5 +1,7 @@
 #include "CSettingDlg.h"
 
+#include "CAccountDlg.h"
+
 #include "core/OffTime.h"
 #include "ui_setting.h"
 
@@ -34,14 +36,16 @@ CSettingDlg::CSettingDlg(Platform platform, QWidget* parent)
     connect(m_ui->IDC_FONTCOLOR, &QPushButton::clicked, this, &CSettingDlg::OnFontColor);
     connect(m_ui->IDC_TODAYCOLOR, &QPushButton::clicked, this, &CSettingDlg::OnTodayColor);
     connect(m_ui->IDC_SHUTDOWN, &QCheckBox::clicked, this, &CSettingDlg::OnShutDownCheck);
+    connect(m_ui->IDC_ACCOUNT, &QPushButton::clicked, this, &CSettingDlg::OnAccount);
 }
 
 CSettingDlg::~CSettingDlg() = default;
 
 QRect CSettingDlg::Placement(QSize screen)
 {
-    // The height includes the 24-pixel row of "Start with the desktop" below the buttons.
-    return {screen.width() / 2 - 170, screen.height() / 2 - 90, 300, 212};
+    // The height includes the rows of "Start with the desktop" and "Calendar Account..."
+    // below the buttons.
+    return {screen.width() / 2 - 170, screen.height() / 2 - 90, 300, 241};
 }
 
 void CSettingDlg::DoDataExchange(bool saveAndValidate)
@@ -98,6 +102,13 @@ void CSettingDlg::OnTodayColor()
 void CSettingDlg::OnShutDownCheck()
 {
     m_ui->IDC_OFFTIME->setEnabled(m_ui->IDC_SHUTDOWN->isChecked());
+}
+
+void CSettingDlg::OnAccount()
+{
+    // The account keeps itself on its own OK: this dialog's Cancel does not undo it.
+    CAccountDlg account(m_platform, this);
+    account.exec();
 }
 
 void CSettingDlg::OnOK()

@@ -24,8 +24,8 @@ protected:
 };
 
 // The calendar's look (font, text colour, today's colour), "Always On Top", the automatic
-// shut-down and starting with the desktop. OK writes every setting and has the calendar
-// rebuild itself; Cancel writes nothing.
+// shut-down, starting with the desktop, and the way to the calendar account. OK writes every
+// setting and has the calendar rebuild itself; Cancel writes nothing.
 class CSettingDlg : public DialogBase {
     Q_OBJECT
 
@@ -54,6 +54,7 @@ private:
     void OnFontColor();
     void OnTodayColor();
     void OnShutDownCheck();
+    void OnAccount();
     void OnOK();
 
     std::unique_ptr<Ui::CSettingDlg> m_ui;

@@ -32,7 +32,13 @@ SyncSettings ReadSyncSettings(const Profile& profile)
 
 QString CalendarSyncKey(const SyncSettings& settings)
 {
-    return QStringLiteral("%1@%2").arg(settings.user, settings.Target().host().toLower());
+    const QUrl target = settings.Target();
+    if (target.host().isEmpty())
+        return {};
+    QString key = settings.user + QLatin1Char('@') + target.host();
+    if (target.port() != -1)
+        key += QLatin1Char(':') + QString::number(target.port());
+    return key;
 }
 
 QStringList SplitCommand(const QString& text)

@@ -27,7 +27,8 @@ inline constexpr char kSyncSection[] = "Calendar Sync";
 
 SyncSettings ReadSyncSettings(const Profile& profile);
 
-// Where the keyring keeps the account's password: the user at the server.
+// The key of the account's password in the keyring: "user@host", with ":port" when the
+// address names one (two test servers on one machine are two accounts). Empty without a host.
 QString CalendarSyncKey(const SyncSettings& settings);
 
 // Splits "Password Command" on spaces: the program, then its arguments. Runs of spaces count

@@ -4,11 +4,13 @@
 
 #include "support/Child.h"
 #include "support/FakePlatform.h"
+#include "support/ModalDriver.h"
 #include "support/SkinFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QPushButton>
@@ -52,7 +54,7 @@ TEST_F(SettingsTest, OpensWithTheStoredValuesAndOkWritesAllSevenInOrder)
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Settings"));
     EXPECT_EQ(dlg.frameGeometry(), CSettingDlg::Placement(QGuiApplication::primaryScreen()->geometry().size()));
-    EXPECT_EQ(CSettingDlg::Placement(QSize(1024, 768)), QRect(342, 294, 300, 212));
+    EXPECT_EQ(CSettingDlg::Placement(QSize(1024, 768)), QRect(342, 294, 300, 241));
     EXPECT_TRUE(Child<QTimeEdit>(dlg, "IDC_OFFTIME")->isEnabled());
     EXPECT_EQ(Child<QTimeEdit>(dlg, "IDC_OFFTIME")->time(), QTime(7, 5));
     EXPECT_TRUE(Child<QCheckBox>(dlg, "IDC_SHUTDOWN")->isChecked());
@@ -236,4 +238,28 @@ TEST_F(SettingsTest, OkDoesNotEndTheCalendarsModalRun)
     QTimer::singleShot(5000, &calendar, [&] { calendar.done(42); }); // watchdog
     EXPECT_EQ(calendar.exec(), 7);
     EXPECT_TRUE(shownAgainWhileRunning);
+}
+
+TEST_F(SettingsTest, CalendarAccountOpensTheAccountDialogWhichKeepsItsOwnOk)
+{
+    CSettingDlg dlg(fake.Services());
+    dlg.show();
+    auto* button = Child<QPushButton>(dlg, "IDC_ACCOUNT");
+    EXPECT_EQ(button->text(), QStringLiteral("Calendar &Account..."));
+    QString title;
+    QWidget* owner = nullptr;
+    ModalDriver driver([&](QWidget& modal, int) {
+        title = modal.windowTitle();
+        owner = modal.parentWidget();
+        Child<QLineEdit>(modal, "IDC_URL")->setText(QStringLiteral("https://dav.example.org/"));
+        Child<QPushButton>(modal, "IDOK")->click();
+    });
+    button->click();
+    EXPECT_EQ(driver.Seen(), 1);
+    EXPECT_EQ(title, QStringLiteral("Calendar Account"));
+    EXPECT_EQ(owner, &dlg); // above Settings, which stays on top
+    Child<QPushButton>(dlg, "IDCANCEL")->click();
+    // Settings' Cancel leaves the account as its own OK kept it.
+    EXPECT_EQ(fake.profile.GetProfileString(QStringLiteral("Calendar Sync"), QStringLiteral("Server URL"), {}),
+              QStringLiteral("https://dav.example.org/"));
 }

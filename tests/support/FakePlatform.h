@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/Power.h"
 #include "platform/Profile.h"
+#include "platform/SecretStore.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
 
@@ -216,6 +217,44 @@ struct FakeAutostart final : Autostart {
     }
 };
 
+// The keyring as a map; `noService` makes it answer as a session without one.
+struct FakeSecretStore final : SecretStore {
+    QMap<QString, QString> secrets;
+    bool noService = false;
+    QStringList written; // keys in the order written
+    std::optional<QString> Read(const QString& key, QString* why, bool* noServiceOut) override
+    {
+        if (noServiceOut)
+            *noServiceOut = noService;
+        if (!noService && secrets.contains(key))
+            return secrets.value(key);
+        if (why)
+            *why = noService ? QStringLiteral("No keyring.") : QStringLiteral("No such entry.");
+        return std::nullopt;
+    }
+    bool Write(const QString& key, const QString& secret, QString* why) override
+    {
+        if (noService) {
+            if (why)
+                *why = QStringLiteral("No keyring.");
+            return false;
+        }
+        secrets[key] = secret;
+        written << key;
+        return true;
+    }
+    bool Remove(const QString& key, QString* why) override
+    {
+        if (noService) {
+            if (why)
+                *why = QStringLiteral("No keyring.");
+            return false;
+        }
+        secrets.remove(key);
+        return true;
+    }
+};
+
 struct FakePlatform {
     FakeClock clock;
     FakeProfile profile;
@@ -227,11 +266,12 @@ struct FakePlatform {
     FakeCommonDialogs commonDialogs;
     FakeShell shell;
     FakeAutostart autostart;
+    FakeSecretStore secretStore;
 
     // The fakes, with a real item file (a store test's ItemDatabase) when one is given.
     Platform Services(const QString& itemsPath = {})
     {
         return {clock, profile, messageBox, desktopWindow, sound, power,
-                notifyIcon, commonDialogs, shell, autostart, itemsPath};
+                notifyIcon, commonDialogs, shell, autostart, secretStore, itemsPath};
     }
 };

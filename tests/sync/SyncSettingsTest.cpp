@@ -58,3 +58,29 @@ TEST(SyncSettings, PlainHttpOnlyToThisMachineAndNoPasswordInTheAddress)
     ASSERT_TRUE(secret);
     EXPECT_FALSE(secret->contains(QStringLiteral("secret"))) << "the password is never shown";
 }
+
+TEST(SyncSettings, ThePasswordsKeyIsTheUserAtTheTargetsHostAndPort)
+{
+    const struct {
+        const char* user;
+        const char* server;
+        const char* calendar;
+        const char* key;
+    } cases[] = {
+        {"ann", "https://dav.example.org/", "", "ann@dav.example.org"},
+        {"ann", "https://DAV.Example.org/", "", "ann@dav.example.org"}, // hosts without case
+        {"ann", "https://dav.example.org/", "https://cal.example.net/ann/work/", "ann@cal.example.net"},
+        {"ann", "http://127.0.0.1:5232/", "", "ann@127.0.0.1:5232"},
+        {"ann", "http://localhost:8080/", "http://localhost:5232/ann/", "ann@localhost:5232"},
+        {"", "https://dav.example.org/", "", "@dav.example.org"},
+        {"ann", "", "", ""},
+        {"ann", "not an address", "", ""},
+    };
+    for (const auto& c : cases) {
+        SyncSettings settings;
+        settings.user = QString::fromUtf8(c.user);
+        settings.serverUrl = QUrl(QString::fromUtf8(c.server));
+        settings.calendarUrl = QUrl(QString::fromUtf8(c.calendar));
+        EXPECT_EQ(CalendarSyncKey(settings), QString::fromUtf8(c.key)) << c.server << " " << c.calendar;
+    }
+}

@@ -4,6 +4,7 @@
 #include "reminders/CCheckItemsDlg.h"
 #include "reminders/CMissedDlg.h"
 #include "reminders/CRemindDlg.h"
+#include "settings/CAccountDlg.h"
 #include "settings/CSettingDlg.h"
 #include "settings/CShutDownDlg.h"
 #include "ui/CAboutDlg.h"
@@ -42,6 +43,7 @@ const DialogCase kDialogs[] = {
      },
      Qt::Dialog, true},
     {"Settings", [](FakePlatform& f) { return std::make_unique<CSettingDlg>(f.Services()); }, Qt::Dialog, true},
+    {"Calendar Account", [](FakePlatform& f) { return std::make_unique<CAccountDlg>(f.Services()); }, Qt::Dialog, true},
     {"About", [](FakePlatform& f) { return std::make_unique<CAboutDlg>(f.shell); }, Qt::Dialog, true},
     {"Shut Down", [](FakePlatform& f) { return std::make_unique<CShutDownDlg>(f.power); }, Qt::Dialog, true},
     {"Reminder", [](FakePlatform& f) { return std::make_unique<CRemindDlg>(f.desktopWindow); }, Qt::Tool, false},

@@ -4,6 +4,7 @@
 
 #include "DesktopShell.h"
 #include "IniProfile.h"
+#include "KeychainSecretStore.h"
 #include "LogindPower.h"
 #include "QtCommonDialogs.h"
 #include "QtNotifyIcon.h"
@@ -21,7 +22,7 @@ public:
     Platform Services()
     {
         return {m_clock, m_profile, m_messageBox, m_desktopWindow, m_sound,
-                m_power, m_notifyIcon, m_commonDialogs, m_shell, m_autostart, {}};
+                m_power, m_notifyIcon, m_commonDialogs, m_shell, m_autostart, m_secretStore, {}};
     }
 
 private:
@@ -35,4 +36,5 @@ private:
     QtCommonDialogs m_commonDialogs;
     DesktopShell m_shell;
     XdgAutostart m_autostart;
+    KeychainSecretStore m_secretStore;
 };

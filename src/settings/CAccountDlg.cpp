@@ -1,0 +1,216 @@
+#include "CAccountDlg.h"
+
+#include "ui_account.h"
+
+#include "AccountForm.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/SecretStore.h"
+#include "sync/DavClient.h"
+#include "sync/SyncSettings.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace {
+const QString kSection = QLatin1String(kSyncSection);
+
+QString Stored(const Profile& profile, const char* key)
+{
+    return profile.GetProfileString(kSection, QLatin1String(key), {}).trimmed();
+}
+
+// The dialog waits on the server or the keyring: a wait cursor, and no second click meanwhile.
+class Busy {
+public:
+    explicit Busy(QWidget& dialog) : m_dialog(dialog)
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_dialog.setEnabled(false);
+    }
+    ~Busy()
+    {
+        m_dialog.setEnabled(true);
+        QGuiApplication::restoreOverrideCursor();
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    QWidget& m_dialog;
+};
+} // namespace
+
+Discovery DiscoverOnServer(const QUrl& url, const QString& user, const QString& password)
+{
+    DavClient client(user, password);
+    return DiscoverCalendars(client, url);
+}
+
+CAccountDlg::CAccountDlg(Platform platform, QWidget* parent, DiscoverCalendarsFn discover)
+    : DialogBase(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
+      m_ui(std::make_unique<Ui::CAccountDlg>()),
+      m_platform(platform),
+      m_discover(std::move(discover))
+{
+    m_ui->setupUi(this);
+    connect(m_ui->IDOK, &QPushButton::clicked, this, &CAccountDlg::OnOK);
+    connect(m_ui->IDCANCEL, &QPushButton::clicked, this, &CAccountDlg::reject);
+    connect(m_ui->IDC_TEST, &QPushButton::clicked, this, &CAccountDlg::OnTest);
+    // Calendars found for another address or user are not this account's.
+    connect(m_ui->IDC_URL, &QLineEdit::textEdited, this, &CAccountDlg::ForgetFound);
+    connect(m_ui->IDC_USER, &QLineEdit::textEdited, this, &CAccountDlg::ForgetFound);
+}
+
+CAccountDlg::~CAccountDlg() = default;
+
+void CAccountDlg::OnInitDialog()
+{
+    m_background.SetUp(*this);
+    const Profile& profile = m_platform.profile;
+    const SyncSettings stored = ReadSyncSettings(profile);
+    m_storedServerUrl = Stored(profile, "Server URL");
+    m_storedCalendarUrl = Stored(profile, "Calendar URL");
+    m_ui->IDC_URL->setText(m_storedServerUrl.isEmpty() ? m_storedCalendarUrl : m_storedServerUrl);
+    m_ui->IDC_USER->setText(stored.user);
+    m_ui->IDC_SYNC->setChecked(stored.enabled);
+
+    if (!stored.passwordCommand.isEmpty()) {
+        m_ui->IDC_INFO->setText(QStringLiteral("The password comes from \"Password Command\" in the profile: "
+                                               "leave the field empty."));
+        return;
+    }
+    const QString key = CalendarSyncKey(stored);
+    if (key.isEmpty())
+        return;
+    QString why;
+    bool noService = false;
+    std::optional<QString> secret;
+    {
+        Busy busy(*this);
+        secret = m_platform.secretStore.Read(key, &why, &noService);
+    }
+    if (secret) {
+        m_storedKey = key;
+        m_ui->IDC_PASSWORD->setPlaceholderText(QStringLiteral("(stored in the keyring)"));
+    } else if (noService) {
+        m_ui->IDC_INFO->setText(QStringLiteral("No keyring (Secret Service) is running: a password "
+                                               "entered here cannot be kept."));
+    }
+}
+
+void CAccountDlg::ForgetFound()
+{
+    m_found.clear();
+    m_ui->IDC_CALENDARS->clear();
+}
+
+std::optional<QUrl> CAccountDlg::Picked() const
+{
+    const int row = m_ui->IDC_CALENDARS->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_found.size()))
+        return std::nullopt;
+    return m_found[static_cast<size_t>(row)].url;
+}
+
+SyncSettings CAccountDlg::FormSettings() const
+{
+    SyncSettings settings;
+    settings.enabled = m_ui->IDC_SYNC->isChecked();
+    const QString entered = m_ui->IDC_URL->text().trimmed();
+    settings.serverUrl = QUrl(entered, QUrl::StrictMode);
+    settings.user = m_ui->IDC_USER->text().trimmed();
+    settings.calendarUrl = QUrl(CalendarUrlToStore(entered, m_storedServerUrl, m_storedCalendarUrl, Picked()),
+                                QUrl::StrictMode);
+    return settings;
+}
+
+QString CAccountDlg::PasswordForTest() const
+{
+    const QString typed = m_ui->IDC_PASSWORD->text();
+    if (!typed.isEmpty())
+        return typed;
+    const QString key = CalendarSyncKey(FormSettings());
+    if (key.isEmpty())
+        return {};
+    QString why;
+    return m_platform.secretStore.Read(key, &why).value_or(QString());
+}
+
+void CAccountDlg::OnTest()
+{
+    ForgetFound();
+    const QUrl url(m_ui->IDC_URL->text().trimmed(), QUrl::StrictMode);
+    // Nothing is sent, the password least of all, where it could be read on the way.
+    if (const auto problem = TransportProblem(url)) {
+        m_ui->IDC_INFO->setText(*problem);
+        return;
+    }
+    Discovery discovery;
+    {
+        Busy busy(*this);
+        discovery = m_discover(url, m_ui->IDC_USER->text().trimmed(), PasswordForTest());
+    }
+    m_ui->IDC_INFO->setText(DescribeDiscovery(discovery));
+    m_found = discovery.calendars;
+    int chosen = 0;
+    for (size_t i = 0; i < m_found.size(); ++i) {
+        auto* item = new QListWidgetItem(m_found[i].displayName, m_ui->IDC_CALENDARS);
+        item->setToolTip(m_found[i].url.toString());
+        if (m_found[i].url.toString() == m_storedCalendarUrl)
+            chosen = static_cast<int>(i);
+    }
+    if (!m_found.empty())
+        m_ui->IDC_CALENDARS->setCurrentRow(chosen);
+}
+
+void CAccountDlg::OnOK()
+{
+    const QString appName = QCoreApplication::applicationName();
+    if (const auto problem = AccountFormProblem(m_ui->IDC_URL->text(), m_ui->IDC_SYNC->isChecked())) {
+        m_platform.messageBox.Show(this, *problem, appName, MessageBox::Icon::Stop);
+        return;
+    }
+    const SyncSettings settings = FormSettings();
+    Profile& profile = m_platform.profile;
+    profile.WriteProfileInt(kSection, QStringLiteral("Enabled"), settings.enabled ? 1 : 0);
+    profile.WriteProfileString(kSection, QStringLiteral("Server URL"), m_ui->IDC_URL->text().trimmed());
+    profile.WriteProfileString(kSection, QStringLiteral("User"), settings.user);
+    profile.WriteProfileString(kSection, QStringLiteral("Calendar URL"),
+                               settings.calendarUrl.isEmpty() ? QString() : settings.calendarUrl.toString());
+
+    // An empty field keeps whatever the keyring holds.
+    const QString password = m_ui->IDC_PASSWORD->text();
+    const QString key = CalendarSyncKey(settings);
+    if (!password.isEmpty() && !key.isEmpty()) {
+        QString why;
+        bool stored = false;
+        bool noService = false;
+        {
+            Busy busy(*this);
+            stored = m_platform.secretStore.Write(key, password, &why);
+            if (!stored) {
+                QString again;
+                m_platform.secretStore.Read(key, &again, &noService);
+            } else if (!m_storedKey.isEmpty() && m_storedKey != key) {
+                // The account moved: its old password is no one's now.
+                QString ignored;
+                m_platform.secretStore.Remove(m_storedKey, &ignored);
+            }
+        }
+        if (noService)
+            m_platform.messageBox.Show(this,
+                                       QStringLiteral("No keyring (Secret Service) is running: Tidewell will ask "
+                                                      "for the password at each start, or set \"Password Command\" "
+                                                      "in the profile."),
+                                       appName, MessageBox::Icon::None);
+        else if (!stored)
+            m_platform.messageBox.Show(this, QStringLiteral("The password could not be kept in the keyring: %1").arg(why),
+                                       appName, MessageBox::Icon::Stop);
+    } else if (!password.isEmpty()) {
+        m_platform.messageBox.Show(this, QStringLiteral("The password was not kept: there is no server address "
+                                                        "to keep it for."),
+                                   appName, MessageBox::Icon::None);
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,101 @@
+// The keyring through QtKeychain, against a real gnome-keyring-daemon and against a session
+// with none. Run only by with_private_keyring.sh, which gives it a private bus and home.
+#include "platform/linux/KeychainSecretStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+
+namespace {
+const QString kKey = QStringLiteral("ada@dav.example.org");
+
+// Whether any file in the private home holds `text`: a keyring keeps it encrypted.
+bool HomeHolds(const QString& text)
+{
+    QDirIterator it(QDir::homePath(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
+            return true;
+    }
+    return false;
+}
+
+class PrivateKeyring : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Never the user's own keyring.
+        ASSERT_EQ(qEnvironmentVariable("TIDEWELL_PRIVATE_KEYRING"), Mode())
+            << "run through tests/platform/with_private_keyring.sh " << Mode().toStdString();
+    }
+    virtual QString Mode() const = 0;
+
+    KeychainSecretStore store;
+};
+
+class WithSecretService : public PrivateKeyring {
+    QString Mode() const override { return QStringLiteral("daemon"); }
+};
+
+class WithoutSecretService : public PrivateKeyring {
+    QString Mode() const override { return QStringLiteral("none"); }
+};
+} // namespace
+
+TEST_F(WithSecretService, WritesReadsOverwritesAndRemoves)
+{
+    const QString first = QStringLiteral("first pässword ✓");
+    const QString second = QStringLiteral("second-one");
+    QString why;
+    bool noService = true;
+
+    EXPECT_EQ(store.Read(kKey, &why, &noService), std::nullopt);
+    EXPECT_FALSE(noService) << "a missing entry is not a missing keyring";
+    EXPECT_FALSE(why.isEmpty());
+
+    ASSERT_TRUE(store.Write(kKey, first, &why)) << why.toStdString();
+    EXPECT_EQ(store.Read(kKey, &why, &noService), first);
+    EXPECT_FALSE(noService);
+
+    ASSERT_TRUE(store.Write(kKey, second, &why)) << why.toStdString();
+    EXPECT_EQ(store.Read(kKey, &why), second);
+    // Keys are apart: another account's entry is not this one.
+    EXPECT_EQ(store.Read(QStringLiteral("bob@dav.example.org"), &why), std::nullopt);
+    EXPECT_FALSE(HomeHolds(second));
+
+    ASSERT_TRUE(store.Remove(kKey, &why)) << why.toStdString();
+    noService = true;
+    EXPECT_EQ(store.Read(kKey, &why, &noService), std::nullopt);
+    EXPECT_FALSE(noService);
+    EXPECT_TRUE(store.Remove(kKey, &why)) << "removing what is not there is done already";
+}
+
+TEST_F(WithoutSecretService, ReportsNoServicePromptlyAndKeepsNothingInTheClear)
+{
+    const QString secret = QStringLiteral("never-in-a-file-7431");
+    // Far beyond the store's own patience would mean the bus answered nothing at all.
+    QElapsedTimer timer;
+    timer.start();
+    QString why;
+    bool noService = false;
+    EXPECT_EQ(store.Read(kKey, &why, &noService), std::nullopt);
+    EXPECT_TRUE(noService);
+    EXPECT_FALSE(why.isEmpty());
+
+    why.clear();
+    EXPECT_FALSE(store.Write(kKey, secret, &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_FALSE(why.contains(secret));
+    EXPECT_FALSE(store.Remove(kKey, &why));
+    EXPECT_LT(timer.elapsed(), 60000) << "each call should fail at once, not wait for a timeout";
+
+    // QtKeychain's fallback would have put it in a QSettings file in the home.
+    EXPECT_FALSE(HomeHolds(secret));
+    noService = false;
+    EXPECT_EQ(store.Read(kKey, &why, &noService), std::nullopt);
+    EXPECT_TRUE(noService);
+}

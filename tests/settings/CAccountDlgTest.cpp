@@ -1,0 +1,291 @@
+#include "settings/AccountForm.h"
+#include "settings/CAccountDlg.h"
+#include "sync/SyncSettings.h"
+
+#include "support/Child.h"
+#include "support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <tuple>
+
+namespace {
+const QString kSync = QLatin1String(kSyncSection);
+const QString kNoKeyring = QStringLiteral(
+    "No keyring (Secret Service) is running: Tidewell will ask for the password at each start, or set "
+    "\"Password Command\" in the profile.");
+
+QUrl Url(const char* text)
+{
+    return QUrl(QString::fromUtf8(text));
+}
+
+// Stands in for the server: answers what the test sets and keeps what it was asked.
+struct FakeDiscovery {
+    Discovery answer;
+    std::vector<std::tuple<QUrl, QString, QString>> asked; // url, user, password
+
+    DiscoverCalendarsFn Fn()
+    {
+        return [this](const QUrl& url, const QString& user, const QString& password) {
+            asked.emplace_back(url, user, password);
+            return answer;
+        };
+    }
+};
+
+class AccountTest : public ::testing::Test {
+protected:
+    FakePlatform fake;
+    FakeDiscovery server;
+
+    std::unique_ptr<CAccountDlg> Open()
+    {
+        auto dlg = std::make_unique<CAccountDlg>(fake.Services(), nullptr, server.Fn());
+        dlg->show();
+        return dlg;
+    }
+    void Fill(CAccountDlg& dlg, const char* url, const char* user, const char* password, bool sync)
+    {
+        Child<QLineEdit>(dlg, "IDC_URL")->setText(QString::fromUtf8(url));
+        Child<QLineEdit>(dlg, "IDC_USER")->setText(QString::fromUtf8(user));
+        Child<QLineEdit>(dlg, "IDC_PASSWORD")->setText(QString::fromUtf8(password));
+        Child<QCheckBox>(dlg, "IDC_SYNC")->setChecked(sync);
+    }
+    QString Stored(const char* key) const
+    {
+        return fake.profile.GetProfileString(kSync, QLatin1String(key), QStringLiteral("<none>"));
+    }
+    void Store(const char* key, const char* value)
+    {
+        fake.profile.values[FakeProfile::Id(kSync, QLatin1String(key))] = QString::fromUtf8(value);
+    }
+    bool ProfileHolds(const QString& text) const
+    {
+        for (const QString& value : fake.profile.values)
+            if (value.contains(text))
+                return true;
+        return false;
+    }
+    QString Info(CAccountDlg& dlg) { return Child<QLabel>(dlg, "IDC_INFO")->text(); }
+};
+} // namespace
+
+TEST(AccountForm, AnAddressIsNeededToSyncAndNeverKeptWithAPasswordInside)
+{
+    const struct {
+        const char* url;
+        bool sync;
+        bool refused;
+    } cases[] = {
+        {"https://dav.example.org/", true, false},
+        {"http://127.0.0.1:5232/ann/", true, false},
+        {"", false, false},  // no account at all
+        {"  ", true, true},  // nothing to sync with
+        {"http://dav.example.org/", true, true},
+        {"http://dav.example.org/", false, false}, // kept while sync is off
+        {"not an address", true, true},
+        {"https://ann:hunter2@dav.example.org/", true, true},
+        {"https://ann:hunter2@dav.example.org/", false, true},
+    };
+    for (const auto& c : cases) {
+        const auto problem = AccountFormProblem(QString::fromUtf8(c.url), c.sync);
+        EXPECT_EQ(problem.has_value(), c.refused) << c.url << " sync=" << c.sync;
+        if (problem) {
+            EXPECT_FALSE(problem->contains(QStringLiteral("hunter2"))) << c.url;
+        }
+    }
+}
+
+TEST(AccountForm, TheCalendarKeptIsThePickElseTheOneBeforeForTheSameAddressElseNone)
+{
+    const QString server = QStringLiteral("https://dav.example.org/");
+    const QString before = QStringLiteral("https://dav.example.org/ann/work/");
+    const struct {
+        QString entered;
+        QString storedCalendar;
+        std::optional<QUrl> picked;
+        QString kept;
+    } cases[] = {
+        {server, before, Url("https://dav.example.org/ann/home/"), QStringLiteral("https://dav.example.org/ann/home/")},
+        {server, before, std::nullopt, before},                 // only the password changed
+        {QStringLiteral(" https://dav.example.org/ "), before, std::nullopt, before},
+        {QStringLiteral("https://other.example.net/"), before, std::nullopt, QString()}, // found by the sync
+        {server, QString(), std::nullopt, QString()},            // never tested
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CalendarUrlToStore(c.entered, server, c.storedCalendar, c.picked), c.kept) << c.entered.toStdString();
+}
+
+TEST_F(AccountTest, OkWritesTheKeysToTheProfileAndThePasswordOnlyToTheKeyring)
+{
+    auto dlg = Open();
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Calendar Account"));
+    EXPECT_EQ(Child<QLineEdit>(*dlg, "IDC_PASSWORD")->echoMode(), QLineEdit::Password);
+    Fill(*dlg, " https://dav.example.org/dav/ ", "ann", "s3cret pass", true);
+    Child<QPushButton>(*dlg, "IDOK")->click();
+
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(Stored("Enabled"), QStringLiteral("1"));
+    EXPECT_EQ(Stored("Server URL"), QStringLiteral("https://dav.example.org/dav/"));
+    EXPECT_EQ(Stored("User"), QStringLiteral("ann"));
+    EXPECT_EQ(Stored("Calendar URL"), QString()); // not tested: the sync finds it from the address
+    EXPECT_EQ(fake.secretStore.secrets, (QMap<QString, QString>{{QStringLiteral("ann@dav.example.org"), QStringLiteral("s3cret pass")}}));
+    EXPECT_FALSE(ProfileHolds(QStringLiteral("s3cret")));
+    EXPECT_TRUE(fake.messageBox.shown.empty());
+    EXPECT_TRUE(server.asked.empty());
+    // What the sync reads back is the account just kept, under the same key.
+    EXPECT_EQ(CalendarSyncKey(ReadSyncSettings(fake.profile)), QStringLiteral("ann@dav.example.org"));
+}
+
+TEST_F(AccountTest, CancelWritesNothingAnywhere)
+{
+    auto dlg = Open();
+    Fill(*dlg, "https://dav.example.org/", "ann", "s3cret", true);
+    Child<QPushButton>(*dlg, "IDCANCEL")->click();
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
+    EXPECT_TRUE(fake.profile.writes.isEmpty());
+    EXPECT_TRUE(fake.secretStore.written.isEmpty());
+}
+
+TEST_F(AccountTest, WithoutAKeyringTheRestIsKeptTheUserIsToldAndThePasswordGoesNowhere)
+{
+    fake.secretStore.noService = true;
+    auto dlg = Open();
+    Fill(*dlg, "https://dav.example.org/", "ann", "s3cret", true);
+    Child<QPushButton>(*dlg, "IDOK")->click();
+
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    ASSERT_EQ(fake.messageBox.shown.size(), 1u);
+    EXPECT_EQ(fake.messageBox.shown[0].text, kNoKeyring);
+    EXPECT_EQ(Stored("Server URL"), QStringLiteral("https://dav.example.org/"));
+    EXPECT_EQ(Stored("User"), QStringLiteral("ann"));
+    EXPECT_EQ(Stored("Enabled"), QStringLiteral("1"));
+    EXPECT_TRUE(fake.secretStore.secrets.isEmpty());
+    EXPECT_FALSE(ProfileHolds(QStringLiteral("s3cret")));
+}
+
+TEST_F(AccountTest, AnAddressThatMustNotBeUsedIsToldByTestWithoutAskingTheServer)
+{
+    for (const char* url : {"http://dav.example.org/", "https://ann:s3cret@dav.example.org/", "ftp://dav.example.org/", ""}) {
+        auto dlg = Open();
+        Fill(*dlg, url, "ann", "s3cret", true);
+        Child<QPushButton>(*dlg, "IDC_TEST")->click();
+        EXPECT_EQ(Info(*dlg), TransportProblem(QUrl(QString::fromUtf8(url), QUrl::StrictMode)).value_or(QString())) << url;
+        EXPECT_FALSE(Info(*dlg).isEmpty()) << url;
+        EXPECT_EQ(Child<QListWidget>(*dlg, "IDC_CALENDARS")->count(), 0) << url;
+
+        // OK refuses it too, and keeps nothing.
+        Child<QPushButton>(*dlg, "IDOK")->click();
+        ASSERT_EQ(fake.messageBox.shown.size(), 1u) << url;
+        EXPECT_EQ(fake.messageBox.shown[0].icon, MessageBox::Icon::Stop);
+        EXPECT_TRUE(dlg->isVisible()) << url;
+        fake.messageBox.shown.clear();
+    }
+    EXPECT_TRUE(server.asked.empty());
+    EXPECT_TRUE(fake.profile.writes.isEmpty());
+    EXPECT_TRUE(fake.secretStore.written.isEmpty());
+}
+
+TEST_F(AccountTest, TestListsTheCalendarsAndThePickedOneBecomesTheCalendarUrl)
+{
+    server.answer.calendars = {{Url("https://dav.example.org/dav/ann/work/"), QStringLiteral("Work")},
+                               {Url("https://dav.example.org/dav/ann/home/"), QStringLiteral("Home ✓")}};
+    auto dlg = Open();
+    Fill(*dlg, "https://dav.example.org/dav/", "ann", "s3cret", true);
+    Child<QPushButton>(*dlg, "IDC_TEST")->click();
+
+    ASSERT_EQ(server.asked.size(), 1u);
+    EXPECT_EQ(server.asked[0], std::make_tuple(Url("https://dav.example.org/dav/"), QStringLiteral("ann"), QStringLiteral("s3cret")));
+    EXPECT_EQ(Info(*dlg), DescribeDiscovery(server.answer));
+    auto* list = Child<QListWidget>(*dlg, "IDC_CALENDARS");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Work"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Home ✓"));
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(dlg->isEnabled()) << "the dialog is usable again once the server answered";
+
+    list->setCurrentRow(1);
+    Child<QPushButton>(*dlg, "IDOK")->click();
+    EXPECT_EQ(Stored("Server URL"), QStringLiteral("https://dav.example.org/dav/"));
+    EXPECT_EQ(Stored("Calendar URL"), QStringLiteral("https://dav.example.org/dav/ann/home/"));
+}
+
+TEST_F(AccountTest, ANewAddressTypedAfterTestForgetsTheCalendarsFound)
+{
+    server.answer.calendars = {{Url("https://dav.example.org/dav/ann/work/"), QStringLiteral("Work")}};
+    auto dlg = Open();
+    Fill(*dlg, "https://dav.example.org/dav/", "ann", "s3cret", true);
+    Child<QPushButton>(*dlg, "IDC_TEST")->click();
+    ASSERT_EQ(Child<QListWidget>(*dlg, "IDC_CALENDARS")->count(), 1);
+    auto* url = Child<QLineEdit>(*dlg, "IDC_URL");
+    url->setFocus();
+    url->selectAll();
+    QTest::keyClicks(url, QStringLiteral("https://cal.example.net/"));
+    EXPECT_EQ(Child<QListWidget>(*dlg, "IDC_CALENDARS")->count(), 0);
+    Child<QPushButton>(*dlg, "IDOK")->click();
+    EXPECT_EQ(Stored("Calendar URL"), QString());
+    EXPECT_EQ(fake.secretStore.secrets.value(QStringLiteral("ann@cal.example.net")), QStringLiteral("s3cret"));
+}
+
+TEST_F(AccountTest, OpensWithTheStoredAccountAndAnEmptyFieldKeepsTheStoredPassword)
+{
+    Store("Enabled", "1");
+    Store("Server URL", "https://dav.example.org/");
+    Store("User", "ann");
+    Store("Calendar URL", "https://dav.example.org/ann/work/");
+    fake.secretStore.secrets[QStringLiteral("ann@dav.example.org")] = QStringLiteral("kept");
+    auto dlg = Open();
+    EXPECT_EQ(Child<QLineEdit>(*dlg, "IDC_URL")->text(), QStringLiteral("https://dav.example.org/"));
+    EXPECT_EQ(Child<QLineEdit>(*dlg, "IDC_USER")->text(), QStringLiteral("ann"));
+    EXPECT_TRUE(Child<QCheckBox>(*dlg, "IDC_SYNC")->isChecked());
+    auto* password = Child<QLineEdit>(*dlg, "IDC_PASSWORD");
+    EXPECT_TRUE(password->text().isEmpty()) << "the stored password is never shown";
+    EXPECT_EQ(password->placeholderText(), QStringLiteral("(stored in the keyring)"));
+
+    // Test with the field empty uses the stored password.
+    Child<QPushButton>(*dlg, "IDC_TEST")->click();
+    ASSERT_EQ(server.asked.size(), 1u);
+    EXPECT_EQ(std::get<2>(server.asked[0]), QStringLiteral("kept"));
+
+    Child<QCheckBox>(*dlg, "IDC_SYNC")->setChecked(false);
+    Child<QPushButton>(*dlg, "IDOK")->click();
+    EXPECT_EQ(Stored("Enabled"), QStringLiteral("0"));
+    EXPECT_EQ(Stored("Calendar URL"), QStringLiteral("https://dav.example.org/ann/work/"));
+    EXPECT_TRUE(fake.secretStore.written.isEmpty());
+    EXPECT_EQ(fake.secretStore.secrets.value(QStringLiteral("ann@dav.example.org")), QStringLiteral("kept"));
+}
+
+TEST_F(AccountTest, APasswordCommandIsNamedAndNoPasswordIsNeeded)
+{
+    Store("Server URL", "https://dav.example.org/");
+    Store("User", "ann");
+    Store("Password Command", "pass show dav/ann");
+    auto dlg = Open();
+    EXPECT_TRUE(Info(*dlg).contains(QStringLiteral("Password Command"))) << Info(*dlg).toStdString();
+    Child<QCheckBox>(*dlg, "IDC_SYNC")->setChecked(true);
+    Child<QPushButton>(*dlg, "IDOK")->click();
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_TRUE(fake.messageBox.shown.empty());
+    EXPECT_EQ(Stored("Password Command"), QStringLiteral("pass show dav/ann")); // left as written
+    EXPECT_TRUE(fake.secretStore.written.isEmpty());
+}
+
+TEST_F(AccountTest, ANewPasswordForAMovedAccountReplacesTheOldEntry)
+{
+    Store("Server URL", "https://dav.example.org/");
+    Store("User", "ann");
+    fake.secretStore.secrets[QStringLiteral("ann@dav.example.org")] = QStringLiteral("old");
+    auto dlg = Open();
+    Child<QLineEdit>(*dlg, "IDC_USER")->setText(QStringLiteral("anna"));
+    Child<QLineEdit>(*dlg, "IDC_PASSWORD")->setText(QStringLiteral("new"));
+    Child<QPushButton>(*dlg, "IDOK")->click();
+    EXPECT_EQ(fake.secretStore.secrets, (QMap<QString, QString>{{QStringLiteral("anna@dav.example.org"), QStringLiteral("new")}}));
+}
