@@ -63,12 +63,6 @@ struct Changes {
     QString ctag;  // the collection's new ctag
 };
 
-bool SameTexts(const Item& a, const Item& b)
-{
-    return a.date == b.date && a.time == b.time && a.title == b.title && a.matter == b.matter && a.wave == b.wave &&
-           a.prepare == b.prepare;
-}
-
 class Run {
 public:
     Run(DavClient& client, const ICalModule& ical, CAddRst& store, SyncState& state, const QUrl& calendar,
@@ -124,32 +118,20 @@ private:
     void PlanLocalChanges()
     {
         m_store.InTransaction([&] {
-            QHash<qint64, Item> items;
-            for (Item& item : m_store.AllItems())
-                items.insert(item.rowId, std::move(item));
-            QSet<qint64> linked;
-            for (const SyncLink& link : m_state.Links()) {
-                const auto row = items.constFind(link.item.rowId);
-                const bool same = row != items.constEnd() && row->title == link.item.title;
-                if (same && SameTexts(*row, link.item)) {
-                    linked.insert(link.item.rowId);
-                    continue;
-                }
-                m_state.QueueAcknowledgement(link.href, DueAt(link.item));
+            for (const auto& [link, row] : m_state.ChangedLinks()) {
+                const bool same = row && row->title == link.item.title;
+                if (!link.href.isEmpty())
+                    m_state.QueueAcknowledgement(link.href, DueAt(link.item));
                 // A repeating item moved on to its next time is still the event's item; any
                 // other change leaves a new item, which goes to the server as one.
                 const bool movedOn = same && !row->prepare.isEmpty() && !link.item.prepare.isEmpty() &&
                                      row->matter == link.item.matter;
-                if (movedOn) {
+                if (movedOn)
                     m_state.Link(link.href, *row);
-                    linked.insert(link.item.rowId);
-                } else {
+                else
                     m_state.Unlink(link.item.rowId);
-                }
             }
-            for (const Item& item : items) {
-                if (linked.contains(item.rowId))
-                    continue;
+            for (const Item& item : m_state.UnlinkedItems()) {
                 const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
                 const ICalWriting event = m_ical.WriteEvent(item, uid.toUtf8(), m_now);
                 if (!event.error.isEmpty() || event.exported != 1)
@@ -163,9 +145,7 @@ private:
 
     void SendPending()
     {
-        for (const SyncEvent& event : m_state.Events()) {
-            if (event.pending.isNull())
-                continue;
+        for (const SyncEvent& event : m_state.PendingEvents()) {
             const DavReply reply = m_client.Send("PUT", UrlOf(event.href), event.pending,
                                                  {{"Content-Type", "text/calendar; charset=utf-8"},
                                                   {"If-None-Match", "*"}});
@@ -235,9 +215,9 @@ private:
         Changes changes;
         const QString token = m_state.Value(kTokenKey);
         DavReply reply = m_client.Xml("REPORT", m_calendar, SyncCollectionBody(token), "0");
-        if ((reply.status == 403 || reply.status == 409) && !token.isEmpty() &&
-            reply.body.contains("valid-sync-token")) {
-            // The server has forgotten the token: everything again.
+        if (reply.Answered() && reply.status != 207 && reply.status != 401 && !token.isEmpty()) {
+            // The server has forgotten the token (Radicale says so with 403 and
+            // valid-sync-token, Xandikos fails with 500): everything again, from a new one.
             reply = m_client.Xml("REPORT", m_calendar, SyncCollectionBody({}), "0");
             m_fullListing = true;
         } else {
@@ -266,6 +246,8 @@ private:
             Fail(reply);
         // No sync tokens here: the ctag tells whether anything changed, the ETags what.
         m_fullListing = true;
+        if (!token.isEmpty())
+            m_store.InTransaction([&] { m_state.SetValue(kTokenKey, {}); });
         const DavReply ctag = m_client.Xml("PROPFIND", m_calendar, kCtagBody, "0");
         if (!ctag.Ok())
             Fail(ctag);
@@ -294,6 +276,11 @@ private:
         Changes changes = ListChanges();
         if (m_nothingChanged)
             return;
+        if (!m_fullListing && changes.changed.isEmpty() && changes.removed.isEmpty()) {
+            if (changes.token != m_state.Value(kTokenKey))
+                m_store.InTransaction([&] { m_state.SetValue(kTokenKey, changes.token); });
+            return;
+        }
         QHash<QString, SyncEvent> known = m_state.Events();
         if (m_fullListing)
             for (auto it = known.cbegin(); it != known.cend(); ++it)

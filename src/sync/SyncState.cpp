@@ -32,6 +32,17 @@ SyncEvent EventFrom(const QVariantList& row)
 }
 
 const QString kLinkColumns = QStringLiteral("item, href, date, time, title, matter, wave, prepare");
+
+// An item table's text as the store reads it: another tool's numbers or blobs as text, null as empty.
+const char kItemColumns[] = "a.rowid, ifnull(CAST(a.date AS TEXT), ''), ifnull(CAST(a.time AS TEXT), ''), "
+                            "ifnull(CAST(a.title AS TEXT), ''), ifnull(CAST(a.matter AS TEXT), ''), "
+                            "ifnull(CAST(a.wave AS TEXT), ''), ifnull(CAST(a.prepare AS TEXT), '')";
+
+Item ItemAt(const QVariantList& row, int at)
+{
+    return {row[at + 1].toString(), row[at + 2].toString(), row[at + 3].toString(), row[at + 4].toString(),
+            row[at + 5].toString(), row[at + 6].toString(), row[at].toLongLong()};
+}
 } // namespace
 
 SyncState::SyncState(CAddRst& store, const QString& path) : m_store(store)
@@ -54,8 +65,11 @@ void SyncState::SetValue(const QString& key, const QString& value)
 
 void SyncState::Reset()
 {
-    for (const char* table : {"account", "events", "links", "acknowledgements"})
+    for (const char* table : {"account", "events", "acknowledgements"})
         m_store.Run(QStringLiteral("DELETE FROM sync.%1").arg(QLatin1String(table)));
+    // The items of the calendar left stay here, linked to none: they are not sent to the
+    // next calendar as items of its own.
+    m_store.Run(QStringLiteral("UPDATE sync.links SET href = ''"));
 }
 
 QHash<QString, SyncEvent> SyncState::Events()
@@ -116,6 +130,45 @@ std::vector<SyncLink> SyncState::Links()
     for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT %1 FROM sync.links").arg(kLinkColumns)))
         links.push_back(LinkFrom(row));
     return links;
+}
+
+std::vector<std::pair<SyncLink, std::optional<Item>>> SyncState::ChangedLinks()
+{
+    std::vector<std::pair<SyncLink, std::optional<Item>>> changed;
+    const QString sql = QStringLiteral(
+        "SELECT l.item, l.href, l.date, l.time, l.title, l.matter, l.wave, l.prepare, %1 "
+        "FROM sync.links AS l LEFT JOIN main.addtable AS a ON a.rowid = l.item "
+        "WHERE a.rowid IS NULL OR ifnull(CAST(a.date AS TEXT), '') <> ifnull(l.date, '') "
+        "OR ifnull(CAST(a.time AS TEXT), '') <> ifnull(l.time, '') OR ifnull(CAST(a.title AS TEXT), '') <> ifnull(l.title, '') "
+        "OR ifnull(CAST(a.matter AS TEXT), '') <> ifnull(l.matter, '') OR ifnull(CAST(a.wave AS TEXT), '') <> ifnull(l.wave, '') "
+        "OR ifnull(CAST(a.prepare AS TEXT), '') <> ifnull(l.prepare, '')").arg(QLatin1String(kItemColumns));
+    for (const QVariantList& row : m_store.Run(sql)) {
+        std::optional<Item> now;
+        if (!row[8].isNull())
+            now = ItemAt(row, 8);
+        changed.emplace_back(LinkFrom(row), std::move(now));
+    }
+    return changed;
+}
+
+std::vector<Item> SyncState::UnlinkedItems()
+{
+    std::vector<Item> items;
+    const QString sql = QStringLiteral("SELECT %1 FROM main.addtable AS a WHERE a.rowid NOT IN (SELECT item FROM sync.links) "
+                                       "ORDER BY a.rowid")
+                            .arg(QLatin1String(kItemColumns));
+    for (const QVariantList& row : m_store.Run(sql))
+        items.push_back(ItemAt(row, 0));
+    return items;
+}
+
+std::vector<SyncEvent> SyncState::PendingEvents()
+{
+    std::vector<SyncEvent> events;
+    for (const QVariantList& row :
+         m_store.Run(QStringLiteral("SELECT href, uid, etag, pending FROM sync.events WHERE pending IS NOT NULL")))
+        events.push_back(EventFrom(row));
+    return events;
 }
 
 std::vector<SyncLink> SyncState::LinksOf(const QString& href)

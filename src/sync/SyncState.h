@@ -38,7 +38,8 @@ public:
     // Attaches the state file to the store's connection and makes its tables.
     SyncState(CAddRst& store, const QString& path);
 
-    // The calendar the state belongs to; another one starts afresh (Reset).
+    // The calendar the state belongs to; another one starts afresh (Reset), its items kept
+    // here but linked to no event (an empty href).
     QString Value(const QString& key);
     void SetValue(const QString& key, const QString& value);
     void Reset();
@@ -54,6 +55,13 @@ public:
     void DoneAcknowledgement(const QString& href);
 
     std::vector<SyncLink> Links();
+    // The links whose item is gone or no longer as linked, each with the item now at its row
+    // id (none when the row is gone); and the items linked to nothing. Compared by the
+    // database, so a sync with nothing to do reads almost nothing.
+    std::vector<std::pair<SyncLink, std::optional<Item>>> ChangedLinks();
+    std::vector<Item> UnlinkedItems();
+    // The events made here that the server does not have yet.
+    std::vector<SyncEvent> PendingEvents();
     std::vector<SyncLink> LinksOf(const QString& href);
     void Link(const QString& href, const Item& item);
     void Unlink(qint64 rowId);
