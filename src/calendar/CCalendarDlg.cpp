@@ -19,6 +19,7 @@
 #include "platform/Profile.h"
 #include "platform/Shell.h"
 
+#include <QInputDialog>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -74,10 +75,25 @@ void CCalendarDlg::OnInitDialog()
     // Changes made here go out within seconds; a sync that fails says so in the tray tip.
     connect(&m_engine, &ReminderEngine::itemsChanged, &m_sync, &SyncService::SyncSoon);
     connect(&m_sync, &SyncService::tipChanged, this, [this](const QString& tip) { m_trayIcon.SetStatusTip(tip); });
+    connect(&m_sync, &SyncService::passwordNeeded, this, &CCalendarDlg::AskSyncPassword);
     m_sync.Start();
 
     m_trayIcon.SetNotifyTarget(this);
     m_trayIcon.ShowResourceIcon(IDI_TRAY); // also without a notification area: it shows when one comes
+}
+
+void CCalendarDlg::AskSyncPassword(const QString& user, const QString& host)
+{
+    // Without a keyring the password lives only as long as this run.
+    bool ok = false;
+    const QString password = QInputDialog::getText(
+        this, QStringLiteral("Calendar Account"),
+        QStringLiteral("No keyring is running to keep the password.\nPassword of %1 at %2:").arg(user, host),
+        QLineEdit::Password, {}, &ok);
+    if (!ok || password.isEmpty())
+        return;
+    m_sync.SetSessionPassword(password);
+    m_sync.Start();
 }
 
 void CCalendarDlg::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)

@@ -87,6 +87,8 @@ private:
     void OnSetting();
     void OnShowHelp();
     void OnAbout();
+    // Asks for the calendar account's password when no keyring keeps it.
+    void AskSyncPassword(const QString& user, const QString& host);
 
     Platform m_platform;
     QString m_programFolder;

@@ -80,16 +80,28 @@ void SyncService::Begin()
     SecretStore* keyring = m_keyring;
     const QString itemsPath = m_itemsPath;
     m_again = false;
-    m_thread.reset(QThread::create([this, settings, keyring, ical, itemsPath] {
+    const std::optional<QString> typed = settings.passwordCommand.isEmpty() ? m_sessionPassword : std::nullopt;
+    m_thread.reset(QThread::create([this, settings, keyring, ical, itemsPath, typed] {
         SyncReport report;
         QString why;
-        if (const std::optional<QString> password = FetchSyncPassword(settings, keyring, &why)) {
+        bool noKeyring = false;
+        const std::optional<QString> password = typed ? typed : FetchSyncPassword(settings, keyring, &why, &noKeyring);
+        if (password) {
             report = SyncAccount(settings, *password, itemsPath, *ical, QDateTime::currentDateTime());
         } else {
             report.problem = why;
             report.failure = DavFailure::Local;
         }
-        QMetaObject::invokeMethod(this, [this, report] { Finished(report); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, report, noKeyring, settings] {
+                Finished(report);
+                if (noKeyring && !m_askedForPassword) {
+                    m_askedForPassword = true;
+                    Q_EMIT passwordNeeded(settings.user, settings.Target().host());
+                }
+            },
+            Qt::QueuedConnection);
     }));
     m_thread->start();
 }

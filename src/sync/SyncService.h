@@ -31,6 +31,8 @@ public:
     void SyncSoon();
     // No more syncs; one under way is cut short (what it committed stays).
     void Stop();
+    // The password the user typed when no keyring answers; kept only while the program runs.
+    void SetSessionPassword(const QString& password) { m_sessionPassword = password; }
 
     // The tray tip's line: empty while syncs go through, or while the account is off.
     const QString& Tip() const { return m_tip; }
@@ -39,6 +41,8 @@ public:
 Q_SIGNALS:
     void tipChanged(const QString& tip);
     void synced(const SyncReport& report);
+    // No keyring answers and no command gives the password: the user is asked, once a run.
+    void passwordNeeded(const QString& user, const QString& host);
 
 private:
     void Begin();
@@ -56,4 +60,6 @@ private:
     std::optional<QDateTime> m_lastSynced;
     std::optional<SyncReport> m_lastReport;
     QString m_tip;
+    std::optional<QString> m_sessionPassword;
+    bool m_askedForPassword = false;
 };

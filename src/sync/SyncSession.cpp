@@ -52,7 +52,8 @@ std::optional<QString> RunPasswordCommand(const QStringList& command, QString* w
 }
 } // namespace
 
-std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretStore* keyring, QString* why)
+std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretStore* keyring, QString* why,
+                                         bool* noKeyring)
 {
     if (!settings.passwordCommand.isEmpty())
         return RunPasswordCommand(settings.passwordCommand, why);
@@ -64,8 +65,11 @@ std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretSto
         return std::nullopt;
     }
     QString keyringWhy;
-    if (std::optional<QString> password = keyring->Read(CalendarSyncKey(settings), &keyringWhy))
+    bool noService = false;
+    if (std::optional<QString> password = keyring->Read(CalendarSyncKey(settings), &keyringWhy, &noService))
         return password;
+    if (noKeyring)
+        *noKeyring = noService;
     *why = QStringLiteral("No password for %1 could be read from the keyring (%2).").arg(settings.user, keyringWhy);
     return std::nullopt;
 }

@@ -14,8 +14,10 @@ class SecretStore;
 
 // The account's password: printed by its password command when one is set (run without a
 // shell), else from the keyring under CalendarSyncKey. None, with `why`, when neither gives
-// one; an account without a user needs none (an empty password).
-std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretStore* keyring, QString* why);
+// one; `*noKeyring` then tells that no keyring answered, so only the user can give it. An
+// account without a user needs none (an empty password).
+std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretStore* keyring, QString* why,
+                                         bool* noKeyring = nullptr);
 
 // One sync of the account: the transport checked, the calendar discovered when only a server
 // is set (it must then hold exactly one), and the two-way sync run.
