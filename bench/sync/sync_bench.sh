@@ -5,12 +5,13 @@
 # bodies, counted by a relay in front of the server); vdirsyncer against the same calendar
 # for comparison. The sync alone is timed inside a process (sync_once), the whole command
 # (--sync, vdirsyncer) with its start.
-# Usage: sync_bench.sh <bench build folder> [events]
+# Usage: sync_bench.sh <bench build folder> [events] [servers, default "radicale xandikos"]
 set -euo pipefail
 build=$(cd "$1" && pwd)
 built="$build/program"
 sync_once="$build/bench/sync_once"
 events=${2:-10000}
+servers=${3:-radicale xandikos}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../tests/sync/dav_servers.sh
 source "$here/../../tests/sync/dav_servers.sh"
@@ -79,10 +80,13 @@ row() { # label, "ms sent received"
 }
 
 printf 'Calendar sync, %s events with alarms, %s\n' "$events" "$(date -u '+%Y-%m-%d %H:%M UTC')"
-for kind in radicale xandikos; do
+for kind in $servers; do
   rm -rf "$work/server" "$work/program" "$work/config" "$work/vdir"
   start_dav_server "$kind" "$work/server"
   fill_calendar "$kind"
+  # A server that has been running: Radicale reads and caches every event at its first listing.
+  curl -s -o /dev/null ${dav_user:+-u "$dav_user:$dav_password"} -X PROPFIND -H 'Depth: 1' \
+    -H 'Content-Type: application/xml' --data '<propfind xmlns="DAV:"><prop><getetag/></prop></propfind>' "$dav_url"
   port=$(free_port)
   /usr/bin/python3 "$here/count_proxy.py" "$port" "$dav_port" "$work/counts" &
   proxy_pid=$!
@@ -106,6 +110,8 @@ for kind in radicale xandikos; do
   [[ "$stored" == "$events" ]] || echo "  (the item file holds $stored items, not $events)"
   row "  sync alone, nothing changed" "$(median_of_five in_process "$work/alone/calendar.dat")"
   row "  Tidewell --sync, first sync" "$(measure tidewell)"
+  stored=$(sqlite3 "$work/program/calendar.dat" 'select count(*) from addtable')
+  [[ "$stored" == "$events" ]] || echo "  (the item file holds $stored items, not $events)"
   row "  Tidewell --sync, nothing changed" "$(median_of_five measure tidewell)"
 
   if command -v vdirsyncer >/dev/null; then
