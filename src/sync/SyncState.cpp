@@ -124,14 +124,6 @@ void SyncState::DoneAcknowledgement(const QString& href)
     m_store.Run(QStringLiteral("DELETE FROM sync.acknowledgements WHERE href = ?"), {href});
 }
 
-std::vector<SyncLink> SyncState::Links()
-{
-    std::vector<SyncLink> links;
-    for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT %1 FROM sync.links").arg(kLinkColumns)))
-        links.push_back(LinkFrom(row));
-    return links;
-}
-
 std::vector<std::pair<SyncLink, std::optional<Item>>> SyncState::ChangedLinks()
 {
     std::vector<std::pair<SyncLink, std::optional<Item>>> changed;

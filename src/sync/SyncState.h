@@ -54,7 +54,6 @@ public:
     std::vector<std::pair<QString, QDateTime>> Acknowledgements();
     void DoneAcknowledgement(const QString& href);
 
-    std::vector<SyncLink> Links();
     // The links whose item is gone or no longer as linked, each with the item now at its row
     // id (none when the row is gone); and the items linked to nothing. Compared by the
     // database, so a sync with nothing to do reads almost nothing.

@@ -584,7 +584,7 @@ TEST(CAddRst, AnAttachedFileCommitsAndRollsBackWithTheItems)
                  StoreError);
     EXPECT_EQ(db.Sql(QStringLiteral("SELECT count(*) FROM addtable")), QStringList{QStringLiteral("1")});
     EXPECT_EQ(items.Run(QStringLiteral("SELECT count(*) FROM side.notes")).at(0).at(0).toInt(), 1);
-    EXPECT_EQ(items.AllItems().size(), 1u);
+    EXPECT_EQ(items.ItemsOn(QDate(2027, 3, 7)).size(), 1u);
 
     // Another item file put in place by renaming: the next connection attaches the side again.
     db.CloseSide();
@@ -595,6 +595,6 @@ TEST(CAddRst, AnAttachedFileCommitsAndRollsBackWithTheItems)
         fresh.Append(walk);
     }
     ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(db.Path()).constData()), 0);
-    EXPECT_EQ(items.AllItems().size(), 2u);
+    EXPECT_EQ(items.ItemsOn(QDate(2027, 3, 7)).size(), 2u);
     EXPECT_EQ(items.Run(QStringLiteral("SELECT note FROM side.notes")).at(0).at(0).toString(), QStringLiteral("linked"));
 }
