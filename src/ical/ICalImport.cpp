@@ -209,6 +209,7 @@ public:
             row.wave = SoundOf(item);
             row.prepare = prepare;
             reading.items.push_back(std::move(row));
+            reading.uids.push_back(Text(icalcomponent_get_uid(item)));
         };
         if (!rrule) {
             const Minute minute = ReminderOf(base, alarm);
@@ -675,6 +676,10 @@ QString ImportSummary(const ImportCounts& counts)
                                            "next minute."),
                             QStringLiteral("%1 events are still to come but their alarm times have passed: they "
                                            "remind at the next minute."));
+    text += CountedSentence(counts.replaced,
+                            QStringLiteral("1 event imported before had changed: its earlier reminder was replaced."),
+                            QStringLiteral("%1 events imported before had changed: their earlier reminders were "
+                                           "replaced."));
     text += CountedSentence(counts.endDropped,
                             QStringLiteral("1 repeating reminder lost the end of its series (UNTIL or COUNT): it "
                                            "repeats until deleted."),

@@ -21,6 +21,7 @@ struct ImportCounts {
     int nextOnly = 0;    // a rule Tidewell can't keep: only the next occurrence imported
     int invalid = 0;     // a date, time or alarm that no calendar has (30 February, hour 25)
     int late = 0;        // still to come, but its alarm's minute has gone: reminds at the next minute
+    int replaced = 0;    // events imported before, changed since: their earlier items replaced
 };
 
 // At most this many events and tasks are taken from one file.
@@ -31,6 +32,7 @@ constexpr qint64 kMaxImportBytes = 32 * 1024 * 1024;
 struct ICalReading {
     QString error;              // why nothing can be imported; empty when the file was read
     std::vector<Item> items; // what the file asks for, in its order (duplicates not yet removed)
+    std::vector<QString> uids;  // each item's event UID (empty when it has none), beside `items`
     ImportCounts counts;        // all but `imported` and `duplicate`
 };
 

@@ -26,7 +26,7 @@ public:
 
 // The interface's name changes whenever the interface does, so that a plug-in left from
 // another version is refused.
-#define TidewellICalModule_iid "org.tidewell.ICalModule/4"
+#define TidewellICalModule_iid "org.tidewell.ICalModule/5"
 Q_DECLARE_INTERFACE(ICalModule, TidewellICalModule_iid)
 
 // The mapping itself, as the plug-in and the code linked into tests and benchmarks offer it.

@@ -5,6 +5,7 @@
 #include "ICalModuleLoader.h"
 #include "store/Item.h"
 #include "store/StoreError.h"
+#include "store/SyncState.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -40,25 +43,114 @@ QString CouldNot(const QString& what, const QString& path, const QString& why, c
 // Thrown inside the transaction when the import was cancelled meanwhile: it rolls back.
 struct Cancelled {};
 
-// Appends what was read; returns the counts with the imported and duplicate ones filled in.
+QString DuplicateKey(const Item& item)
+{
+    return DuplicateKey(item.date, item.time, item.title, item.matter);
+}
+
+// Whether two sets of items say the same, in any order.
+bool SameItems(std::vector<Item> a, std::vector<Item> b)
+{
+    const auto byKey = [](const Item& x, const Item& y) {
+        return std::tie(x.date, x.time, x.title, x.matter, x.wave, x.prepare)
+            < std::tie(y.date, y.time, y.title, y.matter, y.wave, y.prepare);
+    };
+    std::sort(a.begin(), a.end(), byKey);
+    std::sort(b.begin(), b.end(), byKey);
+    return a == b;
+}
+
+// Appends what was read, one event (one UID) at a time; returns the counts with the imported,
+// duplicate and replaced ones filled in.
+class Appending {
+public:
+    Appending(CAddRst& items, SyncState& state, ImportCounts& counts) : m_items(items), m_state(state), m_counts(counts)
+    {
+        for (const Item& row : m_items.AllItems())
+            m_stored.insert(DuplicateKey(row), row.rowId);
+        m_synced = m_state.EventUids();
+    }
+
+    void Add(const QString& uid, const std::vector<Item>& wanted)
+    {
+        if (uid.isEmpty()) {
+            for (const Item& item : wanted)
+                AddOne(uid, item);
+            return;
+        }
+        if (m_synced.contains(uid)) {
+            // The synced calendar has this event: its reminders come from there.
+            m_counts.duplicate += static_cast<int>(wanted.size());
+            return;
+        }
+        const ImportedEvent earlier = m_state.Imported(uid);
+        if (SameItems(wanted, earlier.present) || SameItems(wanted, earlier.imported)) {
+            // Unchanged since the last import, shown or moved on since.
+            m_counts.duplicate += static_cast<int>(wanted.size());
+            return;
+        }
+        for (const Item& item : earlier.present)
+            if (m_items.Retire(item))
+                m_stored.remove(DuplicateKey(item));
+        if (!earlier.present.empty())
+            ++m_counts.replaced;
+        m_state.ForgetImport(uid);
+        for (const Item& item : wanted)
+            AddOne(uid, item);
+    }
+
+private:
+    void AddOne(const QString& uid, Item item)
+    {
+        const QString key = DuplicateKey(item);
+        const auto stored = m_stored.constFind(key);
+        if (stored != m_stored.cend()) {
+            ++m_counts.duplicate;
+            // Imported before the import kept UIDs, or added by hand: the event's from now on.
+            if (!uid.isEmpty() && stored.value() > 0) {
+                item.rowId = stored.value();
+                m_state.RecordImport(uid, item);
+            }
+            return;
+        }
+        item.rowId = m_items.Append(item);
+        m_stored.insert(key, item.rowId);
+        if (!uid.isEmpty())
+            m_state.RecordImport(uid, item);
+        ++m_counts.imported;
+    }
+
+    CAddRst& m_items;
+    SyncState& m_state;
+    ImportCounts& m_counts;
+    QHash<QString, qint64> m_stored; // key -> row id
+    QSet<QString> m_synced;
+};
+
 ImportCounts Append(const ICalReading& reading, const QString& itemsPath, const std::atomic<bool>* cancelled)
 {
     ImportCounts counts = reading.counts;
-    CAddRst items(itemsPath);
-    items.InTransaction([&] {
-        QSet<QString> stored;
-        for (const Item& row : AllRows(items))
-            stored.insert(DuplicateKey(row.date, row.time, row.title, row.matter));
-        for (const Item& row : reading.items) {
-            const QString key = DuplicateKey(row.date, row.time, row.title, row.matter);
-            if (stored.contains(key)) {
-                ++counts.duplicate;
-                continue;
-            }
-            stored.insert(key);
-            items.Append(row);
-            ++counts.imported;
+    // The items of each UID (a repeating event's moved occurrences share it), in the order the
+    // file first names it; an item without a UID stands alone.
+    std::vector<std::pair<QString, std::vector<Item>>> events;
+    QHash<QString, size_t> eventOf;
+    for (size_t at = 0; at < reading.items.size(); ++at) {
+        const QString uid = at < reading.uids.size() ? reading.uids[at] : QString();
+        const auto known = uid.isEmpty() ? eventOf.cend() : eventOf.constFind(uid);
+        if (known != eventOf.cend()) {
+            events[*known].second.push_back(reading.items[at]);
+            continue;
         }
+        if (!uid.isEmpty())
+            eventOf.insert(uid, events.size());
+        events.push_back({uid, {reading.items[at]}});
+    }
+    CAddRst items(itemsPath);
+    SyncState state(items, SyncState::PathBeside(itemsPath));
+    items.InTransaction([&] {
+        Appending appending(items, state, counts);
+        for (const auto& [uid, wanted] : events)
+            appending.Add(uid, wanted);
         if (cancelled && *cancelled)
             throw Cancelled{};
     });

@@ -554,6 +554,11 @@ std::vector<Item> CAddRst::RepeatingItems()
                   QStringLiteral("prepare IS NOT NULL AND prepare <> ''"), {});
 }
 
+std::vector<Item> CAddRst::AllItems()
+{
+    return Select(QStringLiteral("read the items of"), QStringLiteral("1"), {});
+}
+
 qint64 CAddRst::Append(const Item& item)
 {
     qint64 rowId = 0;

@@ -67,6 +67,8 @@ public:
     std::vector<Item> ItemsOn(const QDate& day);
     // Every item with a repeat rule, of any day.
     std::vector<Item> RepeatingItems();
+    // Every item, in the table's order.
+    std::vector<Item> AllItems();
     // Appends the item (committed at once unless a transaction holds it); its row id.
     qint64 Append(const Item& item);
     // Removes the item's row, or with `next` moves it to that date and rule; only while the

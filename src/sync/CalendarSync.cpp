@@ -2,14 +2,12 @@
 
 #include "DavClient.h"
 #include "Multistatus.h"
-#include "SyncState.h"
 #include "ical/ICalModule.h"
 #include "store/CAddRst.h"
 #include "store/StoreError.h"
+#include "store/SyncState.h"
 #include "core/ItemKeys.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSet>
 #include <QUuid>
 
@@ -394,17 +392,12 @@ CalendarSync::CalendarSync(DavClient& client, const ICalModule& ical, QString it
         m_calendar.setPath(m_calendar.path() + QLatin1Char('/'));
 }
 
-QString CalendarSync::StatePath(const QString& itemsPath)
-{
-    return QFileInfo(itemsPath).dir().filePath(QStringLiteral("calendar.sync"));
-}
-
 SyncReport CalendarSync::Run(const QDateTime& now)
 {
     SyncReport report;
     try {
         CAddRst store(m_itemsPath);
-        SyncState state(store, StatePath(m_itemsPath));
+        SyncState state(store, SyncState::PathBeside(m_itemsPath));
         ::Run(m_client, m_ical, store, state, m_calendar, now, report).Go();
     } catch (const Stop& stop) {
         report.problem = stop.why;

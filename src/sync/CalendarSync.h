@@ -40,9 +40,6 @@ public:
 
     SyncReport Run(const QDateTime& now);
 
-    // calendar.sync, beside the item file.
-    static QString StatePath(const QString& itemsPath);
-
 private:
     DavClient& m_client;
     const ICalModule& m_ical;

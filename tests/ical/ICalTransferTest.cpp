@@ -5,6 +5,7 @@
 #include "ical/ICalTransfer.h"
 #include "ical/ICalZones.h"
 #include "store/Item.h"
+#include "store/SyncState.h"
 
 #include "support/ItemDatabase.h"
 
@@ -77,6 +78,20 @@ const std::vector<Item> kItems{
     Row("2-29-2032", "10:00", QStringLiteral("Leap day"), {}, {}, "yearly"),
     Row("6-1-2030", "12:00", QStringLiteral("Summer"), {}, {}, "yearly"),
 };
+// One event with an alarm at its start, a floating local time ("20300301T090000").
+QByteArray Event(const char* uid, const char* start, const char* summary, const char* rule = nullptr)
+{
+    QByteArray event = QByteArray("BEGIN:VEVENT\r\nUID:") + uid + "\r\nDTSTAMP:20300101T000000Z\r\nDTSTART:" + start +
+                       "\r\nSUMMARY:" + summary + "\r\n";
+    if (rule)
+        event += QByteArray("RRULE:") + rule + "\r\n";
+    return event + "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:PT0S\r\nEND:VALARM\r\nEND:VEVENT\r\n";
+}
+
+QByteArray Calendar(const QByteArray& events)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n" + events + "END:VCALENDAR\r\n";
+}
 } // namespace
 
 TEST(ICalTransfer, ImportAppendsOnceAndTellsWhatItSkipped)
@@ -97,6 +112,71 @@ TEST(ICalTransfer, ImportAppendsOnceAndTellsWhatItSkipped)
     EXPECT_EQ(again.message, QStringLiteral("Imported 0 reminders, skipped 1 (past), 9 (already there), "
                                             "2 (cancelled or done), 2 (no date)."));
     EXPECT_EQ(Rows(db), rows);
+}
+
+// An event is known by its UID: imported again after a change, it replaces the reminder its
+// earlier version made, and only that one.
+TEST(ICalTransfer, AReimportedChangedEventReplacesItsEarlierReminder)
+{
+    ItemDatabase db;
+    QTemporaryDir dir;
+    const auto import = [&](const QByteArray& events) {
+        const TransferOutcome outcome = ImportICalendarFile(Write(dir, "cal.ics", Calendar(events)), db.Path(), kNow);
+        EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+        return outcome.message;
+    };
+    const QByteArray pills = Event("pills@x", "20300301T080000", "Pills", "FREQ=DAILY");
+    const QByteArray lunch = Event("lunch@x", "20300301T120000", "Lunch");
+    import(Event("standup@x", "20300301T090000", "Standup") + lunch + pills);
+    EXPECT_EQ(Rows(db), (QStringList{QStringLiteral("3-1-2030|09:00|Standup|||"), QStringLiteral("3-1-2030|12:00|Lunch|||"),
+                                     QStringLiteral("3-1-2030|08:00|Pills|||daily")}));
+
+    // The repeat has moved on since: as imported, it is unchanged.
+    db.Sql(QStringLiteral("UPDATE addtable SET date = '3-2-2030' WHERE title = 'Pills'"));
+    EXPECT_TRUE(import(Event("standup@x", "20300301T090000", "Standup") + lunch + pills)
+                    .startsWith(QLatin1String("Imported 0 reminders, skipped 3 (already there).")));
+
+    const QString moved = import(Event("standup@x", "20300301T093000", "Standup") + lunch + pills);
+    EXPECT_TRUE(moved.startsWith(QLatin1String("Imported 1 reminder, skipped 2 (already there). 1 event imported "
+                                               "before had changed: its earlier reminder was replaced.")))
+        << moved.toStdString();
+    EXPECT_EQ(Rows(db), (QStringList{QStringLiteral("3-1-2030|12:00|Lunch|||"), QStringLiteral("3-2-2030|08:00|Pills|||daily"),
+                                     QStringLiteral("3-1-2030|09:30|Standup|||")}));
+
+    // Its reminder is shown, and an item typed in by hand gets its row id: that item is not
+    // the event's, and stays whatever the next import brings.
+    db.Sql(QStringLiteral("DELETE FROM addtable WHERE title = 'Standup'"));
+    Append(db, {Row("3-1-2030", "09:30", QStringLiteral("Call Ann"))});
+    EXPECT_TRUE(import(Event("standup@x", "20300301T093000", "Standup"))
+                    .startsWith(QLatin1String("Imported 0 reminders, skipped 1 (already there).")));
+    EXPECT_TRUE(import(Event("standup@x", "20300301T110000", "Standup")).startsWith(QLatin1String("Imported 1 reminder.")));
+    EXPECT_EQ(Rows(db), (QStringList{QStringLiteral("3-1-2030|12:00|Lunch|||"), QStringLiteral("3-2-2030|08:00|Pills|||daily"),
+                                     QStringLiteral("3-1-2030|09:30|Call Ann|||"),
+                                     QStringLiteral("3-1-2030|11:00|Standup|||")}));
+}
+
+// An event the synced calendar has comes from there, not from a file; an item imported before
+// UIDs were kept is the event's from its next import on.
+TEST(ICalTransfer, AnImportLeavesTheSyncedCalendarsEventsAndTakesOverOlderImports)
+{
+    ItemDatabase db;
+    QTemporaryDir dir;
+    Append(db, {Row("3-2-2030", "08:00", QStringLiteral("Review"))});
+    {
+        CAddRst store(db.Path());
+        SyncState state(store, SyncState::PathBeside(db.Path()));
+        state.PutEvent({QStringLiteral("/cal/trip.ics"), QStringLiteral("trip@x"), QStringLiteral("\"1\""), {}});
+    }
+    const auto import = [&](const QByteArray& events) {
+        return ImportICalendarFile(Write(dir, "cal.ics", Calendar(events)), db.Path(), kNow).message;
+    };
+    const QByteArray trip = Event("trip@x", "20300305T070000", "Trip");
+    EXPECT_TRUE(import(Event("review@x", "20300302T080000", "Review") + trip)
+                    .startsWith(QLatin1String("Imported 0 reminders, skipped 2 (already there).")));
+    EXPECT_TRUE(import(Event("review@x", "20300302T081500", "Review") + trip)
+                    .startsWith(QLatin1String("Imported 1 reminder, skipped 1 (already there). 1 event imported before "
+                                              "had changed")));
+    EXPECT_EQ(Rows(db), QStringList{QStringLiteral("3-2-2030|08:15|Review|||")});
 }
 
 TEST(ICalTransfer, ABadFileOrAStoreFailureChangesNothing)

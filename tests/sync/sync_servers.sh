@@ -221,6 +221,46 @@ Walk|$(ical_local "$walk")|$(ical_utc "$walk")" "$(cut -d'|' -f2- <<<"$listing" 
   expect_equal "another device's items" "$expected" "$(items "$other")"
 }
 
+# A file imported twice, its event changed in between: the second import replaces the item
+# (its earlier event acknowledged, the new version sent); an event the calendar already has is
+# not imported beside it.
+reimported() {
+  local cal dir first moved peer_start raw
+  cal=$(new_calendar reimported)
+  dir=$(program_for reimported "$cal")
+  first=$(minute_at 20 10:00)
+  moved=$(minute_at 20 11:00)
+  peer_start=$(minute_at 21 09:00)
+  peer "$cal" add "peer-1@example.org" "Lunch" "$(utc_of "$peer_start")" 0
+  sync_ok "$dir" "1 received, 0 removed, 0 sent, 0 acknowledged."
+  import_event() { # start
+    printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n%b%b%b' \
+      "BEGIN:VEVENT\r\nUID:talk-1@example.org\r\nDTSTAMP:20300101T000000Z\r\nDTSTART:$(ical_local "$1")\r\n" \
+      "SUMMARY:Talk\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:PT0S\r\nEND:VALARM\r\nEND:VEVENT\r\n" \
+      "BEGIN:VEVENT\r\nUID:peer-1@example.org\r\nDTSTAMP:20300101T000000Z\r\nDTSTART:$(ical_local "$peer_start")\r\nSUMMARY:Lunch\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:PT0S\r\nEND:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n" \
+      >"$work/talk.ics"
+    XDG_CONFIG_HOME="$dir/config" "$dir/program/Tidewell" --import "$work/talk.ics" 2>&1
+  }
+  [[ "$(import_event "$first")" == "Imported 1 reminder, skipped 1 (already there)."* ]] ||
+    fail "the first import told: $(import_event "$first")"
+  sync_ok "$dir" "0 received, 0 removed, 1 sent, 0 acknowledged."
+  local told
+  told=$(import_event "$moved")
+  [[ "$told" == "Imported 1 reminder, skipped 1 (already there). 1 event imported before had changed: its earlier reminder was replaced."* ]] ||
+    fail "the import of the changed event told: $told"
+  expect_equal "calendar.dat after the changed import" \
+    "$(key_of "$peer_start")|Lunch||
+$(key_of "$moved")|Talk||" "$(items "$dir")"
+  sync_ok "$dir" "0 received, 0 removed, 1 sent, 1 acknowledged."
+  expect_equal "the events after the changed import" \
+    "Lunch|$(ical_utc "$peer_start")|
+Talk|$(ical_local "$first")|$(ical_utc "$first")
+Talk|$(ical_local "$moved")|" "$(peer "$cal" list | cut -d'|' -f2- | sort)"
+  told=$(import_event "$moved")
+  [[ "$told" == "Imported 0 reminders, skipped 2 (already there)."* ]] || fail "the same import again told: $told"
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+}
+
 # The peer deletes one event and changes the other: one item goes, the other changes in place.
 # Their UIDs, as some phones make them, give hrefs that are percent-encoded.
 peer_changes() {
@@ -383,7 +423,7 @@ if [[ -n "$dav_user" ]]; then
   printf '%s\n' "$dav_password" >"$work/password"
   login=("User=$dav_user" "Password Command=/bin/cat $work/password")
 fi
-for scenario in incoming outgoing acknowledged peer_changes closed_and_moved forgotten_token server_down killed_sync refusals; do
+for scenario in incoming outgoing acknowledged reimported peer_changes closed_and_moved forgotten_token server_down killed_sync refusals; do
   echo "--- $scenario"
   "$scenario"
 done

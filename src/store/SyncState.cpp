@@ -1,6 +1,9 @@
 #include "SyncState.h"
 
-#include "store/CAddRst.h"
+#include "CAddRst.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 const char* const kSchema[] = {
@@ -10,6 +13,9 @@ const char* const kSchema[] = {
     "time TEXT, title TEXT, matter TEXT, wave TEXT, prepare TEXT)",
     "CREATE INDEX IF NOT EXISTS sync.links_href ON links (href)",
     "CREATE TABLE IF NOT EXISTS sync.acknowledgements (href TEXT PRIMARY KEY, upto TEXT)",
+    "CREATE TABLE IF NOT EXISTS sync.imports (item INTEGER PRIMARY KEY, uid TEXT NOT NULL, date TEXT, "
+    "time TEXT, title TEXT, matter TEXT, wave TEXT, prepare TEXT)",
+    "CREATE INDEX IF NOT EXISTS sync.imports_uid ON imports (uid)",
 };
 
 SyncLink LinkFrom(const QVariantList& row)
@@ -50,6 +56,11 @@ SyncState::SyncState(CAddRst& store, const QString& path) : m_store(store)
     m_store.Attach(path, QStringLiteral("sync"));
     for (const char* statement : kSchema)
         m_store.Run(QLatin1String(statement));
+}
+
+QString SyncState::PathBeside(const QString& itemsPath)
+{
+    return QFileInfo(itemsPath).dir().filePath(QStringLiteral("calendar.sync"));
 }
 
 QString SyncState::Value(const QString& key)
@@ -181,4 +192,43 @@ void SyncState::Link(const QString& href, const Item& item)
 void SyncState::Unlink(qint64 rowId)
 {
     m_store.Run(QStringLiteral("DELETE FROM sync.links WHERE item = ?"), {rowId});
+}
+
+QSet<QString> SyncState::EventUids()
+{
+    QSet<QString> uids;
+    for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT uid FROM sync.events WHERE uid <> ''")))
+        uids.insert(row[0].toString());
+    return uids;
+}
+
+ImportedEvent SyncState::Imported(const QString& uid)
+{
+    // A row id given to another item since (the table reuses the highest one) is not this
+    // event's: the title and details must still be as imported. A repeat moving on keeps them.
+    const QString sql = QStringLiteral(
+        "SELECT i.item, i.uid, i.date, i.time, i.title, i.matter, i.wave, i.prepare, %1 "
+        "FROM sync.imports AS i LEFT JOIN main.addtable AS a ON a.rowid = i.item "
+        "AND ifnull(CAST(a.title AS TEXT), '') = ifnull(i.title, '') "
+        "AND ifnull(CAST(a.matter AS TEXT), '') = ifnull(i.matter, '') "
+        "WHERE i.uid = ? ORDER BY i.item").arg(QLatin1String(kItemColumns));
+    ImportedEvent event;
+    for (const QVariantList& row : m_store.Run(sql, {uid})) {
+        event.imported.push_back(LinkFrom(row).item);
+        if (!row[8].isNull())
+            event.present.push_back(ItemAt(row, 8));
+    }
+    return event;
+}
+
+void SyncState::RecordImport(const QString& uid, const Item& item)
+{
+    m_store.Run(QStringLiteral("INSERT OR REPLACE INTO sync.imports (item, uid, date, time, title, matter, wave, prepare) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {item.rowId, uid, item.date, item.time, item.title, item.matter, item.wave, item.prepare});
+}
+
+void SyncState::ForgetImport(const QString& uid)
+{
+    m_store.Run(QStringLiteral("DELETE FROM sync.imports WHERE uid = ?"), {uid});
 }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -11,16 +12,19 @@
 
 class CAddRst;
 
-// What the sync knows, kept in a file of its own (calendar.sync) beside the item file and
-// attached to the item file's connection: an item and the state that says where it came from
-// are committed together, so a sync killed at any point neither loses nor doubles one. The
-// item table keeps its shape for every program that reads it.
+// What the calendar sync and the import know of where items came from, kept in a file of its
+// own (calendar.sync) beside the item file and attached to the item file's connection: an item
+// and the state that says where it came from are committed together, so a sync or an import
+// killed at any point neither loses nor doubles one. The item table keeps its shape for every
+// program that reads it.
 //
 // Events: each resource of the calendar by href, with its UID and ETag; one made here but
 // not yet on the server holds its text as `pending` until the server has it.
 // Acknowledgements: events whose item was shown here, to be marked on the server.
 // Links: which item (by row id) stands for which event, with the item's texts as they were
 // linked, so that an item retired, moved on or replaced since is told apart.
+// Imports: which items an import made for an event's UID, with their texts as imported, so
+// that importing a changed version of the event replaces them.
 struct SyncEvent {
     QString href;
     QString uid;
@@ -33,10 +37,21 @@ struct SyncLink {
     Item item; // as linked, with its row id
 };
 
+// The items an import made for one UID: as imported, and those of them still in the table
+// (as they are now: a repeat may have moved on).
+struct ImportedEvent {
+    std::vector<Item> imported;
+    std::vector<Item> present;
+};
+
 class SyncState {
 public:
-    // Attaches the state file to the store's connection and makes its tables.
+    // Attaches the state file to the store's connection and makes its tables. Not within a
+    // transaction: SQLite attaches only outside one.
     SyncState(CAddRst& store, const QString& path);
+
+    // calendar.sync, beside the item file.
+    static QString PathBeside(const QString& itemsPath);
 
     // The calendar the state belongs to; another one starts afresh (Reset), its items kept
     // here but linked to no event (an empty href).
@@ -64,6 +79,13 @@ public:
     std::vector<SyncLink> LinksOf(const QString& href);
     void Link(const QString& href, const Item& item);
     void Unlink(qint64 rowId);
+
+    // The UIDs of the calendar's events, as far as the last sync knows them.
+    QSet<QString> EventUids();
+    ImportedEvent Imported(const QString& uid);
+    // Records an item (with its row id) as imported for the UID.
+    void RecordImport(const QString& uid, const Item& item);
+    void ForgetImport(const QString& uid);
 
 private:
     CAddRst& m_store;
