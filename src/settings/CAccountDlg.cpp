@@ -7,6 +7,7 @@
 #include "platform/Profile.h"
 #include "platform/SecretStore.h"
 #include "sync/DavClient.h"
+#include "sync/SyncSession.h"
 #include "sync/SyncSettings.h"
 
 #include <QCoreApplication>
@@ -125,16 +126,17 @@ SyncSettings CAccountDlg::FormSettings() const
     return settings;
 }
 
-QString CAccountDlg::PasswordForTest() const
+std::optional<QString> CAccountDlg::PasswordForTest(QString* why) const
 {
     const QString typed = m_ui->IDC_PASSWORD->text();
     if (!typed.isEmpty())
         return typed;
-    const QString key = CalendarSyncKey(FormSettings());
-    if (key.isEmpty())
-        return {};
-    QString why;
-    return m_platform.secretStore.Read(key, &why).value_or(QString());
+    // What a sync would use: the profile's password command, else the keyring.
+    SyncSettings settings = FormSettings();
+    settings.passwordCommand = ReadSyncSettings(m_platform.profile).passwordCommand;
+    if (settings.passwordCommand.isEmpty() && CalendarSyncKey(settings).isEmpty())
+        return QString();
+    return FetchSyncPassword(settings, &m_platform.secretStore, why);
 }
 
 void CAccountDlg::OnTest()
@@ -149,7 +151,15 @@ void CAccountDlg::OnTest()
     Discovery discovery;
     {
         Busy busy(*this);
-        discovery = m_discover(url, m_ui->IDC_USER->text().trimmed(), PasswordForTest());
+        QString why;
+        const std::optional<QString> password = PasswordForTest(&why);
+        // A password command that fails says why; a password simply not kept anywhere is
+        // tried empty, as a server without logins takes it.
+        if (!password && !ReadSyncSettings(m_platform.profile).passwordCommand.isEmpty()) {
+            m_ui->IDC_INFO->setText(why);
+            return;
+        }
+        discovery = m_discover(url, m_ui->IDC_USER->text().trimmed(), password.value_or(QString()));
     }
     m_ui->IDC_INFO->setText(DescribeDiscovery(discovery));
     m_found = discovery.calendars;

@@ -46,7 +46,9 @@ private:
     // The account as OK would keep it.
     SyncSettings FormSettings() const;
     std::optional<QUrl> Picked() const;
-    QString PasswordForTest() const;
+    // The password Test sends: the one typed, else what a sync would use; none, with `why`,
+    // when that fails.
+    std::optional<QString> PasswordForTest(QString* why) const;
 
     std::unique_ptr<Ui::CAccountDlg> m_ui;
     Platform m_platform;

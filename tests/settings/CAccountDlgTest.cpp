@@ -267,14 +267,25 @@ TEST_F(AccountTest, APasswordCommandIsNamedAndNoPasswordIsNeeded)
 {
     Store("Server URL", "https://dav.example.org/");
     Store("User", "ann");
-    Store("Password Command", "pass show dav/ann");
+    Store("Password Command", "/bin/echo from the command");
     auto dlg = Open();
     EXPECT_TRUE(Info(*dlg).contains(QStringLiteral("Password Command"))) << Info(*dlg).toStdString();
+
+    // Test, with the field left empty as the dialog says, sends what the command prints.
+    Child<QPushButton>(*dlg, "IDC_TEST")->click();
+    ASSERT_EQ(server.asked.size(), 1u);
+    EXPECT_EQ(std::get<2>(server.asked[0]), QStringLiteral("from the command"));
+    // A command that fails is named, and nothing is sent.
+    Store("Password Command", "/bin/false");
+    Child<QPushButton>(*dlg, "IDC_TEST")->click();
+    EXPECT_EQ(server.asked.size(), 1u);
+    EXPECT_TRUE(Info(*dlg).contains(QStringLiteral("/bin/false"))) << Info(*dlg).toStdString();
+
     Child<QCheckBox>(*dlg, "IDC_SYNC")->setChecked(true);
     Child<QPushButton>(*dlg, "IDOK")->click();
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_TRUE(fake.messageBox.shown.empty());
-    EXPECT_EQ(Stored("Password Command"), QStringLiteral("pass show dav/ann")); // left as written
+    EXPECT_EQ(Stored("Password Command"), QStringLiteral("/bin/false")); // left as written
     EXPECT_TRUE(fake.secretStore.written.isEmpty());
 }
 
