@@ -1,6 +1,6 @@
 // iCalendar import and export of 10,000 events: the file read and mapped, then appended to
-// an empty item file in one transaction (the import must stay under 2 s); every item of a
-// full table written out. Also the worst files an import still takes: one line of 10 MB (it
+// an empty item file in one transaction (the import must stay under 2 s), and imported again
+// (every event known by its UID, nothing added); every item of a full table written out. Also the worst files an import still takes: one line of 10 MB (it
 // must read well under a second), as many zones of the file's own as it accepts, each
 // expanded by an event in 2500 (about a second), and a series that leaves out 200,000 days.
 // Local time is Berlin's, as in the tests.
@@ -152,6 +152,18 @@ void BM_ImportIntoEmptyFile(benchmark::State& state)
     }
 }
 
+// The same file again: every event is known by its UID and unchanged, so nothing is added.
+void BM_ReimportUnchanged(benchmark::State& state)
+{
+    ItemFile file;
+    ImportICalendarFile(EventsFile(), file.Path(), kNow);
+    for (auto _ : state) {
+        const TransferOutcome outcome = ImportICalendarFile(EventsFile(), file.Path(), kNow);
+        if (!outcome.ok || !outcome.message.startsWith(QLatin1String("Imported 0 reminders")))
+            state.SkipWithError(outcome.message.toUtf8().constData());
+    }
+}
+
 void BM_ExportFullTable(benchmark::State& state)
 {
     ItemFile file;
@@ -167,6 +179,7 @@ void BM_ExportFullTable(benchmark::State& state)
 
 BENCHMARK(BM_ReadAndMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportIntoEmptyFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReimportUnchanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportFullTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadOneLineOf10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadManyZones)->Unit(benchmark::kMillisecond);

@@ -2,9 +2,9 @@
 # Tidewell --sync against a real CalDAV server on this machine, with python3-caldav as a second
 # client (a phone): the peer's events come in at their alarm's minute; items go out once, with
 # their alarm and repeat; closed items are acknowledged, not deleted; the peer's changes and
-# removals come through, also past a sync token the server has forgotten; a stopped server and
-# a killed sync lose nothing and double nothing; bad passwords and plain http to another host
-# are refused.
+# removals come through, also past a sync token the server has forgotten; a stopped server, and
+# a sync killed while sending or acknowledging, lose nothing and double nothing; a re-imported
+# changed event replaces its item; bad passwords and plain http to another host are refused.
 # Usage: sync_servers.sh <radicale|xandikos> <built program folder>
 set -euo pipefail
 kind=$1
@@ -51,6 +51,27 @@ event_count() { # calendar url
     --data '<?xml version="1.0"?><d:propfind xmlns:d="DAV:"><d:prop><d:getetag/></d:prop></d:propfind>' "$1") ||
     return 1
   { grep -o '\.ics</' <<<"$answer" || true; } | wc -l
+}
+acknowledged_count() { # calendar url -> how many events carry an acknowledgement
+  local answer
+  answer=$(dav_curl -X REPORT -H 'Depth: 1' -H 'Content-Type: application/xml' \
+    --data '<?xml version="1.0"?><c:calendar-query xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav"><d:prop><c:calendar-data/></d:prop><c:filter><c:comp-filter name="VCALENDAR"/></c:filter></c:calendar-query>' \
+    "$1") || return 1
+  { grep -o 'X-MOZ-LASTACK' <<<"$answer" || true; } | wc -l
+}
+kill_when() { # what, the test that says it is time; runs --sync of $dir and kills it then
+  local pid
+  env XDG_CONFIG_HOME="$dir/config" "$dir/program/Tidewell" --sync >"$dir/out" 2>"$dir/err" &
+  pid=$!
+  for _ in $(seq 1 3000); do
+    kill -0 "$pid" 2>/dev/null || break
+    if eval "$2"; then
+      kill -9 "$pid"
+      break
+    fi
+    sleep 0.02
+  done
+  wait "$pid" 2>/dev/null || true
 }
 new_calendar() { # name -> its url
   local url=${dav_url%/*/}/$1/
@@ -346,7 +367,7 @@ Meanwhile" "$(summaries "$cal")"
 
 # A sync killed while it sends leaves nothing twice: the next one finishes the job.
 killed_sync() {
-  local cal dir n=300 day pid held=0 before
+  local cal dir n=300 day held=0 before
   cal=$(new_calendar killed)
   dir=$(program_for killed "$cal")
   day=$(key_of "$(minute_at 40 00:00)" | cut -d'|' -f1)
@@ -357,18 +378,7 @@ INSERT INTO addtable (date, time, title, matter, wave)
   SELECT '$day', printf('%02d:%02d', 6 + x / 60, x % 60), printf('Item %03d', x), 'details ' || x, '' FROM n;
 SQL
   before=$(items "$dir")
-  env XDG_CONFIG_HOME="$dir/config" "$dir/program/Tidewell" --sync >"$dir/out" 2>"$dir/err" &
-  pid=$!
-  for _ in $(seq 1 3000); do
-    kill -0 "$pid" 2>/dev/null || break
-    held=$(event_count "$cal" || echo 0)
-    if ((held >= n / 10)); then
-      kill -9 "$pid"
-      break
-    fi
-    sleep 0.02
-  done
-  wait "$pid" 2>/dev/null || true
+  kill_when "sending" '(($(event_count "$cal" || echo 0) >= n / 10))'
   held=$(event_count "$cal")
   ((held > 0 && held < n)) ||
     fail "the sync was not cut short while sending: the server held $held of $n events ($(cat "$dir/out" "$dir/err"))"
@@ -388,6 +398,21 @@ SQL
   other=$(program_for killed-other "$cal")
   sync_ok "$other" "$n received, 0 removed, 0 sent, 0 acknowledged."
   expect_equal "another device's items" "$before" "$(items "$other")"
+
+  # Every item removed here, and the sync that acknowledges their events killed midway: the
+  # next one acknowledges the rest, and no event is lost.
+  sqlite3 "$dir/program/calendar.dat" "DELETE FROM addtable"
+  kill_when "acknowledging" '(($(acknowledged_count "$cal" || echo 0) >= n / 10))'
+  held=$(acknowledged_count "$cal")
+  ((held > 0 && held < n)) ||
+    fail "the sync was not cut short while acknowledging: $held of $n events acknowledged ($(cat "$dir/out" "$dir/err"))"
+  echo "killed the sync with $held of $n events acknowledged"
+  run_sync "$dir"
+  [[ $sync_status == 0 ]] || fail "--sync after a killed one exited $sync_status: $sync_err"
+  expect_equal "events acknowledged after a killed sync" "$n" "$(acknowledged_count "$cal")"
+  expect_equal "events on the server after a killed acknowledging sync" "$n" "$(summaries "$cal" | wc -l)"
+  expect_equal "calendar.dat after a killed acknowledging sync" "" "$(items "$dir")"
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
 }
 
 # Refusals: plain http to another machine, before any request; a server address whose account
