@@ -59,19 +59,26 @@ acknowledged_count() { # calendar url -> how many events carry an acknowledgemen
     "$1") || return 1
   { grep -o 'X-MOZ-LASTACK' <<<"$answer" || true; } | wc -l
 }
-kill_when() { # what, the test that says it is time; runs --sync of $dir and kills it then
-  local pid
+killed_at() { # what, counter: --sync of $dir, killed once the counter of $cal reaches a tenth of $n
+  local pid held=0
   env XDG_CONFIG_HOME="$dir/config" "$dir/program/Tidewell" --sync >"$dir/out" 2>"$dir/err" &
   pid=$!
   for _ in $(seq 1 3000); do
     kill -0 "$pid" 2>/dev/null || break
-    if eval "$2"; then
+    if (($("$2" "$cal" || echo 0) >= n / 10)); then
       kill -9 "$pid"
       break
     fi
     sleep 0.02
   done
   wait "$pid" 2>/dev/null || true
+  held=$("$2" "$cal")
+  ((held > 0 && held < n)) ||
+    fail "the sync was not cut short while $1: $held of $n done ($(cat "$dir/out" "$dir/err"))"
+  echo "killed the sync while $1, with $held of $n done"
+  run_sync "$dir"
+  [[ $sync_status == 0 ]] || fail "--sync after a killed one exited $sync_status: $sync_err"
+  echo "the next sync: $sync_out"
 }
 new_calendar() { # name -> its url
   local url=${dav_url%/*/}/$1/
@@ -367,7 +374,7 @@ Meanwhile" "$(summaries "$cal")"
 
 # A sync killed while it sends leaves nothing twice: the next one finishes the job.
 killed_sync() {
-  local cal dir n=300 day held=0 before
+  local cal dir n=300 day before
   cal=$(new_calendar killed)
   dir=$(program_for killed "$cal")
   day=$(key_of "$(minute_at 40 00:00)" | cut -d'|' -f1)
@@ -378,15 +385,7 @@ INSERT INTO addtable (date, time, title, matter, wave)
   SELECT '$day', printf('%02d:%02d', 6 + x / 60, x % 60), printf('Item %03d', x), 'details ' || x, '' FROM n;
 SQL
   before=$(items "$dir")
-  kill_when "sending" '(($(event_count "$cal" || echo 0) >= n / 10))'
-  held=$(event_count "$cal")
-  ((held > 0 && held < n)) ||
-    fail "the sync was not cut short while sending: the server held $held of $n events ($(cat "$dir/out" "$dir/err"))"
-  echo "killed the sync with $held of $n events on the server"
-
-  run_sync "$dir"
-  [[ $sync_status == 0 ]] || fail "--sync after a killed one exited $sync_status: $sync_err"
-  echo "the next sync: $sync_out"
+  killed_at sending event_count
   local twice
   twice=$(summaries "$cal" | uniq -d | head -3)
   [[ -z "$twice" ]] || fail "events on the server twice after a killed sync: $twice"
@@ -402,13 +401,7 @@ SQL
   # Every item removed here, and the sync that acknowledges their events killed midway: the
   # next one acknowledges the rest, and no event is lost.
   sqlite3 "$dir/program/calendar.dat" "DELETE FROM addtable"
-  kill_when "acknowledging" '(($(acknowledged_count "$cal" || echo 0) >= n / 10))'
-  held=$(acknowledged_count "$cal")
-  ((held > 0 && held < n)) ||
-    fail "the sync was not cut short while acknowledging: $held of $n events acknowledged ($(cat "$dir/out" "$dir/err"))"
-  echo "killed the sync with $held of $n events acknowledged"
-  run_sync "$dir"
-  [[ $sync_status == 0 ]] || fail "--sync after a killed one exited $sync_status: $sync_err"
+  killed_at acknowledging acknowledged_count
   expect_equal "events acknowledged after a killed sync" "$n" "$(acknowledged_count "$cal")"
   expect_equal "events on the server after a killed acknowledging sync" "$n" "$(summaries "$cal" | wc -l)"
   expect_equal "calendar.dat after a killed acknowledging sync" "" "$(items "$dir")"
