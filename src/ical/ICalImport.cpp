@@ -176,6 +176,9 @@ public:
         if (status == ICAL_STATUS_CANCELLED || status == ICAL_STATUS_COMPLETED
             || (isTask && icalcomponent_get_first_property(item, ICAL_COMPLETED_PROPERTY))) {
             ++counts.cancelled;
+            // One occurrence cancelled leaves the rest of its series.
+            if (!icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY))
+                reading.cancelledUids.push_back(Text(icalcomponent_get_uid(item)));
             return;
         }
         const icaltimetype base = isTask ? icalcomponent_get_due(item) : icalcomponent_get_dtstart(item);
@@ -680,6 +683,11 @@ QString ImportSummary(const ImportCounts& counts)
                             QStringLiteral("1 event imported before had changed: its earlier reminder was replaced."),
                             QStringLiteral("%1 events imported before had changed: their earlier reminders were "
                                            "replaced."));
+    text += CountedSentence(counts.withdrawn,
+                            QStringLiteral("1 event imported before is cancelled or done now: its reminder was "
+                                           "removed."),
+                            QStringLiteral("%1 events imported before are cancelled or done now: their reminders "
+                                           "were removed."));
     text += CountedSentence(counts.endDropped,
                             QStringLiteral("1 repeating reminder lost the end of its series (UNTIL or COUNT): it "
                                            "repeats until deleted."),

@@ -22,6 +22,7 @@ struct ImportCounts {
     int invalid = 0;     // a date, time or alarm that no calendar has (30 February, hour 25)
     int late = 0;        // still to come, but its alarm's minute has gone: reminds at the next minute
     int replaced = 0;    // events imported before, changed since: their earlier items replaced
+    int withdrawn = 0;   // events imported before, cancelled or done since: their items removed
 };
 
 // At most this many events and tasks are taken from one file.
@@ -33,6 +34,7 @@ struct ICalReading {
     QString error;              // why nothing can be imported; empty when the file was read
     std::vector<Item> items; // what the file asks for, in its order (duplicates not yet removed)
     std::vector<QString> uids;  // each item's event UID (empty when it has none), beside `items`
+    std::vector<QString> cancelledUids; // events and tasks cancelled or done as a whole
     ImportCounts counts;        // all but `imported` and `duplicate`
 };
 

@@ -60,8 +60,7 @@ bool SameItems(std::vector<Item> a, std::vector<Item> b)
     return a == b;
 }
 
-// Appends what was read, one event (one UID) at a time; returns the counts with the imported,
-// duplicate and replaced ones filled in.
+// Appends what was read, one event (one UID) at a time, and fills in the counts of what it did.
 class Appending {
 public:
     Appending(CAddRst& items, SyncState& state, ImportCounts& counts) : m_items(items), m_state(state), m_counts(counts)
@@ -97,6 +96,24 @@ public:
         m_state.ForgetImport(uid);
         for (const Item& item : wanted)
             AddOne(uid, item);
+    }
+
+    // An event cancelled or done since it was imported takes its reminders with it.
+    void Withdraw(const QString& uid)
+    {
+        if (uid.isEmpty() || m_synced.contains(uid))
+            return;
+        const ImportedEvent earlier = m_state.Imported(uid);
+        bool removed = false;
+        for (const Item& item : earlier.present)
+            if (m_items.Retire(item)) {
+                m_stored.remove(DuplicateKey(item));
+                removed = true;
+            }
+        if (removed)
+            ++m_counts.withdrawn;
+        // Taken up again later, it is new.
+        m_state.ForgetImport(uid);
     }
 
 private:
@@ -151,6 +168,9 @@ ImportCounts Append(const ICalReading& reading, const QString& itemsPath, const 
         Appending appending(items, state, counts);
         for (const auto& [uid, wanted] : events)
             appending.Add(uid, wanted);
+        for (const QString& uid : reading.cancelledUids)
+            if (!eventOf.contains(uid)) // a series cancelled but for a moved occurrence keeps that one
+                appending.Withdraw(uid);
         if (cancelled && *cancelled)
             throw Cancelled{};
     });

@@ -153,6 +153,16 @@ TEST(ICalTransfer, AReimportedChangedEventReplacesItsEarlierReminder)
     EXPECT_EQ(Rows(db), (QStringList{QStringLiteral("3-1-2030|12:00|Lunch|||"), QStringLiteral("3-2-2030|08:00|Pills|||daily"),
                                      QStringLiteral("3-1-2030|09:30|Call Ann|||"),
                                      QStringLiteral("3-1-2030|11:00|Standup|||")}));
+
+    // Cancelled, it takes its reminder with it; taken up again, it comes back.
+    const QByteArray standup = Event("standup@x", "20300301T110000", "Standup");
+    const QString cancelled = import(QByteArray(standup).replace("SUMMARY:", "STATUS:CANCELLED\r\nSUMMARY:"));
+    EXPECT_TRUE(cancelled.endsWith(QLatin1String("1 event imported before is cancelled or done now: its reminder was "
+                                                 "removed.")))
+        << cancelled.toStdString();
+    EXPECT_FALSE(Rows(db).contains(QStringLiteral("3-1-2030|11:00|Standup|||")));
+    EXPECT_TRUE(import(standup).startsWith(QLatin1String("Imported 1 reminder.")));
+    EXPECT_TRUE(Rows(db).contains(QStringLiteral("3-1-2030|11:00|Standup|||")));
 }
 
 // An event the synced calendar has comes from there, not from a file; an item imported before
