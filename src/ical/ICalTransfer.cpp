@@ -124,7 +124,8 @@ private:
         if (stored != m_stored.cend()) {
             ++m_counts.duplicate;
             // Imported before the import kept UIDs, or added by hand: the event's from now on.
-            if (!uid.isEmpty() && stored.value() > 0) {
+            // An item of a synced event stays that event's alone.
+            if (!uid.isEmpty() && stored.value() > 0 && !m_state.IsLinked(stored.value())) {
                 item.rowId = stored.value();
                 m_state.RecordImport(uid, item);
             }

@@ -194,6 +194,11 @@ void SyncState::Unlink(qint64 rowId)
     m_store.Run(QStringLiteral("DELETE FROM sync.links WHERE item = ?"), {rowId});
 }
 
+bool SyncState::IsLinked(qint64 rowId)
+{
+    return !m_store.Run(QStringLiteral("SELECT 1 FROM sync.links WHERE item = ? AND href <> ''"), {rowId}).empty();
+}
+
 QSet<QString> SyncState::EventUids()
 {
     QSet<QString> uids;

@@ -79,6 +79,8 @@ public:
     std::vector<SyncLink> LinksOf(const QString& href);
     void Link(const QString& href, const Item& item);
     void Unlink(qint64 rowId);
+    // Whether the item stands for an event of the calendar.
+    bool IsLinked(qint64 rowId);
 
     // The UIDs of the calendar's events, as far as the last sync knows them.
     QSet<QString> EventUids();

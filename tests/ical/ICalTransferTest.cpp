@@ -176,6 +176,10 @@ TEST(ICalTransfer, AnImportLeavesTheSyncedCalendarsEventsAndTakesOverOlderImport
         CAddRst store(db.Path());
         SyncState state(store, SyncState::PathBeside(db.Path()));
         state.PutEvent({QStringLiteral("/cal/trip.ics"), QStringLiteral("trip@x"), QStringLiteral("\"1\""), {}});
+        // The synced event's item, and a copy of that event in another calendar's file.
+        Item hike = Row("3-6-2030", "07:00", QStringLiteral("Hike"));
+        hike.rowId = store.Append(hike);
+        state.Link(QStringLiteral("/cal/hike.ics"), hike);
     }
     const auto import = [&](const QByteArray& events) {
         return ImportICalendarFile(Write(dir, "cal.ics", Calendar(events)), db.Path(), kNow).message;
@@ -186,7 +190,13 @@ TEST(ICalTransfer, AnImportLeavesTheSyncedCalendarsEventsAndTakesOverOlderImport
     EXPECT_TRUE(import(Event("review@x", "20300302T081500", "Review") + trip)
                     .startsWith(QLatin1String("Imported 1 reminder, skipped 1 (already there). 1 event imported before "
                                               "had changed")));
-    EXPECT_EQ(Rows(db), QStringList{QStringLiteral("3-2-2030|08:15|Review|||")});
+    EXPECT_EQ(Rows(db), (QStringList{QStringLiteral("3-6-2030|07:00|Hike|||"), QStringLiteral("3-2-2030|08:15|Review|||")}));
+
+    // The copy changes: the synced event's item is not the copy's to replace.
+    EXPECT_TRUE(import(Event("hike@other", "20300306T070000", "Hike"))
+                    .startsWith(QLatin1String("Imported 0 reminders, skipped 1 (already there).")));
+    EXPECT_TRUE(import(Event("hike@other", "20300306T073000", "Hike")).startsWith(QLatin1String("Imported 1 reminder.")));
+    EXPECT_TRUE(Rows(db).contains(QStringLiteral("3-6-2030|07:00|Hike|||")));
 }
 
 TEST(ICalTransfer, ABadFileOrAStoreFailureChangesNothing)
