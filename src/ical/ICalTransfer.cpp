@@ -6,6 +6,8 @@
 #include "store/Item.h"
 #include "store/StoreError.h"
 #include "store/SyncState.h"
+#include "core/ItemKeys.h"
+#include "core/RepeatRule.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -60,10 +62,23 @@ bool SameItems(std::vector<Item> a, std::vector<Item> b)
     return a == b;
 }
 
+// The items as they come next after `now`: a repeat whose time has passed but that has not been
+// shown yet (the calendar was not running) at its next occurrence, as the file gives it.
+std::vector<Item> ComingAfter(std::vector<Item> items, const QDateTime& now)
+{
+    for (Item& item : items)
+        if (const auto next = NextOccurrenceAfter(item.prepare, item.Day(), item.time, now.date(), TimeKey(now.time()))) {
+            item.date = DateKey(next->date);
+            item.prepare = next->prepare;
+        }
+    return items;
+}
+
 // Appends what was read, one event (one UID) at a time, and fills in the counts of what it did.
 class Appending {
 public:
-    Appending(CAddRst& items, SyncState& state, ImportCounts& counts) : m_items(items), m_state(state), m_counts(counts)
+    Appending(CAddRst& items, SyncState& state, ImportCounts& counts, const QDateTime& now)
+        : m_items(items), m_state(state), m_counts(counts), m_now(now)
     {
         for (const Item& row : m_items.AllItems())
             m_stored.insert(DuplicateKey(row), row.rowId);
@@ -83,15 +98,12 @@ public:
             return;
         }
         const ImportedEvent earlier = m_state.Imported(uid);
-        if (SameItems(wanted, earlier.present) || SameItems(wanted, earlier.imported)) {
-            // Unchanged since the last import, shown or moved on since.
+        if (SameItems(wanted, ComingAfter(earlier.present, m_now)) || SameItems(wanted, earlier.imported)) {
+            // Unchanged since the last import: shown, moved on or still due since, it stays.
             m_counts.duplicate += static_cast<int>(wanted.size());
             return;
         }
-        for (const Item& item : earlier.present)
-            if (m_items.Retire(item))
-                m_stored.remove(DuplicateKey(item));
-        if (!earlier.present.empty())
+        if (RemovePresent(earlier))
             ++m_counts.replaced;
         m_state.ForgetImport(uid);
         for (const Item& item : wanted)
@@ -103,20 +115,25 @@ public:
     {
         if (uid.isEmpty() || m_synced.contains(uid))
             return;
-        const ImportedEvent earlier = m_state.Imported(uid);
-        bool removed = false;
-        for (const Item& item : earlier.present)
-            if (m_items.Retire(item)) {
-                m_stored.remove(DuplicateKey(item));
-                removed = true;
-            }
-        if (removed)
+        if (RemovePresent(m_state.Imported(uid)))
             ++m_counts.withdrawn;
         // Taken up again later, it is new.
         m_state.ForgetImport(uid);
     }
 
 private:
+    // Whether any was there to remove.
+    bool RemovePresent(const ImportedEvent& earlier)
+    {
+        bool removed = false;
+        for (const Item& item : earlier.present)
+            if (m_items.Retire(item)) {
+                m_stored.remove(DuplicateKey(item));
+                removed = true;
+            }
+        return removed;
+    }
+
     void AddOne(const QString& uid, Item item)
     {
         const QString key = DuplicateKey(item);
@@ -141,11 +158,13 @@ private:
     CAddRst& m_items;
     SyncState& m_state;
     ImportCounts& m_counts;
+    QDateTime m_now;
     QHash<QString, qint64> m_stored; // key -> row id
     QSet<QString> m_synced;
 };
 
-ImportCounts Append(const ICalReading& reading, const QString& itemsPath, const std::atomic<bool>* cancelled)
+ImportCounts Append(const ICalReading& reading, const QString& itemsPath, const QDateTime& now,
+                    const std::atomic<bool>* cancelled)
 {
     ImportCounts counts = reading.counts;
     // The items of each UID (a repeating event's moved occurrences share it), in the order the
@@ -166,7 +185,7 @@ ImportCounts Append(const ICalReading& reading, const QString& itemsPath, const 
     CAddRst items(itemsPath);
     SyncState state(items, SyncState::PathBeside(itemsPath));
     items.InTransaction([&] {
-        Appending appending(items, state, counts);
+        Appending appending(items, state, counts, now);
         for (const auto& [uid, wanted] : events)
             appending.Add(uid, wanted);
         for (const QString& uid : reading.cancelledUids)
@@ -206,7 +225,7 @@ TransferOutcome ImportICalendarFile(const QString& path, const QString& itemsPat
     if (cancelled && *cancelled)
         return wasCancelled;
     try {
-        const ImportCounts counts = Append(reading, itemsPath, cancelled);
+        const ImportCounts counts = Append(reading, itemsPath, now, cancelled);
         QString summary = ical->ImportSummary(counts);
         // Said where: the item file may not be the one the user had in mind (an installed
         // program keeps it in the data folder, not beside itself).

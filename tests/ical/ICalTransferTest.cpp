@@ -154,6 +154,15 @@ TEST(ICalTransfer, AReimportedChangedEventReplacesItsEarlierReminder)
                                      QStringLiteral("3-1-2030|09:30|Call Ann|||"),
                                      QStringLiteral("3-1-2030|11:00|Standup|||")}));
 
+    // A daily event imported two days ago whose reminders the calendar, not running since,
+    // has not shown: imported again, it leaves the missed one to be shown.
+    const QByteArray walk = Calendar(Event("walk@x", "20300101T070000", "Walk", "FREQ=DAILY"));
+    const QString walkFile = Write(dir, "walk.ics", walk);
+    EXPECT_TRUE(ImportICalendarFile(walkFile, db.Path(), kNow.addDays(-2)).ok);
+    EXPECT_TRUE(ImportICalendarFile(walkFile, db.Path(), kNow).message.startsWith(
+        QLatin1String("Imported 0 reminders, skipped 1 (already there).")));
+    EXPECT_TRUE(Rows(db).contains(QStringLiteral("1-9-2030|07:00|Walk|||daily")));
+
     // Cancelled, it takes its reminder with it; taken up again, it comes back.
     const QByteArray standup = Event("standup@x", "20300301T110000", "Standup");
     const QString cancelled = import(QByteArray(standup).replace("SUMMARY:", "STATUS:CANCELLED\r\nSUMMARY:"));
