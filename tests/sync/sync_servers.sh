@@ -253,7 +253,7 @@ Walk|$(ical_local "$walk")|$(ical_utc "$walk")" "$(cut -d'|' -f2- <<<"$listing" 
 # (its earlier event acknowledged, the new version sent); an event the calendar already has is
 # not imported beside it.
 reimported() {
-  local cal dir first moved peer_start raw
+  local cal dir first moved peer_start
   cal=$(new_calendar reimported)
   dir=$(program_for reimported "$cal")
   first=$(minute_at 20 10:00)
