@@ -20,9 +20,9 @@
 #include <vector>
 
 namespace {
-QString DuplicateKey(const QString& date, const QString& time, const QString& title, const QString& matter)
+QString DuplicateKey(const Item& item)
 {
-    return QStringList{date, time, title, matter}.join(QChar(0x1f));
+    return QStringList{item.date, item.time, item.title, item.matter}.join(QChar(0x1f));
 }
 
 // Every row of the table, in its order.
@@ -44,11 +44,6 @@ QString CouldNot(const QString& what, const QString& path, const QString& why, c
 
 // Thrown inside the transaction when the import was cancelled meanwhile: it rolls back.
 struct Cancelled {};
-
-QString DuplicateKey(const Item& item)
-{
-    return DuplicateKey(item.date, item.time, item.title, item.matter);
-}
 
 // Whether two sets of items say the same, in any order.
 bool SameItems(std::vector<Item> a, std::vector<Item> b)

@@ -134,9 +134,11 @@ std::optional<QString> CAccountDlg::PasswordForTest(QString* why) const
     // What a sync would use: the profile's password command, else the keyring.
     SyncSettings settings = FormSettings();
     settings.passwordCommand = ReadSyncSettings(m_platform.profile).passwordCommand;
-    if (settings.passwordCommand.isEmpty() && CalendarSyncKey(settings).isEmpty())
-        return QString();
-    return FetchSyncPassword(settings, &m_platform.secretStore, why);
+    if (!settings.passwordCommand.isEmpty())
+        return FetchSyncPassword(settings, &m_platform.secretStore, why);
+    // A password kept nowhere is tried empty, as a server without logins takes it.
+    const QString key = CalendarSyncKey(settings);
+    return key.isEmpty() ? QString() : m_platform.secretStore.Read(key, why).value_or(QString());
 }
 
 void CAccountDlg::OnTest()
@@ -153,13 +155,11 @@ void CAccountDlg::OnTest()
         Busy busy(*this);
         QString why;
         const std::optional<QString> password = PasswordForTest(&why);
-        // A password command that fails says why; a password simply not kept anywhere is
-        // tried empty, as a server without logins takes it.
-        if (!password && !ReadSyncSettings(m_platform.profile).passwordCommand.isEmpty()) {
+        if (!password) {
             m_ui->IDC_INFO->setText(why);
             return;
         }
-        discovery = m_discover(url, m_ui->IDC_USER->text().trimmed(), password.value_or(QString()));
+        discovery = m_discover(url, m_ui->IDC_USER->text().trimmed(), *password);
     }
     m_ui->IDC_INFO->setText(DescribeDiscovery(discovery));
     m_found = discovery.calendars;

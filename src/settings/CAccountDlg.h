@@ -47,7 +47,7 @@ private:
     SyncSettings FormSettings() const;
     std::optional<QUrl> Picked() const;
     // The password Test sends: the one typed, else what a sync would use; none, with `why`,
-    // when that fails.
+    // when the password command fails.
     std::optional<QString> PasswordForTest(QString* why) const;
 
     std::unique_ptr<Ui::CAccountDlg> m_ui;

@@ -23,10 +23,10 @@ Step Find(DavClient& client, const QUrl& url, const QByteArray& depth)
         return {std::nullopt, DescribeFailure(reply), FailureOf(reply)};
     Step step;
     step.answer = ParseMultistatus(reply.body);
-    if (!step.answer)
+    if (!step.answer) {
         step.failure = DavFailure::Server;
-    if (!step.answer)
         step.problem = QStringLiteral("%1 is not a CalDAV server (it did not answer as one).").arg(url.host());
+    }
     return step;
 }
 
@@ -119,10 +119,10 @@ Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
         const QUrl calendar = home.resolved(QUrl(resource.href));
         found.calendars.push_back({calendar, NameOf(resource, calendar)});
     }
-    if (found.calendars.empty())
+    if (found.calendars.empty()) {
         found.failure = DavFailure::Server;
-    if (found.calendars.empty())
         found.problem = QStringLiteral("Connected to %1, but it has no calendars for this user.").arg(url.host());
+    }
     return found;
 }
 

@@ -112,7 +112,6 @@ void SyncService::Finished(const SyncReport& report)
         m_thread->wait();
         m_thread.reset();
     }
-    m_lastReport = report;
     if (report.Ok()) {
         m_failures = 0;
         m_lastSynced = QDateTime::currentDateTime();

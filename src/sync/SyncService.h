@@ -36,7 +36,6 @@ public:
 
     // The tray tip's line: empty while syncs go through, or while the account is off.
     const QString& Tip() const { return m_tip; }
-    const std::optional<SyncReport>& LastReport() const { return m_lastReport; }
 
 Q_SIGNALS:
     void tipChanged(const QString& tip);
@@ -58,7 +57,6 @@ private:
     bool m_again = false; // a change came while a sync ran
     int m_failures = 0;
     std::optional<QDateTime> m_lastSynced;
-    std::optional<SyncReport> m_lastReport;
     QString m_tip;
     std::optional<QString> m_sessionPassword;
     bool m_askedForPassword = false;

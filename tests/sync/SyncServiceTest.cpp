@@ -40,8 +40,8 @@ TEST(SyncService, WithoutAKeyringTheUserIsAskedOnceAndTheTypedPasswordIsUsed)
     service.SetSessionPassword(QStringLiteral("typed"));
     service.Start();
     ASSERT_TRUE(synced.wait(10000));
-    ASSERT_TRUE(service.LastReport());
-    EXPECT_EQ(service.LastReport()->failure, DavFailure::Unreachable) << "the server was tried with it";
+    EXPECT_EQ(qvariant_cast<SyncReport>(synced.last().at(0)).failure, DavFailure::Unreachable)
+        << "the server was tried with it";
     EXPECT_EQ(service.Tip(), QStringLiteral("Calendar sync: not synced yet, server not reachable"));
     EXPECT_EQ(asked.size(), 1) << "asked once a run";
     service.Stop();
