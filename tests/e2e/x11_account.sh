@@ -83,14 +83,8 @@ grep -qF "$dav_password" "$ini" && fail "the password is in Tidewell.INI"
 grep -rqF "$dav_password" "$HOME" && fail "the password is in a file of the home: $(grep -rlF "$dav_password" "$HOME")"
 
 # Settings' OK started the sync, on a thread of its own, with the keyring's password.
-for _ in $(seq 1 300); do
-  got=$(sqlite3 "$db" "select date, time, title from addtable" 2>/dev/null || true)
-  [[ "$got" == "5-6-2031|10:15|Call from the phone" ]] && break
-  alive || fail "the program ended"
-  sleep 0.1
-done
-[[ "$got" == "5-6-2031|10:15|Call from the phone" ]] ||
-  fail "after Settings OK calendar.dat holds [$got], not the other client's event"
+wait_items "$db" "5-6-2031|10:15|Call from the phone" ||
+  fail "after Settings OK calendar.dat holds [$items_read], not the other client's event"
 
 read -r _ icon_x icon_y < <(wait_tray_icon) || fail "no tray icon after Settings OK"
 exit_through_menu "$icon_x" "$icon_y"

@@ -38,6 +38,18 @@ wait_new_window() {
   return 1
 }
 
+# The item file's rows (date|time|title) once they are the expected ones, polled for up to 30 s
+# while the program runs; the rows as last read go to $items_read either way.
+wait_items() { # item file, expected rows
+  for _ in $(seq 1 300); do
+    items_read=$(sqlite3 "$1" "select date, time, title from addtable" 2>/dev/null || true)
+    [[ "$items_read" == "$2" ]] && return 0
+    alive || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 wait_gone() {
   for _ in $(seq 1 100); do
     xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0

@@ -53,14 +53,8 @@ pid=$!
 wait_calendar >/dev/null || fail "no calendar window"
 
 # The start's sync brings the event in as a reminder at its minute.
-for _ in $(seq 1 300); do
-  got=$(sqlite3 "$db" "select date, time, title from addtable" 2>/dev/null || true)
-  [[ "$got" == "$expected_day|$expected_time|Call from the phone" ]] && break
-  alive || fail "the program ended"
-  sleep 0.1
-done
-[[ "$got" == "$expected_day|$expected_time|Call from the phone" ]] ||
-  fail "after the start's sync calendar.dat holds [$got], expected the event at $expected_day $expected_time"
+wait_items "$db" "$expected_day|$expected_time|Call from the phone" ||
+  fail "after the start's sync calendar.dat holds [$items_read], expected the event at $expected_day $expected_time"
 
 popup=$(wait_window "^It's time for me to \.\.\.$" 2400) || fail "the event did not pop up at its minute"
 now=$(date '+%H:%M')
