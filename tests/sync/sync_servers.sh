@@ -4,21 +4,23 @@
 # their alarm and repeat; closed items are acknowledged, not deleted; the peer's changes and
 # removals come through, also past a sync token the server has forgotten; a stopped server, and
 # a sync killed while sending or acknowledging, lose nothing and double nothing; a re-imported
-# changed event replaces its item; bad passwords and plain http to another host are refused.
+# changed event replaces its item; bad passwords, plain http to another host and an untrusted
+# certificate are refused.
 # Usage: sync_servers.sh <radicale|xandikos> <built program folder>
 set -euo pipefail
 kind=$1
 built=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in curl sqlite3 /usr/bin/python3; do
+for tool in curl sqlite3 openssl /usr/bin/python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/deps.sh test installs it" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
 # shellcheck source-path=SCRIPTDIR
 source "$here/dav_servers.sh"
-trap 'stop_dav_server; rm -rf "$work"' EXIT
+tls_pid=""
+trap '[[ -z "$tls_pid" ]] || kill "$tls_pid" 2>/dev/null; stop_dav_server; rm -rf "$work"' EXIT
 export TZ=Europe/Berlin HOME=$work/home XDG_DATA_HOME=$work/data
 unset DISPLAY WAYLAND_DISPLAY
 mkdir -p "$HOME" "$XDG_DATA_HOME"
@@ -416,6 +418,24 @@ refusals() {
   dir=$(new_program refusals)
   set_profile "$dir" "Calendar URL=http://example.invalid/cal/"
   sync_refused "$dir" "example.invalid is not encrypted (http://)"
+  # A certificate that no authority on this machine vouches for: nothing is sent.
+  local tls_port
+  openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 \
+    -keyout "$work/tls.key" -out "$work/tls.crt" 2>/dev/null
+  tls_port=$(free_port)
+  /usr/bin/python3 -c '
+import http.server, ssl, sys
+server = http.server.HTTPServer(("127.0.0.1", int(sys.argv[1])), http.server.BaseHTTPRequestHandler)
+context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+context.load_cert_chain(sys.argv[2], sys.argv[3])
+server.socket = context.wrap_socket(server.socket, server_side=True)
+server.serve_forever()' "$tls_port" "$work/tls.crt" "$work/tls.key" >/dev/null 2>&1 &
+  tls_pid=$!
+  for _ in $(seq 1 100); do curl -sk -o /dev/null "https://127.0.0.1:$tls_port/" && break; sleep 0.1; done
+  set_profile "$dir" "Calendar URL=https://127.0.0.1:$tls_port/cal/"
+  sync_refused "$dir" "The certificate of 127.0.0.1 is not trusted"
+  kill "$tls_pid"
+  tls_pid=""
   # By now the account holds several calendars: discovery does not pick one.
   set_profile "$dir" "Server URL=$dav_root" "${login[@]}"
   sync_refused "$dir" "127.0.0.1 has "
