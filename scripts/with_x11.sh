@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs a command against a private X server (Xvfb, 1280x1024) laid out as a desktop: a window
+# Runs a command against a private X server (Xvfb, 1280x1024 unless TIDEWELL_X11_SCREEN says
+# otherwise, e.g. 3840x2160) laid out as a desktop: a window
 # manager (openbox) and a panel with a notification area (tint2).
 # Usage: with_x11.sh command [args...]
 # Environment: TIDEWELL_X11_WM=openbox|none (default openbox),
@@ -30,7 +31,7 @@ fi
 # Xvfb picks a free display itself and writes its number to the given descriptor. Without
 # -noreset it would wipe the root window's properties whenever its last client leaves.
 exec 5>"$workdir/display"
-Xvfb -displayfd 5 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+Xvfb -displayfd 5 -noreset -screen 0 "${TIDEWELL_X11_SCREEN:-1280x1024}x24" -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 5>&-
 for _ in $(seq 1 200); do

@@ -58,7 +58,7 @@ CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QDateTime p
     move(0, 0);
     // Out of the taskbar from the start, and nothing to see or click until a skin loads.
     m_platform.desktopWindow.SetSkipTaskbar(*this);
-    m_platform.desktopWindow.SetShape(*this, {}, kTemplateSize);
+    m_platform.desktopWindow.SetShape(*this, {}, DeviceSize(kTemplateSize, ScreenRatio()));
     OnSize(); // the first face rebuild comes while the window is created
     OnInitDialog();
 }
@@ -164,7 +164,9 @@ void CCalendarDlg::RebuildFace()
     DrawFace(m_platform.clock.Now().date(), *skin);
     m_plainSkin = PackedImage(*skin);
 
-    const QSize size = m_hSkin.size();
+    // Placed and sized in logical pixels, the skin's own: at any scale the face is the whole
+    // skin, scaled, at the top right.
+    const QSize size = skin->size();
     setFixedSize(size);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.x() + screen.width() - size.width(), screen.y() + size.height() / 5);
@@ -174,11 +176,33 @@ void CCalendarDlg::RebuildFace()
     m_platform.desktopWindow.SetSkipTaskbar(*this);
     m_platform.desktopWindow.SetStacking(*this, onTop);
     show();
+    m_platform.desktopWindow.KeepExactSize(*this, m_hSkin.size());
     m_platform.desktopWindow.SetStacking(*this, onTop); // raised or lowered once mapped
+    FollowScreen();
     update();
 }
 
-void CCalendarDlg::DrawFace(const QDate& today, QImage face)
+qreal CCalendarDlg::ScreenRatio() const
+{
+    return windowHandle() ? windowHandle()->devicePixelRatio() : devicePixelRatioF();
+}
+
+void CCalendarDlg::FollowScreen()
+{
+    if (m_screenWatched || !windowHandle())
+        return;
+    m_screenWatched = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+        const QImage plain = m_plainSkin.Unpacked();
+        if (plain.isNull() || !m_faceDay || m_hSkin.devicePixelRatio() == ScreenRatio())
+            return;
+        DrawFace(*m_faceDay, plain);
+        m_platform.desktopWindow.KeepExactSize(*this, m_hSkin.size());
+        update();
+    });
+}
+
+void CCalendarDlg::DrawFace(const QDate& today, const QImage& skin)
 {
     const Profile& profile = m_platform.profile;
     const QString section = QLatin1String(kConfigSection);
@@ -188,12 +212,16 @@ void CCalendarDlg::DrawFace(const QDate& today, QImage face)
     m_crTextColor = profile.GetProfileInt(section, QLatin1String(kKeyTextColor), 65280);
     m_crTodayColor = profile.GetProfileInt(section, QLatin1String(kKeyTodayColor), 255);
 
+    // Laid out in the skin's pixels; drawn on the skin scaled to the screen, so the text is
+    // rendered at the screen's resolution rather than blown up.
     const FaceDate date = FaceDateFrom(today);
-    const QFont font = FittedFaceFont(FaceFont(m_strFontName, m_nTextSize), date, face.width());
+    const QFont font = FittedFaceFont(FaceFont(m_strFontName, m_nTextSize), date, skin.width());
+    QImage face = SkinAtDeviceRatio(skin, ScreenRatio());
     DrawFaceTexts(face, font, RgbFromColorRef(m_crTextColor), RgbFromColorRef(m_crTodayColor),
                   LayoutMonthFace(date, MetricsOf(font)));
     m_hSkin = std::move(face);
     m_faceDay = today;
+    // The shape comes from the scaled skin: X cuts the window in device pixels.
     m_platform.desktopWindow.SetShape(*this, ScanSkinRuns(m_hSkin), m_hSkin.size());
 }
 
@@ -201,10 +229,10 @@ void CCalendarDlg::OnDateChange(const QDate& today)
 {
     // Only the face follows the date: the window stays where the user put it, and the skin
     // drawn at the last rebuild is used again, so nothing here can fail.
-    QImage plain = m_plainSkin.Unpacked();
+    const QImage plain = m_plainSkin.Unpacked();
     if (plain.isNull())
         return;
-    DrawFace(today, std::move(plain));
+    DrawFace(today, plain);
     update();
 }
 

@@ -56,7 +56,8 @@ public:
     // what it asks for and redraws its face when the day changes.
     ReminderEngine& Reminders() { return m_engine; }
 
-    // The skin with the face drawn into it, as the window shows it.
+    // The skin with the face drawn into it, as the window shows it: in device pixels, with the
+    // screen's device pixel ratio.
     const QImage& Skin() const { return m_hSkin; }
     // The day the face was last drawn for; none before the first successful rebuild.
     std::optional<QDate> FaceDay() const { return m_faceDay; }
@@ -74,9 +75,12 @@ private:
     // The face rebuild: load the skin, read the face settings, draw, shape, place and show.
     void OnSize();
     void RebuildFace();
-    // Draws the month of `today` on `face`, a copy of the skin as loaded, and shapes the
-    // window to it.
-    void DrawFace(const QDate& today, QImage face);
+    // Draws the month of `today` on the skin as loaded, at the screen's device pixel ratio, and
+    // shapes the window to it.
+    void DrawFace(const QDate& today, const QImage& skin);
+    qreal ScreenRatio() const;
+    // Draws the face again when the window moves to a screen of another ratio.
+    void FollowScreen();
     void OnDateChange(const QDate& today);
     QString SkinPath() const;
     void OnInitDialog();
@@ -95,7 +99,8 @@ private:
     bool m_skinFromCurrentFolder = true;
 
     PackedImage m_plainSkin; // the skin as loaded, for redrawing the face
-    QImage m_hSkin;     // the skin with the face drawn into it
+    QImage m_hSkin;     // the skin with the face drawn into it, in device pixels
+    bool m_screenWatched = false;
     bool m_skinErrorShown = false;
     bool m_ending = false; // the window's run is ending: hiding it may stop the loop
     QString m_strFontName;

@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 quint32 U16(const QByteArray& d, qsizetype at)
@@ -98,4 +100,35 @@ std::optional<QImage> LoadSkinFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return DecodeSkin(file.readAll());
+}
+
+QSize DeviceSize(QSize logical, qreal ratio)
+{
+    return QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+}
+
+QImage SkinAtDeviceRatio(const QImage& skin, qreal ratio)
+{
+    if (skin.isNull() || !(ratio > 0) || ratio == 1.0) {
+        QImage same = skin;
+        same.setDevicePixelRatio(1.0);
+        return same;
+    }
+    // Each device pixel samples the skin pixel under its centre: exact colours, and exactly
+    // the size the window will have (QImage::scaled may differ by a pixel at some ratios).
+    const QImage source = skin.convertToFormat(QImage::Format_RGB32);
+    const QSize size = DeviceSize(source.size(), ratio);
+    QImage device(size, QImage::Format_RGB32);
+    std::vector<int> columns(size.width());
+    for (int x = 0; x < size.width(); ++x)
+        columns[x] = std::min(source.width() - 1, int((x + 0.5) / ratio));
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(
+            source.constScanLine(std::min(source.height() - 1, int((y + 0.5) / ratio))));
+        auto* to = reinterpret_cast<QRgb*>(device.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            to[x] = from[columns[x]];
+    }
+    device.setDevicePixelRatio(ratio);
+    return device;
 }

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QMenu>
 #include <QTimer>
+#include <QtMath>
 
 namespace {
 class CalendarWindowTest : public ::testing::Test {
@@ -398,4 +399,49 @@ TEST_F(CalendarWindowTest, MenuCommandsOpenTheirDialogs)
     dlg.OnCommand(ID_ADD_NEW_ITEMS);
     dlg.OnCommand(ID_CHECK_ITEMS);
     EXPECT_EQ(opened, (QStringList{QStringLiteral("Add New Item"), QStringLiteral("Check Items")}));
+}
+
+TEST_F(CalendarWindowTest, AtAnyScaleTheFaceIsTheWholeSkinScaledWithItsShapeAtTheTopRight)
+{
+    // Run once as it is and again under QT_SCALE_FACTOR (see tests/CMakeLists.txt): the
+    // window keeps the skin's size in logical pixels, the face and its shape are in device
+    // pixels, and nothing of the skin is cut off.
+    const qreal expected = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+        ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+        : 1.0;
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(200, 300, QColor(30, 40, 50), 3)));
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+    const qreal ratio = dlg.devicePixelRatioF();
+    ASSERT_DOUBLE_EQ(ratio, expected);
+
+    EXPECT_EQ(dlg.geometry(), QRect(ScreenWidth() - 200, 60, 200, 300));
+    const QSize device(qRound(200 * ratio), qRound(300 * ratio));
+    const QImage& drawn = dlg.Skin();
+    ASSERT_EQ(drawn.size(), device);
+    EXPECT_DOUBLE_EQ(drawn.devicePixelRatio(), ratio);
+    EXPECT_EQ(fake.desktopWindow.size, device);
+    EXPECT_EQ(fake.desktopWindow.exactSize, device);
+
+    const QRegion shape = RegionFromRuns(fake.desktopWindow.runs);
+    for (int y = 0; y < device.height(); ++y)
+        for (int x = 0; x < device.width(); ++x)
+            ASSERT_EQ(shape.contains(QPoint(x, y)), drawn.pixel(x, y) != kSkinKeyColor) << x << "," << y;
+    // The card reaches to within the scaled border on every side: the whole skin is there.
+    const int border = qCeil(3 * ratio);
+    EXPECT_TRUE(shape.contains(QRect(QPoint(border, border),
+                                     QPoint(device.width() - 1 - border, device.height() - 1 - border))));
+    EXPECT_FALSE(shape.contains(QPoint(0, device.height() - 1)));
+    EXPECT_FALSE(shape.contains(QPoint(device.width() - 1, 0)));
+
+    // Text drawn at the screen's resolution: at a whole ratio, some ratio x ratio block of the
+    // face is not of one colour, which a face drawn small and blown up never shows.
+    if (ratio >= 2 && ratio == qFloor(ratio)) {
+        const int r = int(ratio);
+        bool mixedBlock = false;
+        for (int y = 0; y + r <= device.height() && !mixedBlock; y += r)
+            for (int x = 0; x + r <= device.width() && !mixedBlock; x += r)
+                for (int i = 0; i < r * r && !mixedBlock; ++i)
+                    mixedBlock = drawn.pixel(x + i % r, y + i / r) != drawn.pixel(x, y);
+        EXPECT_TRUE(mixedBlock);
+    }
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <QtEndian>
 
 #include <sys/stat.h>
@@ -95,5 +97,37 @@ TEST(SkinBitmap, AFifoFailsToLoadWithoutBlocking)
                                                  [&] { loaded = LoadSkinFile(path).has_value(); }))
             << path.toStdString();
         EXPECT_FALSE(loaded) << path.toStdString();
+    }
+}
+
+TEST(SkinBitmap, AScaledSkinKeepsItsExactColoursAndTakesTheScreensRatio)
+{
+    // Two colours only, with a key-coloured corner: scaling must neither blend them nor lose
+    // the corner, at whole and fractional ratios.
+    QImage skin(7, 5, QImage::Format_RGB32);
+    skin.fill(qRgb(10, 20, 30));
+    skin.setPixel(0, 0, qRgb(255, 0, 255));
+    skin.setPixel(6, 4, qRgb(200, 100, 0));
+    const struct {
+        qreal ratio;
+        QSize size;
+    } cases[] = {{1.0, {7, 5}}, {1.25, {9, 6}}, {1.5, {11, 8}}, {2.0, {14, 10}}, {3.0, {21, 15}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const QImage device = SkinAtDeviceRatio(skin, c.ratio);
+        EXPECT_EQ(device.size(), c.size);
+        EXPECT_EQ(device.size(), DeviceSize(skin.size(), c.ratio));
+        EXPECT_EQ(device.devicePixelRatio(), c.ratio);
+        EXPECT_EQ(device.format(), QImage::Format_RGB32);
+        QSet<QRgb> colours;
+        for (int y = 0; y < device.height(); ++y)
+            for (int x = 0; x < device.width(); ++x)
+                colours.insert(device.pixel(x, y) & 0xFFFFFF);
+        EXPECT_EQ(colours, (QSet<QRgb>{0x0A141E, 0xFF00FF, 0xC86400}));
+        // Each corner pixel covers about ratio x ratio device pixels, never fewer than one.
+        const int side = qCeil(c.ratio - 0.5);
+        EXPECT_EQ(device.pixel(side - 1, side - 1) & 0xFFFFFF, 0xFF00FFu);
+        EXPECT_EQ(device.pixel(device.width() - 1, device.height() - 1) & 0xFFFFFF, 0xC86400u);
+        EXPECT_NE(device.pixel(side, side) & 0xFFFFFF, 0xFF00FFu);
     }
 }

@@ -95,6 +95,8 @@ struct FakeDesktopWindow final : DesktopWindow {
         runs = r;
         size = s;
     }
+    QSize exactSize; // the last size KeepExactSize held a window at
+    void KeepExactSize(QWidget&, QSize s) override { exactSize = s; }
 };
 
 struct FakeSound final : Sound {

@@ -3,6 +3,7 @@
 #include "core/SkinRuns.h"
 
 #include <QGuiApplication>
+#include <QTransform>
 #include <QWidget>
 
 #include <xcb/shape.h>
@@ -174,7 +175,48 @@ void XcbDesktopWindow::SetShape(QWidget& window, const std::vector<QRect>& runs,
     xcb_connection_t* c = X11Connection();
     if (c && ApplyBitmapShape(c, static_cast<xcb_window_t>(window.winId()), runs, size))
         return;
-    // Qt treats an empty mask as "no mask"; a region outside the window hides all of it.
-    const QRegion region = RegionFromRuns(runs);
+    // Qt treats an empty mask as "no mask"; a region outside the window hides all of it. A
+    // widget's mask is in logical pixels, the runs in device pixels.
+    const qreal ratio = window.devicePixelRatioF();
+    QRegion region = RegionFromRuns(runs);
+    if (ratio != 1.0)
+        region = QTransform::fromScale(1 / ratio, 1 / ratio).map(region);
     window.setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
+}
+
+void XcbDesktopWindow::KeepExactSize(QWidget& window, QSize size)
+{
+    xcb_connection_t* c = X11Connection();
+    if (!c || size.isEmpty())
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    // WM_NORMAL_HINTS: 18 CARD32s, flags first; ICCCM's PMinSize, PMaxSize and PResizeInc.
+    constexpr uint32_t kMinSize = 1u << 4, kMaxSize = 1u << 5, kResizeInc = 1u << 6;
+    std::array<uint32_t, 18> hints{};
+    const Reply<xcb_get_property_reply_t> current(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18),
+        nullptr));
+    if (current && current->format == 32) {
+        const auto count = std::min<size_t>(hints.size(),
+                                            size_t(xcb_get_property_value_length(current.get())) / 4);
+        std::memcpy(hints.data(), xcb_get_property_value(current.get()), count * 4);
+    }
+    const auto w = static_cast<uint32_t>(size.width());
+    const auto h = static_cast<uint32_t>(size.height());
+    hints[0] = (hints[0] & ~kResizeInc) | kMinSize | kMaxSize;
+    hints[5] = w; // min
+    hints[6] = h;
+    hints[7] = w; // max
+    hints[8] = h;
+    hints[9] = hints[10] = 0; // no resize steps
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, uint32_t(hints.size()), hints.data());
+    // A window manager that has already cut the window down gives it back on request.
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    if (geometry && (geometry->width != w || geometry->height != h)) {
+        const uint32_t values[] = {w, h};
+        xcb_configure_window(c, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    }
+    xcb_flush(c);
 }

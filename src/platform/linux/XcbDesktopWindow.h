@@ -9,4 +9,5 @@ public:
     void SetSkipTaskbar(QWidget& window) override;
     void SetStacking(QWidget& window, bool onTop) override;
     void SetShape(QWidget& window, const std::vector<QRect>& runs, QSize size) override;
+    void KeepExactSize(QWidget& window, QSize size) override;
 };
