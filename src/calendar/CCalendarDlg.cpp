@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -221,6 +222,8 @@ void CCalendarDlg::DrawFace(const QDate& today, const QImage& skin)
                   LayoutMonthFace(date, MetricsOf(font)));
     m_hSkin = std::move(face);
     m_faceDay = today;
+    // The face is a picture: a screen reader is told the day it marks.
+    setAccessibleDescription(tr("Today is %1").arg(QLocale().toString(today, QLocale::LongFormat)));
     // The shape comes from the scaled skin: X cuts the window in device pixels.
     m_platform.desktopWindow.SetShape(*this, ScanSkinRuns(m_hSkin), m_hSkin.size());
 }

@@ -38,8 +38,12 @@ void CRemindDlg::DoDataExchange(bool saveAndValidate)
 {
     if (saveAndValidate)
         m_strMessage = m_ui->IDC_MESSAGE->toPlainText();
-    else
+    else {
         m_ui->IDC_MESSAGE->setPlainText(m_strMessage);
+        // A screen reader speaks the reminder itself, its time first, as the popup shows it.
+        m_ui->IDC_MESSAGE->setAccessibleName(m_strMessage);
+        setAccessibleDescription(m_strMessage);
+    }
 }
 
 void CRemindDlg::OnInitDialog()

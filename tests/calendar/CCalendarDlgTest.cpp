@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -444,4 +445,16 @@ TEST_F(CalendarWindowTest, AtAnyScaleTheFaceIsTheWholeSkinScaledWithItsShapeAtTh
                     mixedBlock = drawn.pixel(x + i % r, y + i / r) != drawn.pixel(x, y);
         EXPECT_TRUE(mixedBlock);
     }
+}
+
+TEST_F(CalendarWindowTest, AScreenReaderHearsTheProgramsNameAndTheDayTheFaceMarks)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(200, 300)));
+    fake.clock.now = QDateTime(QDate(2026, 12, 18), QTime(9, 0));
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&dlg);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), QCoreApplication::applicationName());
+    EXPECT_TRUE(face->text(QAccessible::Description).contains(QLocale().toString(QDate(2026, 12, 18), QLocale::LongFormat)))
+        << face->text(QAccessible::Description).toStdString();
 }

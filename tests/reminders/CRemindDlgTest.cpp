@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -36,6 +37,7 @@ TEST(CRemindDlg, SlidesUpIntoTheBottomRightCornerWithItsText)
     auto* text = dlg.findChild<QPlainTextEdit*>(QStringLiteral("IDC_MESSAGE"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->toPlainText(), dlg.m_strMessage);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), dlg.m_strMessage);
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

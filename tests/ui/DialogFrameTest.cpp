@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -46,7 +49,13 @@ const DialogCase kDialogs[] = {
     {"Calendar Account", [](FakePlatform& f) { return std::make_unique<CAccountDlg>(f.Services()); }, Qt::Dialog, true},
     {"About", [](FakePlatform& f) { return std::make_unique<CAboutDlg>(f.shell); }, Qt::Dialog, true},
     {"Shut Down", [](FakePlatform& f) { return std::make_unique<CShutDownDlg>(f.power); }, Qt::Dialog, true},
-    {"Reminder", [](FakePlatform& f) { return std::make_unique<CRemindDlg>(f.desktopWindow); }, Qt::Tool, false},
+    {"Reminder",
+     [](FakePlatform& f) {
+         auto dlg = std::make_unique<CRemindDlg>(f.desktopWindow);
+         dlg->m_strMessage = QStringLiteral("07:05--Call the plumber");
+         return dlg;
+     },
+     Qt::Tool, false},
 };
 
 // Widgets take the default locale when they are made.
@@ -133,5 +142,37 @@ TEST(DialogFrame, EveryTextFitsItsControlInsideTheDialog)
             EXPECT_EQ(measured > 0, c.hasFixedTexts) << c.name;
             dlg->reject();
         }
+    }
+}
+
+// What a screen reader speaks: every window has a name, and so has every control the keyboard
+// can reach, from its own text, its label or a name of its own.
+TEST(DialogFrame, EveryWindowAndControlHasANameAScreenReaderSpeaks)
+{
+    for (const DialogCase& c : kDialogs) {
+        FakePlatform fake;
+        const std::unique_ptr<QDialog> dlg = c.make(fake);
+        dlg->show();
+        QCoreApplication::processEvents();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(dlg.get());
+        ASSERT_NE(window, nullptr) << c.name;
+        EXPECT_FALSE(window->text(QAccessible::Name).trimmed().isEmpty()) << c.name;
+        int controls = 0;
+        for (QWidget* control : dlg->findChildren<QWidget*>()) {
+            // A scroll area's viewport and a spin box's line edit are parts of their control.
+            auto* area = qobject_cast<QAbstractScrollArea*>(control->parentWidget());
+            if (!control->isVisibleTo(dlg.get()) || control->focusPolicy() == Qt::NoFocus
+                || (area && area->viewport() == control)
+                || qobject_cast<QAbstractSpinBox*>(control->parentWidget())
+                || qobject_cast<QComboBox*>(control->parentWidget()))
+                continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(a, nullptr);
+            ++controls;
+            EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty())
+                << c.name << ": " << control->metaObject()->className() << " " << control->objectName().toStdString();
+        }
+        EXPECT_GT(controls, 0) << c.name;
+        dlg->reject();
     }
 }
