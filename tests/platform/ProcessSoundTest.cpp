@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -95,4 +96,37 @@ TEST(ProcessSound, WithoutAPlayerTheProgramStaysSilent)
     ProcessSound sound({{QStringLiteral("no-such-player-here"), {}}});
     sound.PlayFile(wav);
     EXPECT_FALSE(sound.Playing());
+}
+
+namespace {
+QStringList g_logged;
+void Capture(QtMsgType, const QMessageLogContext& context, const QString& text)
+{
+    g_logged << QString::fromLatin1(context.category) + QLatin1String(": ") + text;
+}
+} // namespace
+
+TEST(ProcessSound, ItsLogIsSilentUntilSwitchedOnAndThenNamesThePlayer)
+{
+    FakePlayer player;
+    QTemporaryDir dir;
+    const QString wav = dir.filePath(QStringLiteral("a.wav"));
+    Write(wav, QByteArray("RIFF\0\0\0\0WAVE", 12));
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(Capture);
+    {
+        ProcessSound sound({{player.Program(), {}}});
+        sound.PlayFile(wav);
+    }
+    const QStringList byDefault = g_logged;
+    QLoggingCategory::setFilterRules(QStringLiteral("tidewell.platform.debug=true"));
+    {
+        ProcessSound sound({{player.Program(), {}}});
+        sound.PlayFile(wav);
+    }
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(byDefault.filter(QStringLiteral("tidewell.")), QStringList());
+    EXPECT_EQ(g_logged.filter(QStringLiteral("tidewell.platform: sound: playing with")).size(), 1) << g_logged.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(g_logged.filter(QStringLiteral("playing with")).first().contains(player.Program()));
 }

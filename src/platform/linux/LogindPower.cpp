@@ -1,5 +1,7 @@
 #include "LogindPower.h"
 
+#include "PlatformLog.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 
@@ -10,5 +12,6 @@ void LogindPower::PowerOff()
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PowerOff"));
     call << false; // not interactive: no authentication dialog
     // Sent without waiting for the reply, which is not looked at.
-    QDBusConnection::systemBus().send(call);
+    const bool sent = QDBusConnection::systemBus().send(call);
+    qCDebug(lcPlatform) << "power: PowerOff asked of logind," << (sent ? "sent" : "not sent (no system bus)");
 }

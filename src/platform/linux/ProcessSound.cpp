@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include "PlatformLog.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -45,24 +47,34 @@ void ProcessSound::Stop()
 void ProcessSound::PlayFile(const QString& path)
 {
     Stop(); // a new sound replaces the one playing
-    if (path.isEmpty() || !LooksLikeWav(path))
+    if (path.isEmpty())
+        return;
+    if (!LooksLikeWav(path)) {
+        qCDebug(lcPlatform) << "sound: not a WAV file, kept silent:" << path;
         return; // silence, never a default sound
+    }
     if (!m_found) {
         m_found.emplace();
         for (const Player& player : m_players) {
             const QString program = QStandardPaths::findExecutable(player.program);
             if (!program.isEmpty()) {
                 *m_found = Player{program, player.options};
+                qCDebug(lcPlatform) << "sound: playing with" << program;
                 break;
             }
         }
     }
-    if (!*m_found)
+    if (!*m_found) {
+        qCDebug(lcPlatform) << "sound: no player found, kept silent";
         return;
+    }
     m_playing = std::make_unique<QProcess>();
     m_playing->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_playing->setStandardOutputFile(QProcess::nullDevice());
     // An absolute path can't be taken for an option.
+    QObject::connect(m_playing.get(), &QProcess::finished, [program = (*m_found)->program](int code, QProcess::ExitStatus status) {
+        qCDebug(lcPlatform) << "sound:" << program << (status == QProcess::NormalExit ? "ended with" : "crashed,") << code;
+    });
     m_playing->start((*m_found)->program,
                      QStringList((*m_found)->options) << QFileInfo(path).absoluteFilePath());
 }

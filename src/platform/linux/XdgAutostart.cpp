@@ -1,5 +1,6 @@
 #include "XdgAutostart.h"
 
+#include "PlatformLog.h"
 #include "core/StartupPaths.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,7 @@ bool XdgAutostart::SetEnabled(bool on, QString* error)
 {
     const QString path = EntryPath();
     const auto fail = [&](const QString& why) {
+        qCDebug(lcPlatform) << "autostart:" << (on ? "writing" : "removing") << path << "failed:" << why;
         if (error)
             *error = on ? QStringLiteral("Could not write %1: %2. Tidewell will not start with the desktop.")
                               .arg(path, why)
@@ -110,5 +112,6 @@ bool XdgAutostart::SetEnabled(bool on, QString* error)
     out.write(text.toUtf8());
     if (!out.commit())
         return fail(out.errorString());
+    qCDebug(lcPlatform) << "autostart: wrote" << path;
     return true;
 }
