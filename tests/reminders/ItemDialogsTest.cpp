@@ -115,7 +115,7 @@ TEST_F(ItemDialogTest, TheRepeatChosenIsStoredAndShownAndTheNextItemStartsAsOneO
                                   QStringLiteral("year"), QString(), QString()}));
 }
 
-TEST_F(ItemDialogTest, TheTimeIsStoredAsTyped)
+TEST_F(ItemDialogTest, ATypedTimeIsStoredAsTheClockTimeItMeans)
 {
     CAddItemDlg dlg(Services());
     dlg.show();
@@ -123,8 +123,8 @@ TEST_F(ItemDialogTest, TheTimeIsStoredAsTyped)
         const char* hour;
         const char* minute;
         const char* stored;
-    } cases[] = {{"07", "05", "07:05"}, {"7", "30", "7:30"}, {"07", "03", "07:03"},
-                 {"99", "xx", "99:xx"}, {"", "", ":"}};
+    } cases[] = {{"07", "05", "07:05"}, {"7", "30", "07:30"},       {"07", "03", "07:03"}, {"7", "05", "07:05"},
+                 {"7:30", "00", "07:30"}, {"7:30 pm", "00", "19:30"}, {"19:30", "", "19:30"}};
     QStringList expected;
     for (const auto& c : cases) {
         SetCombo(dlg, "IDC_HOUR", QString::fromLatin1(c.hour));
@@ -133,6 +133,40 @@ TEST_F(ItemDialogTest, TheTimeIsStoredAsTyped)
         expected << QStringLiteral("12-15-2026|") + QString::fromLatin1(c.stored) + QStringLiteral("|||");
     }
     EXPECT_EQ(Rows(), expected);
+    EXPECT_TRUE(fake.messageBox.shown.empty());
+}
+
+TEST_F(ItemDialogTest, AnImpossibleTimeIsRefusedWithAMessageAndNothingIsAdded)
+{
+    { // make the file, so that an empty table can be told from none
+        CAddRst rs(db.Path());
+        rs.Open();
+    }
+    CAddItemDlg dlg(Services());
+    dlg.show();
+    const struct {
+        const char* hour;
+        const char* minute;
+        const char* named; // what the message quotes
+    } cases[] = {{"25", "00", "\"25\" is no hour"}, {"20", "99", "\"99\" is no minute"},
+                 {"20:99", "00", "\"99\" is no minute"}, {"", "", "\"\" is no hour"},
+                 {"7:30", "15", "gives the minute twice"}, {"13 pm", "00", "\"13 pm\" is no hour"}};
+    for (const auto& c : cases) {
+        fake.messageBox.shown.clear();
+        Child<QLineEdit>(dlg, "IDC_TITLE")->setText(QStringLiteral("kept"));
+        SetCombo(dlg, "IDC_HOUR", QString::fromLatin1(c.hour));
+        SetCombo(dlg, "IDC_MINUTE", QString::fromLatin1(c.minute));
+        dlg.OnOK();
+        ASSERT_EQ(fake.messageBox.shown.size(), 1u) << c.hour << "|" << c.minute;
+        const QString told = fake.messageBox.shown[0].text;
+        EXPECT_TRUE(told.startsWith(QStringLiteral("The item was not added."))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromLatin1(c.named))) << told.toStdString();
+        EXPECT_EQ(fake.messageBox.shown[0].icon, MessageBox::Icon::Stop);
+        // The form keeps what was typed, to be mended.
+        EXPECT_EQ(Child<QComboBox>(dlg, "IDC_HOUR")->currentText(), QString::fromLatin1(c.hour));
+        EXPECT_EQ(Child<QLineEdit>(dlg, "IDC_TITLE")->text(), QStringLiteral("kept"));
+    }
+    EXPECT_TRUE(Rows().isEmpty());
 }
 
 TEST_F(ItemDialogTest, DetailsAreCutTo254BytesAndTheFormIsClearedAfterAnAdd)
@@ -193,7 +227,7 @@ TEST_F(ItemDialogTest, TypedHourAndMinuteAreNotCompletedFromTheLists)
         QTest::keyClicks(field, QString::fromLatin1(t.typed));
     }
     Child<QPushButton>(dlg, "IDOK")->click();
-    EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-15-2026|1:5|||")});
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-15-2026|01:05|||")}); // not 10:55
 }
 
 TEST_F(ItemDialogTest, PlaySoundOffEmptiesAndDisablesThePathUntilTheNextAdd)
@@ -270,7 +304,7 @@ TEST_F(ItemDialogTest, AStoreFailureDuringAnAddKeepsTheFormAndTheNextAddWorks)
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-15-2026|08:00|dentist||")});
 }
 
-TEST_F(ItemDialogTest, CheckItemsListsTodayThenThePickedDayInStoreOrder)
+TEST_F(ItemDialogTest, CheckItemsListsTodayThenThePickedDayByTime)
 {
     {
         CAddRst rs(db.Path());
@@ -304,7 +338,7 @@ TEST_F(ItemDialogTest, CheckItemsListsTodayThenThePickedDayInStoreOrder)
     EXPECT_EQ(widths, (QList<int>{80, 80, 80, 160, 120, 60}));
     EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_TRUE(list->showGrid());
-    EXPECT_EQ(titles(), (QStringList{QStringLiteral("late"), QStringLiteral("early")}));
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("early"), QStringLiteral("late")}));
     EXPECT_EQ(list->item(0, 0)->text(), QStringLiteral("12-15-2026"));
     EXPECT_EQ(list->item(0, 3)->text(), QStringLiteral("m"));
     EXPECT_EQ(list->item(0, 4)->text(), QStringLiteral("w"));
