@@ -230,6 +230,14 @@ TEST_F(ItemDialogTest, TypedHourAndMinuteAreNotCompletedFromTheLists)
     }
     Child<QPushButton>(dlg, "IDOK")->click();
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-15-2026|01:05|||")}); // not 10:55
+
+    // A whole time typed into the hour box, then Enter there.
+    QLineEdit* hour = Child<QComboBox>(dlg, "IDC_HOUR")->lineEdit();
+    hour->setFocus();
+    hour->selectAll();
+    QTest::keyClicks(hour, QStringLiteral("7:30 pm"));
+    QTest::keyClick(hour, Qt::Key_Return);
+    EXPECT_EQ(Rows().value(1), QStringLiteral("12-15-2026|19:30|||"));
 }
 
 TEST_F(ItemDialogTest, PlaySoundOffEmptiesAndDisablesThePathUntilTheNextAdd)
