@@ -571,3 +571,24 @@ TEST_F(ItemDialogTest, CheckItemsRowsAreOneLineHighAndTheDialogGrows)
     EXPECT_EQ(Child<QPushButton>(dlg, "IDOK")->geometry(), okBefore.translated(100, 300));
     EXPECT_GE(list->viewport()->height() / list->rowHeight(0), 20);
 }
+
+TEST_F(ItemDialogTest, AnItemStoredWithATypedTimeThatNeverRangIsMendedByEditAndSave)
+{
+    {
+        CAddRst rs(db.Path());
+        rs.Open();
+    }
+    Insert(QStringLiteral("12-15-2026"), QStringLiteral("7:30"), QStringLiteral("old")); // as once typed
+    CCheckItemsDlg dlg(Services());
+    dlg.show();
+    QCoreApplication::processEvents();
+    SelectRow(*Child<QTableWidget>(dlg, "IDC_LIST"), QStringLiteral("old"));
+    QStringList shown;
+    ModalDriver driver([&](QWidget& form, int) {
+        shown << Child<QComboBox>(form, "IDC_HOUR")->currentText() << Child<QComboBox>(form, "IDC_MINUTE")->currentText();
+        Child<QPushButton>(form, "IDOK")->click();
+    });
+    Child<QPushButton>(dlg, "IDC_EDIT")->click();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("7:30"), QString()})); // shown whole
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-15-2026|07:30|old|m|w")});
+}
