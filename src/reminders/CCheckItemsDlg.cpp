@@ -19,8 +19,6 @@
 #include <QHeaderView>
 #include <QResizeEvent>
 
-#include <algorithm>
-
 namespace {
 constexpr ReportColumn kColumns[] = {{"Date", 80},    {"Time", 80},      {"Title", 80},
                                      {"Events", 160}, {"WavePath", 120}, {"Repeats", 60}};
