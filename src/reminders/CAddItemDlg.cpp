@@ -2,14 +2,17 @@
 
 #include "core/ItemKeys.h"
 #include "core/RepeatRule.h"
+#include "core/TypedTime.h"
 #include "ui_additem.h"
 
 #include "core/Utf8Text.h"
 #include "platform/Clock.h"
 #include "platform/CommonDialogs.h"
+#include "platform/MessageBox.h"
 #include "ui/HandlerGuard.h"
 #include "ui/WindowPlacement.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include <iterator>
@@ -28,6 +31,34 @@ Repeat RepeatOfRow(int row)
 {
     constexpr Repeat kRows[] = {Repeat::None, Repeat::Daily, Repeat::Weekly, Repeat::Monthly, Repeat::Yearly};
     return row >= 0 && row < static_cast<int>(std::size(kRows)) ? kRows[row] : Repeat::None;
+}
+
+// The row that offers `repeat`; None's for a rule the list does not offer.
+int RowOfRepeat(Repeat repeat)
+{
+    for (int row = 0; row < 5; ++row)
+        if (RepeatOfRow(row) == repeat)
+            return row;
+    return 0;
+}
+
+// Why a typed time is not taken, and what to type instead.
+QString TypedTimeProblem(const TypedTime& typed)
+{
+    switch (typed.error) {
+    case TypedTimeError::Hour:
+        return CAddItemDlg::tr("\"%1\" is no hour: type an hour from 0 to 23, or from 1 to 12 with am or pm.")
+            .arg(typed.refused);
+    case TypedTimeError::Minute:
+        return CAddItemDlg::tr("\"%1\" is no minute: type a minute from 0 to 59.").arg(typed.refused);
+    case TypedTimeError::TwoMinutes:
+        return CAddItemDlg::tr("\"%1\" gives the minute twice: type the hour alone, or the whole time with "
+                               "the minute at 00.")
+            .arg(typed.refused);
+    case TypedTimeError::None:
+        break;
+    }
+    return QString();
 }
 } // namespace
 
@@ -50,6 +81,14 @@ CAddItemDlg::CAddItemDlg(Platform platform, QWidget* parent)
     connect(m_ui->IDC_PLAYSOUND, &QCheckBox::clicked, this, &CAddItemDlg::OnPlaySound);
     // The details field takes no Return: Enter there adds the item.
     m_ui->IDC_DETAILS->installEventFilter(this);
+}
+
+CAddItemDlg::CAddItemDlg(Platform platform, const Item& item, QWidget* parent)
+    : CAddItemDlg(platform, parent)
+{
+    m_editing = item;
+    setWindowTitle(tr("Edit Item"));
+    m_ui->IDOK->setText(tr("Save"));
 }
 
 CAddItemDlg::~CAddItemDlg() = default;
@@ -87,6 +126,8 @@ void CAddItemDlg::OnInitDialog()
     m_strMinute = QStringLiteral("00");
     m_strHour = QStringLiteral("00");
     m_dtDate = m_platform.clock.Now().date();
+    if (m_editing)
+        ShowItem(*m_editing);
     UpdateData(false);
     PlaceWindow(*this, Placement(PrimaryScreenSize()));
     m_ui->IDOK->setFocus();
@@ -120,18 +161,68 @@ void CAddItemDlg::OnBrowse()
     UpdateData(false);
 }
 
+void CAddItemDlg::ShowItem(const Item& item)
+{
+    m_dtDate = item.Day().isValid() ? item.Day() : m_dtDate;
+    if (IsTimeKey(item.time)) {
+        m_strHour = item.time.left(2);
+        m_strMinute = item.time.mid(3);
+    } else {
+        // Stored by an older version as typed: shown whole, to be mended before a save.
+        m_strHour = item.time;
+        m_strMinute.clear();
+    }
+    m_strTitle = item.title;
+    m_strDetails = item.matter;
+    m_strWavePath = item.wave;
+    m_nRepeat = RowOfRepeat(ParseRepeatRule(item.prepare).repeat);
+}
+
+std::optional<Item> CAddItemDlg::FormItem()
+{
+    const TypedTime typed = ParseTypedTime(m_strHour, m_strMinute);
+    if (typed.error != TypedTimeError::None) {
+        Refuse(TypedTimeProblem(typed));
+        return std::nullopt;
+    }
+    Item item;
+    item.date = DateKey(m_dtDate);
+    item.time = TimeKey(typed.time);
+    item.title = m_strTitle;
+    item.matter = Utf8Prefix(m_strDetails, kMaxDetailsBytes);
+    item.wave = m_strWavePath;
+    // An edited item keeps its own rule (an end, an anchor day) unless another is chosen.
+    const bool sameRepeat = m_editing && m_nRepeat == RowOfRepeat(ParseRepeatRule(m_editing->prepare).repeat);
+    item.prepare = sameRepeat ? m_editing->prepare : StoredRepeat(RepeatOfRow(m_nRepeat));
+    return item;
+}
+
+void CAddItemDlg::Refuse(const QString& why)
+{
+    const QString what = m_editing ? tr("The item was not saved.") : tr("The item was not added.");
+    m_platform.messageBox.Show(this, what + QLatin1Char(' ') + why, QCoreApplication::applicationName(),
+                               MessageBox::Icon::Stop);
+}
+
 void CAddItemDlg::OnOK()
 {
     UpdateData(true);
-    const bool added = RunHandler(m_platform.messageBox, this, [this] {
+    const std::optional<Item> item = FormItem();
+    if (!item)
+        return; // the form keeps what was typed
+    if (m_editing) {
+        SaveEdit(*item);
+        return;
+    }
+    const bool added = RunHandler(m_platform.messageBox, this, [&] {
         m_rsItems.Open();
         m_rsItems.AddNew();
-        m_rsItems.m_date = DateKey(m_dtDate);
-        m_rsItems.m_time = m_strHour + QLatin1Char(':') + m_strMinute; // as typed
-        m_rsItems.m_title = m_strTitle;
-        m_rsItems.m_matter = Utf8Prefix(m_strDetails, kMaxDetailsBytes);
-        m_rsItems.m_wave = m_strWavePath;
-        m_rsItems.m_prepare = StoredRepeat(RepeatOfRow(m_nRepeat));
+        m_rsItems.m_date = item->date;
+        m_rsItems.m_time = item->time;
+        m_rsItems.m_title = item->title;
+        m_rsItems.m_matter = item->matter;
+        m_rsItems.m_wave = item->wave;
+        m_rsItems.m_prepare = item->prepare;
         m_rsItems.Update();
         m_rsItems.Close();
     });
@@ -140,6 +231,27 @@ void CAddItemDlg::OnOK()
         return;
     }
     ClearForm();
+}
+
+void CAddItemDlg::SaveEdit(const Item& changed)
+{
+    bool replaced = false;
+    const bool stored = RunHandler(m_platform.messageBox, this, [&] {
+        // The old version goes and the new one comes in one commit: never both, never neither.
+        m_rsItems.InTransaction([&] {
+            replaced = m_rsItems.Retire(*m_editing);
+            if (replaced)
+                m_rsItems.Append(changed);
+        });
+    });
+    if (!stored)
+        return; // told; the form keeps what was typed
+    if (!replaced) {
+        Refuse(tr("It was shown, changed or removed meanwhile; Check Items lists it as it is now."));
+        reject();
+        return;
+    }
+    QDialog::accept();
 }
 
 void CAddItemDlg::ClearForm()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/CAddRst.h"
+#include "store/Item.h"
 
 #include "platform/Platform.h"
 #include "ui/DialogBackground.h"
@@ -9,13 +10,18 @@
 #include <QDate>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class CAddItemDlg;
 }
 
 // Where the user enters reminders: each "Add" appends one item and clears the form for the
-// next; only Cancel, Escape or the close box end the dialog.
+// next; only Cancel, Escape or the close box end the dialog. A time that no clock shows is
+// refused with a message, and nothing is added.
+//
+// Opened on an item of the store (Check Items' "Edit"), it shows that item, and "Save"
+// replaces it in one transaction and ends the dialog as accepted.
 class CAddItemDlg : public DialogBase {
     Q_OBJECT
 
@@ -25,11 +31,13 @@ public:
         QStringLiteral("Wave Files(*.wav) (*.wav);;All Files(*.*) (*)");
 
     explicit CAddItemDlg(Platform platform, QWidget* parent = nullptr);
+    // Edits `item`, as read from the store with its row id.
+    CAddItemDlg(Platform platform, const Item& item, QWidget* parent = nullptr);
     ~CAddItemDlg() override;
 
     static QRect Placement(QSize screen);
 
-    // "Add", and Enter in the title, details or path field.
+    // "Add" (or "Save"), and Enter in the title, details or path field.
     void OnOK();
     void accept() override { OnOK(); }
 
@@ -51,10 +59,16 @@ private:
     void OnPlaySound();
     void SetPlaySound(bool ticked);
     void ClearForm();
+    void ShowItem(const Item& item);
+    // The item the form describes, or nullopt after telling why its time cannot be taken.
+    std::optional<Item> FormItem();
+    void Refuse(const QString& why);
+    void SaveEdit(const Item& changed);
 
     std::unique_ptr<Ui::CAddItemDlg> m_ui;
     Platform m_platform;
     CAddRst m_rsItems;
     DialogBackground m_background;
     QString m_strLastWavePath; // the file last chosen during this run of the dialog
+    std::optional<Item> m_editing; // the item as it was read, when editing one
 };

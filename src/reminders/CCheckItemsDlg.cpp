@@ -5,6 +5,7 @@
 #include "core/ItemKeys.h"
 #include "core/RepeatRule.h"
 #include "ui_checkitems.h"
+#include "CAddItemDlg.h"
 
 #include "ui/Resources.h"
 #include "platform/Clock.h"
@@ -16,11 +17,16 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QResizeEvent>
 
 namespace {
 constexpr ReportColumn kColumns[] = {{"Date", 80},    {"Time", 80},      {"Title", 80},
                                      {"Events", 160}, {"WavePath", 120}, {"Repeats", 60}};
 const QString kICalendarFilter = QStringLiteral("iCalendar files (*.ics);;All files (*)");
+
+// What a control does as the dialog grows: the list and its frame take the room, the buttons
+// keep to the bottom, centred as a group; the date picker and the icon stay.
+enum class Grow { Stay, Fill, Bottom };
 } // namespace
 
 CCheckItemsDlg::CCheckItemsDlg(Platform platform, QWidget* parent)
@@ -37,6 +43,13 @@ CCheckItemsDlg::CCheckItemsDlg(Platform platform, QWidget* parent)
     connect(m_ui->IDCANCEL, &QPushButton::clicked, this, &CCheckItemsDlg::reject);
     connect(m_ui->IDC_IMPORT, &QPushButton::clicked, this, &CCheckItemsDlg::OnImport);
     connect(m_ui->IDC_EXPORT, &QPushButton::clicked, this, &CCheckItemsDlg::OnExport);
+    connect(m_ui->IDC_EDIT, &QPushButton::clicked, this, &CCheckItemsDlg::OnEdit);
+    connect(m_ui->IDC_DELETE, &QPushButton::clicked, this, &CCheckItemsDlg::OnDelete);
+    connect(m_ui->IDC_LIST, &QTableWidget::cellDoubleClicked, this, &CCheckItemsDlg::OnEdit);
+    connect(m_ui->IDC_LIST, &QTableWidget::itemSelectionChanged, this, &CCheckItemsDlg::OnSelectionChanged);
+    m_templateSize = size();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        m_templatePlaces.emplace_back(child, child->geometry());
 }
 
 CCheckItemsDlg::~CCheckItemsDlg() = default;
@@ -61,11 +74,20 @@ void CCheckItemsDlg::OnInitDialog()
 
     QTableWidget& list = *m_ui->IDC_LIST;
     SetUpReportList(list, kColumns);
+    list.setSelectionMode(QAbstractItemView::SingleSelection);
+    // One line a row, so that a day's items show at a glance; the whole text is in Edit.
+    list.setWordWrap(false);
+    list.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list.verticalHeader()->setDefaultSectionSize(list.fontMetrics().height() + 4);
 
     UpdateData(true);
     list.setRowCount(0);
+    m_items.clear();
     RunHandler(m_platform.messageBox, this, [this] { FillList(m_rsItems); });
-    // Placed also after a failed fill, so the dialog is never out of sight.
+    // Placed also after a failed fill, so the dialog is never out of sight. It may grow
+    // from there, never below the size its controls are laid out for.
+    setMinimumSize(m_templateSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     PlaceWindow(*this, Placement(PrimaryScreenSize()));
     m_ui->IDOK->setFocus();
 }
@@ -74,6 +96,7 @@ void CCheckItemsDlg::OnShowItems()
 {
     UpdateData(true);
     m_ui->IDC_LIST->setRowCount(0);
+    m_items.clear();
     CAddRst items(m_platform.itemsPath); // a connection for this press only
     RunHandler(m_platform.messageBox, this, [&] { FillList(items); });
 }
@@ -97,24 +120,90 @@ void CCheckItemsDlg::OnExport()
 
 void CCheckItemsDlg::TellOutcome(const TransferOutcome& outcome)
 {
-    m_platform.messageBox.Show(this, outcome.message, QCoreApplication::applicationName(),
-                               outcome.ok ? MessageBox::Icon::None : MessageBox::Icon::Stop);
+    Tell(outcome.message, !outcome.ok);
+}
+
+void CCheckItemsDlg::Tell(const QString& text, bool failed)
+{
+    m_platform.messageBox.Show(this, text, QCoreApplication::applicationName(),
+                               failed ? MessageBox::Icon::Stop : MessageBox::Icon::None);
+}
+
+const Item* CCheckItemsDlg::Selected() const
+{
+    const QList<QTableWidgetItem*> selected = m_ui->IDC_LIST->selectedItems();
+    if (selected.isEmpty())
+        return nullptr;
+    const int row = selected.first()->row();
+    return row >= 0 && row < static_cast<int>(m_items.size()) ? &m_items[row] : nullptr;
+}
+
+void CCheckItemsDlg::OnSelectionChanged()
+{
+    const bool chosen = Selected() != nullptr;
+    m_ui->IDC_EDIT->setEnabled(chosen);
+    m_ui->IDC_DELETE->setEnabled(chosen);
+}
+
+void CCheckItemsDlg::OnEdit()
+{
+    const Item* item = Selected();
+    if (!item)
+        return;
+    CAddItemDlg edit(m_platform, *item, this);
+    edit.exec();
+    OnShowItems(); // as it is now: changed, or changed meanwhile by another program
+}
+
+void CCheckItemsDlg::OnDelete()
+{
+    const Item* selected = Selected();
+    if (!selected)
+        return;
+    const Item item = *selected;
+    const QString what = item.title.isEmpty() ? item.matter : item.title;
+    QString question = tr("Delete the reminder \"%1\" of %2 at %3?").arg(what, item.date, item.time);
+    if (!item.prepare.isEmpty())
+        question += QLatin1Char(' ') + tr("It does not come again: every repeat goes with it.");
+    if (!m_platform.messageBox.Ask(this, question, QCoreApplication::applicationName()))
+        return;
+    bool removed = false;
+    CAddRst items(m_platform.itemsPath);
+    // The same removal as a dismissed reminder's: only while the row still holds the item as
+    // listed. A synced calendar then has its event's alarm acknowledged, not the item sent back.
+    const bool done = RunHandler(m_platform.messageBox, this, [&] { removed = items.Retire(item); });
+    if (done && !removed)
+        Tell(tr("The reminder was shown, changed or removed meanwhile: it is listed as it is now."), false);
+    OnShowItems();
+}
+
+void CCheckItemsDlg::resizeEvent(QResizeEvent* event)
+{
+    DialogBase::resizeEvent(event);
+    const QSize grown = (size() - m_templateSize).expandedTo(QSize(0, 0));
+    for (const auto& [child, place] : m_templatePlaces) {
+        const Grow grow = child == m_ui->IDC_LIST || child == m_ui->groupList ? Grow::Fill
+                          : qobject_cast<QPushButton*>(child)                ? Grow::Bottom
+                                                                              : Grow::Stay;
+        if (grow == Grow::Fill)
+            child->setGeometry(place.adjusted(0, 0, grown.width(), grown.height()));
+        else if (grow == Grow::Bottom)
+            child->setGeometry(place.translated(grown.width() / 2, grown.height()));
+    }
 }
 
 void CCheckItemsDlg::FillList(CAddRst& items)
 {
     QTableWidget& list = *m_ui->IDC_LIST;
-    items.Open(DateKey(m_dtDate));
-    if (!items.IsEOF()) {
-        items.MoveFirst();
-        for (int row = 0; !items.IsEOF(); items.MoveNext(), ++row) {
-            list.insertRow(row);
-            int column = 0;
-            const QString repeats = RepeatNoun(ParseRepeatRule(items.m_prepare).repeat);
-            for (const QString& text :
-                 {items.m_date, items.m_time, items.m_title, items.m_matter, items.m_wave, repeats})
-                list.setItem(row, column++, new QTableWidgetItem(text));
-        }
+    m_items = items.ItemsOn(m_dtDate);
+    SortOldestFirst(m_items); // one day: by time, the store's order within a minute
+    int row = 0;
+    for (const Item& item : m_items) {
+        list.insertRow(row);
+        int column = 0;
+        const QString repeats = RepeatNoun(ParseRepeatRule(item.prepare).repeat);
+        for (const QString& text : {item.date, item.time, item.title, item.matter, item.wave, repeats})
+            list.setItem(row, column++, new QTableWidgetItem(text));
+        ++row;
     }
-    items.Close();
 }

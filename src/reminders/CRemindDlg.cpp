@@ -6,6 +6,10 @@
 #include "platform/DesktopWindow.h"
 #include "ui/WindowPlacement.h"
 
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
 CRemindDlg::CRemindDlg(DesktopWindow& desktopWindow, QWidget* parent)
     : DialogBase(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
       m_ui(std::make_unique<Ui::CRemindDlg>()),
@@ -36,14 +40,26 @@ QRect CRemindDlg::Placement(QSize screen)
 
 void CRemindDlg::DoDataExchange(bool saveAndValidate)
 {
-    if (saveAndValidate)
-        m_strMessage = m_ui->IDC_MESSAGE->toPlainText();
-    else {
-        m_ui->IDC_MESSAGE->setPlainText(m_strMessage);
-        // A screen reader speaks the reminder itself, its time first, as the popup shows it.
-        m_ui->IDC_MESSAGE->setAccessibleName(m_strMessage);
-        setAccessibleDescription(m_strMessage);
+    QPlainTextEdit& field = *m_ui->IDC_MESSAGE;
+    if (saveAndValidate) {
+        if (m_strTitle.isEmpty()) // with a title the box holds both; the text cannot be changed anyway
+            m_strMessage = field.toPlainText();
+        return;
     }
+    field.setPlainText(m_strMessage);
+    // A screen reader speaks the reminder itself, its title and time first, as the popup shows it.
+    const QString spoken = m_strTitle.isEmpty() ? m_strMessage : m_strTitle + QLatin1Char('\n') + m_strMessage;
+    field.setAccessibleName(spoken);
+    setAccessibleDescription(spoken);
+    if (m_strTitle.isEmpty())
+        return;
+    // The title leads, in bold, and scrolls with the text so that both can be read whole.
+    QTextCursor cursor(field.document());
+    cursor.movePosition(QTextCursor::Start);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(m_strTitle, bold);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
 }
 
 void CRemindDlg::OnInitDialog()

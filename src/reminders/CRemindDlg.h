@@ -17,6 +17,7 @@ class CRemindDlg;
 
 // The popup in which the program tells the user something: it slides up in the bottom
 // right corner, stays above other windows and closes itself (as cancelled) after a minute.
+// A text longer than the popup gets a scroll bar, so that it can be read whole.
 class CRemindDlg : public DialogBase {
     Q_OBJECT
 
@@ -28,6 +29,8 @@ public:
     ~CRemindDlg() override;
 
     QString m_strMessage;
+    // Shown first, in bold, above the text when set: the title of an event from a calendar.
+    QString m_strTitle;
     // Minutes chosen from the Snooze menu; 0 when the popup closed otherwise.
     int m_nSnoozeMinutes = 0;
 

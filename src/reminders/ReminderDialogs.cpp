@@ -11,10 +11,11 @@ bool ReminderDialogs::ConfirmShutDown()
     return countdown.exec() == QDialog::Accepted;
 }
 
-int ReminderDialogs::ShowReminder(const QString& text)
+int ReminderDialogs::ShowReminder(const Item& item, const QString& text)
 {
     CRemindDlg popup(m_desktopWindow);
     popup.EnableSnooze();
+    popup.m_strTitle = ReminderHeading(item);
     popup.m_strMessage = text;
     popup.exec();
     return popup.m_nSnoozeMinutes;

@@ -16,7 +16,7 @@ public:
 
     QWidget* Owner() const override { return m_owner; }
     bool ConfirmShutDown() override;
-    int ShowReminder(const QString& text) override;
+    int ShowReminder(const Item& item, const QString& text) override;
     bool DismissMissed(const std::vector<Item>& listed, size_t total) override;
 
 private:

@@ -88,7 +88,7 @@ void ReminderEngine::ShowDueItems(const QDateTime& now)
             if (m_stopped)
                 break; // kept for the next run
             m_platform.sound.PlayFile(item.wave); // plays on by itself while the popup shows
-            const int snoozeMinutes = m_presenter.ShowReminder(ReminderText(item, now.date()));
+            const int snoozeMinutes = m_presenter.ShowReminder(item, ReminderText(item, now.date()));
             if (snoozeMinutes > 0)
                 SnoozeItem(item, snoozeMinutes);
             RetireShownItem(item, undeletable);

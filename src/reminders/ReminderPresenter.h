@@ -18,8 +18,8 @@ public:
     virtual QWidget* Owner() const = 0;
     // The shut-down countdown: true when the computer is to be switched off now.
     virtual bool ConfirmShutDown() = 0;
-    // A reminder popup with its text; returns the minutes the user snoozed it by, or 0.
-    virtual int ShowReminder(const QString& text) = 0;
+    // A reminder popup for `item` with its text; returns the minutes the user snoozed it by, or 0.
+    virtual int ShowReminder(const Item& item, const QString& text) = 0;
     // The list of reminders missed before the start (`listed`, the oldest of `total`);
     // true when the user dismissed them.
     virtual bool DismissMissed(const std::vector<Item>& listed, size_t total) = 0;

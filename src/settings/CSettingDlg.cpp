@@ -15,6 +15,9 @@
 #include "ui/WindowPlacement.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
 
 namespace {
 QString Key(const char* key)
@@ -31,6 +34,11 @@ CSettingDlg::CSettingDlg(Platform platform, QWidget* parent)
 {
     m_ui->setupUi(this);
     UseFittingFormat(*m_ui->IDC_OFFTIME, QStringLiteral("HH:mm"), QStringLiteral("HH:mm"));
+    // A click into the time puts a caret between the digits, and digits typed there make
+    // "200" of "00", which the box refuses: the clicked part is selected, so typing replaces it.
+    m_ui->IDC_OFFTIME->installEventFilter(this);
+    if (auto* field = m_ui->IDC_OFFTIME->findChild<QLineEdit*>())
+        field->installEventFilter(this);
     connect(m_ui->IDOK, &QPushButton::clicked, this, &CSettingDlg::OnOK);
     connect(m_ui->IDCANCEL, &QPushButton::clicked, this, &CSettingDlg::reject);
     connect(m_ui->IDC_FONTCOLOR, &QPushButton::clicked, this, &CSettingDlg::OnFontColor);
@@ -48,10 +56,23 @@ QRect CSettingDlg::Placement(QSize screen)
     return {screen.width() / 2 - 170, screen.height() / 2 - 90, 300, 241};
 }
 
+bool CSettingDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::MouseButtonRelease) {
+        QTimeEdit* edit = m_ui->IDC_OFFTIME;
+        // After the box's own handling, which places the caret.
+        QTimer::singleShot(0, edit, [edit] { edit->setSelectedSection(edit->currentSection()); });
+    }
+    return DialogBase::eventFilter(watched, event);
+}
+
 void CSettingDlg::DoDataExchange(bool saveAndValidate)
 {
-    if (saveAndValidate)
+    if (saveAndValidate) {
+        m_ui->IDC_OFFTIME->interpretText(); // what is typed counts, also before the box is left
         m_timeOff = m_ui->IDC_OFFTIME->time();
+    }
     else
         m_ui->IDC_OFFTIME->setTime(m_timeOff);
 }

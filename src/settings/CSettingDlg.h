@@ -49,6 +49,7 @@ public:
 protected:
     void OnInitDialog() override;
     void DoDataExchange(bool saveAndValidate) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnFontColor();

@@ -28,6 +28,13 @@ QString ReminderText(const Item& item, const QDate& today)
     return item.Day() < today ? item.date + QLatin1Char(' ') + text : text;
 }
 
+QString ReminderHeading(const Item& item)
+{
+    if (item.matter.isEmpty() || item.title.trimmed().isEmpty())
+        return QString();
+    return Utf8Prefix(item.title, kMaxShownTextBytes);
+}
+
 QStringList ItemIdentity(const Item& item)
 {
     return {item.date, item.time, item.title, item.matter, item.wave};

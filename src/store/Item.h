@@ -39,6 +39,11 @@ void SortOldestFirst(std::vector<Item>& items);
 // ("12-31-2026 23:59--details").
 QString ReminderText(const Item& item, const QDate& today);
 
+// What the popup leads with, above its text: the item's title when it has details too (an
+// event from a calendar is known by its title, its details are often only a place), cut to
+// kMaxShownTextBytes; empty when the text already is the title or there is none.
+QString ReminderHeading(const Item& item);
+
 // What tells a shown item apart from others, by its contents rather than its row id: a file
 // replaced while the program runs may give the same row id to another item.
 QStringList ItemIdentity(const Item& item);

@@ -8,7 +8,8 @@ class QDateTimeEdit;
 // first shown: OnInitDialog. UpdateData moves values between members and controls.
 //
 // Every dialog of the program is laid out at fixed places for one size: it can be moved and
-// closed, but not resized, minimised or maximised. A dialog with a caption gets a title, a
+// closed, but not resized (unless it lifts its own size limits after it is placed, as Check
+// Items does), minimised or maximised. A dialog with a caption gets a title, a
 // window menu and a close button only, and its size is fixed to the size it is given.
 class DialogBase : public QDialog {
     Q_OBJECT

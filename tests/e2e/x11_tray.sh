@@ -150,7 +150,7 @@ for _ in $(seq 1 50); do
 done
 [[ "$x $y $w $h" == "$popup_place" ]] || fail "the popup settled at $x $y, ${w}x$h"
 
-# Its text, selected with the mouse into the primary selection: "HH:MM--details".
+# Its text, selected with the mouse into the primary selection: the title, then "HH:MM--details".
 focus "$popup"
 read -r x y _ _ < <(geometry "$popup") # the client area, inside any frame
 rect=$(ui_rect "$res/dialogs/remind.ui" IDC_MESSAGE)
@@ -159,10 +159,10 @@ xdotool mousemove $((x + mx + 3)) $((y + my + 3)) mousedown 1 \
   mousemove $((x + mx + mw - 3)) $((y + my + mh - 3)) mouseup 1
 for _ in $(seq 1 50); do
   text=$(xclip -o -selection primary 2>/dev/null || true)
-  [[ "$text" == "$item_hour:$item_minute--Brew the tea" ]] && break
+  [[ "$text" == "Tea"$'\n'"$item_hour:$item_minute--Brew the tea" ]] && break
   sleep 0.1
 done
-[[ "$text" == "$item_hour:$item_minute--Brew the tea" ]] || fail "the popup says [$text]"
+[[ "$text" == "Tea"$'\n'"$item_hour:$item_minute--Brew the tea" ]] || fail "the popup says [$text]"
 [[ $(rows) == "$due_row"$'\n'"$later_row" ]] || fail "the item was deleted while its popup showed: $(rows)"
 
 xdotool key Escape

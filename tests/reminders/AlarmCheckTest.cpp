@@ -146,6 +146,26 @@ TEST(AlarmCheck, APopupWithoutDetailsShowsTheTitleInTheirPlace)
     }
 }
 
+TEST(AlarmCheck, APopupLeadsWithTheTitleOfAnItemThatHasDetailsToo)
+{
+    const struct {
+        const char* title;
+        const char* matter;
+        const char* heading;
+    } cases[] = {{"Zahnarzt", "Praxis am Markt, 2. Stock", "Zahnarzt"},
+                 {"Dentist", "", ""}, // the title is the text already
+                 {"", "call Ann", ""},
+                 {"  ", "call Ann", ""}};
+    for (const auto& c : cases) {
+        const Item item{QStringLiteral("1-1-2027"), QStringLiteral("20:40"), QString::fromUtf8(c.title),
+                        QString::fromUtf8(c.matter), {}, {}, 1};
+        EXPECT_EQ(ReminderHeading(item), QString::fromUtf8(c.heading)) << c.title << "|" << c.matter;
+    }
+    const Item wordy{QStringLiteral("1-1-2027"), QStringLiteral("20:40"), QString(300, QLatin1Char('t')),
+                     QStringLiteral("d"), {}, {}, 1};
+    EXPECT_EQ(ReminderHeading(wordy), QString(255, QLatin1Char('t')));
+}
+
 TEST(AlarmCheck, AnItemIsKnownByItsContentsNotItsPlaceInTheStore)
 {
     const Item item{QStringLiteral("12-15-2026"), QStringLiteral("10:05"), QStringLiteral("t"),
@@ -295,6 +315,14 @@ TEST_F(AlarmCheckTest, ADueItemShowsWithItsSoundAndIsDeletedAfterItsPopup)
     EXPECT_EQ(Remaining(), (QStringList{QStringLiteral("later"), QStringLiteral("tomorrow")}));
     EXPECT_TRUE(fake.messageBox.shown.empty());
     EXPECT_TRUE(engine->CheckTimerActive()); // set again for the next check
+}
+
+TEST_F(AlarmCheckTest, AnEventFromACalendarPopsUpWithItsTitleFirst)
+{
+    Add(QStringLiteral("10:05"), QStringLiteral("Praxis am Markt, 2. Stock"));
+    db.Sql(QStringLiteral("UPDATE addtable SET title = 'Zahnarzt'"));
+    CheckAt(QTime(10, 5, 10));
+    EXPECT_EQ(popups, QStringList{QStringLiteral("Zahnarzt\n10:05--Praxis am Markt, 2. Stock")});
 }
 
 TEST_F(AlarmCheckTest, ItemsOfOneMinuteComeOneAfterAnotherAndEmptySoundsAreSilent)

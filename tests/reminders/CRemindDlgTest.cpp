@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTest>
 #include <QTimer>
 
@@ -40,7 +42,9 @@ TEST(CRemindDlg, SlidesUpIntoTheBottomRightCornerWithItsText)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), dlg.m_strMessage);
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // Longer than the box: a scroll bar, so that its end can be read.
+    EXPECT_TRUE(text->verticalScrollBar()->isVisible());
+    EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
     EXPECT_TRUE(dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(desktop.skipTaskbarCalls, 1);
     EXPECT_FALSE(dlg.windowIcon().isNull());
@@ -48,6 +52,30 @@ TEST(CRemindDlg, SlidesUpIntoTheBottomRightCornerWithItsText)
     EXPECT_FALSE(dlg.palette().brush(QPalette::Window).texture().isNull());
     EXPECT_FALSE(text->viewport()->palette().brush(QPalette::Base).texture().isNull());
     dlg.accept();
+}
+
+TEST(CRemindDlg, ATitleLeadsInBoldAndAShortTextNeedsNoScrollBar)
+{
+    FakeDesktopWindow desktop;
+    for (const bool titled : {false, true}) {
+        CRemindDlg dlg(desktop);
+        if (titled)
+            dlg.m_strTitle = QStringLiteral("Zahnarzt");
+        dlg.m_strMessage = QStringLiteral("20:40--Praxis am Markt, 2. Stock");
+        dlg.open();
+        auto* text = dlg.findChild<QPlainTextEdit*>(QStringLiteral("IDC_MESSAGE"));
+        ASSERT_NE(text, nullptr);
+        const QTextBlock first = text->document()->firstBlock();
+        EXPECT_EQ(first.text(), titled ? QStringLiteral("Zahnarzt") : dlg.m_strMessage);
+        EXPECT_EQ(first.begin().fragment().charFormat().fontWeight() == QFont::Bold, titled);
+        EXPECT_EQ(first.next().text(), titled ? dlg.m_strMessage : QString());
+        if (titled) { // the text itself is not bold
+            EXPECT_NE(first.next().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(dlg.frameGeometry(), CRemindDlg::Placement(Screen()), 10000);
+        EXPECT_FALSE(text->verticalScrollBar()->isVisible());
+        dlg.accept();
+    }
 }
 
 TEST(CRemindDlg, ClosesItselfAsCancelledWhenLeftAlone)

@@ -21,10 +21,19 @@ TEST(CheckItemsTransfer, ImportAndExportChooseAFileAndTellWhatTheyDid)
     fake.clock.now = QDateTime(QDate(2030, 3, 13), QTime(8, 0));
     CCheckItemsDlg dlg(fake.Services(db.Path()));
     dlg.show();
-    // Under the list, beside nothing that was there.
-    EXPECT_EQ(Child<QPushButton>(dlg, "IDOK")->geometry(), QRect(77, 238, 75, 26));
-    EXPECT_EQ(Child<QPushButton>(dlg, "IDC_IMPORT")->geometry(), QRect(77, 270, 75, 26));
-    EXPECT_EQ(Child<QPushButton>(dlg, "IDC_EXPORT")->geometry(), QRect(195, 270, 75, 26));
+    // A row under the row of OK, Edit, Delete and Cancel, which is under the list.
+    const QRect list = Child<QTableWidget>(dlg, "IDC_LIST")->geometry();
+    const QRect ok = Child<QPushButton>(dlg, "IDOK")->geometry();
+    const QRect edit = Child<QPushButton>(dlg, "IDC_EDIT")->geometry();
+    const QRect remove = Child<QPushButton>(dlg, "IDC_DELETE")->geometry();
+    const QRect import = Child<QPushButton>(dlg, "IDC_IMPORT")->geometry();
+    const QRect exporting = Child<QPushButton>(dlg, "IDC_EXPORT")->geometry();
+    EXPECT_GT(ok.top(), list.bottom());
+    EXPECT_GT(import.top(), ok.bottom());
+    EXPECT_EQ(import.top(), exporting.top());
+    EXPECT_EQ(import.left(), edit.left());
+    EXPECT_EQ(exporting.left(), remove.left());
+    EXPECT_FALSE(import.intersects(exporting));
 
     const QString exported = db.dir.filePath(QStringLiteral("mine.ics"));
     fake.commonDialogs.answers = {QStringLiteral(TIDEWELL_ICS_DIR "/alarms.ics"), exported, QString(),

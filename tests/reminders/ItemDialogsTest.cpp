@@ -8,6 +8,8 @@
 #include "support/ModalDriver.h"
 #include "support/SkinFiles.h"
 
+#include "store/SyncState.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -115,7 +117,7 @@ TEST_F(ItemDialogTest, TheRepeatChosenIsStoredAndShownAndTheNextItemStartsAsOneO
                                   QStringLiteral("year"), QString(), QString()}));
 }
 
-TEST_F(ItemDialogTest, TheTimeIsStoredAsTyped)
+TEST_F(ItemDialogTest, ATypedTimeIsStoredAsTheClockTimeItMeans)
 {
     CAddItemDlg dlg(Services());
     dlg.show();
@@ -123,8 +125,8 @@ TEST_F(ItemDialogTest, TheTimeIsStoredAsTyped)
         const char* hour;
         const char* minute;
         const char* stored;
-    } cases[] = {{"07", "05", "07:05"}, {"7", "30", "7:30"}, {"07", "03", "07:03"},
-                 {"99", "xx", "99:xx"}, {"", "", ":"}};
+    } cases[] = {{"07", "05", "07:05"}, {"7", "30", "07:30"},       {"07", "03", "07:03"}, {"7", "05", "07:05"},
+                 {"7:30", "00", "07:30"}, {"7:30 pm", "00", "19:30"}, {"19:30", "", "19:30"}};
     QStringList expected;
     for (const auto& c : cases) {
         SetCombo(dlg, "IDC_HOUR", QString::fromLatin1(c.hour));
@@ -133,6 +135,40 @@ TEST_F(ItemDialogTest, TheTimeIsStoredAsTyped)
         expected << QStringLiteral("12-15-2026|") + QString::fromLatin1(c.stored) + QStringLiteral("|||");
     }
     EXPECT_EQ(Rows(), expected);
+    EXPECT_TRUE(fake.messageBox.shown.empty());
+}
+
+TEST_F(ItemDialogTest, AnImpossibleTimeIsRefusedWithAMessageAndNothingIsAdded)
+{
+    { // make the file, so that an empty table can be told from none
+        CAddRst rs(db.Path());
+        rs.Open();
+    }
+    CAddItemDlg dlg(Services());
+    dlg.show();
+    const struct {
+        const char* hour;
+        const char* minute;
+        const char* named; // what the message quotes
+    } cases[] = {{"25", "00", "\"25\" is no hour"}, {"20", "99", "\"99\" is no minute"},
+                 {"20:99", "00", "\"99\" is no minute"}, {"", "", "\"\" is no hour"},
+                 {"7:30", "15", "gives the minute twice"}, {"13 pm", "00", "\"13 pm\" is no hour"}};
+    for (const auto& c : cases) {
+        fake.messageBox.shown.clear();
+        Child<QLineEdit>(dlg, "IDC_TITLE")->setText(QStringLiteral("kept"));
+        SetCombo(dlg, "IDC_HOUR", QString::fromLatin1(c.hour));
+        SetCombo(dlg, "IDC_MINUTE", QString::fromLatin1(c.minute));
+        dlg.OnOK();
+        ASSERT_EQ(fake.messageBox.shown.size(), 1u) << c.hour << "|" << c.minute;
+        const QString told = fake.messageBox.shown[0].text;
+        EXPECT_TRUE(told.startsWith(QStringLiteral("The item was not added."))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromLatin1(c.named))) << told.toStdString();
+        EXPECT_EQ(fake.messageBox.shown[0].icon, MessageBox::Icon::Stop);
+        // The form keeps what was typed, to be mended.
+        EXPECT_EQ(Child<QComboBox>(dlg, "IDC_HOUR")->currentText(), QString::fromLatin1(c.hour));
+        EXPECT_EQ(Child<QLineEdit>(dlg, "IDC_TITLE")->text(), QStringLiteral("kept"));
+    }
+    EXPECT_TRUE(Rows().isEmpty());
 }
 
 TEST_F(ItemDialogTest, DetailsAreCutTo254BytesAndTheFormIsClearedAfterAnAdd)
@@ -193,7 +229,15 @@ TEST_F(ItemDialogTest, TypedHourAndMinuteAreNotCompletedFromTheLists)
         QTest::keyClicks(field, QString::fromLatin1(t.typed));
     }
     Child<QPushButton>(dlg, "IDOK")->click();
-    EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-15-2026|1:5|||")});
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-15-2026|01:05|||")}); // not 10:55
+
+    // A whole time typed into the hour box, then Enter there.
+    QLineEdit* hour = Child<QComboBox>(dlg, "IDC_HOUR")->lineEdit();
+    hour->setFocus();
+    hour->selectAll();
+    QTest::keyClicks(hour, QStringLiteral("7:30 pm"));
+    QTest::keyClick(hour, Qt::Key_Return);
+    EXPECT_EQ(Rows().value(1), QStringLiteral("12-15-2026|19:30|||"));
 }
 
 TEST_F(ItemDialogTest, PlaySoundOffEmptiesAndDisablesThePathUntilTheNextAdd)
@@ -270,7 +314,7 @@ TEST_F(ItemDialogTest, AStoreFailureDuringAnAddKeepsTheFormAndTheNextAddWorks)
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-15-2026|08:00|dentist||")});
 }
 
-TEST_F(ItemDialogTest, CheckItemsListsTodayThenThePickedDayInStoreOrder)
+TEST_F(ItemDialogTest, CheckItemsListsTodayThenThePickedDayByTime)
 {
     {
         CAddRst rs(db.Path());
@@ -304,7 +348,7 @@ TEST_F(ItemDialogTest, CheckItemsListsTodayThenThePickedDayInStoreOrder)
     EXPECT_EQ(widths, (QList<int>{80, 80, 80, 160, 120, 60}));
     EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_TRUE(list->showGrid());
-    EXPECT_EQ(titles(), (QStringList{QStringLiteral("late"), QStringLiteral("early")}));
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("early"), QStringLiteral("late")}));
     EXPECT_EQ(list->item(0, 0)->text(), QStringLiteral("12-15-2026"));
     EXPECT_EQ(list->item(0, 3)->text(), QStringLiteral("m"));
     EXPECT_EQ(list->item(0, 4)->text(), QStringLiteral("w"));
@@ -338,4 +382,213 @@ TEST_F(ItemDialogTest, CheckItemsStaysUsableAfterAStoreFailure)
     EXPECT_EQ(Child<QTableWidget>(dlg, "IDC_LIST")->rowCount(), 0);
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible());
+}
+
+namespace {
+// Selects the listed row whose title is `title`.
+void SelectRow(QTableWidget& list, const QString& title)
+{
+    for (int r = 0; r < list.rowCount(); ++r)
+        if (list.item(r, 2)->text() == title) {
+            list.selectRow(r);
+            return;
+        }
+    ADD_FAILURE() << "no row " << title.toStdString();
+}
+} // namespace
+
+TEST_F(ItemDialogTest, CheckItemsEditOpensTheItemFilledInAndSaveReplacesIt)
+{
+    {
+        CAddRst rs(db.Path());
+        rs.Open();
+    }
+    db.Insert({QStringLiteral("12-15-2026"), QStringLiteral("08:05"), QStringLiteral("dentist"), QStringLiteral("2nd floor"),
+               QStringLiteral("/s/bell.wav"), QVariant(), QStringLiteral("weekly until 3-1-2027")});
+    Insert(QStringLiteral("12-15-2026"), QStringLiteral("09:00"), QStringLiteral("other"));
+    CCheckItemsDlg dlg(Services());
+    dlg.show();
+    QCoreApplication::processEvents();
+    auto* list = Child<QTableWidget>(dlg, "IDC_LIST");
+    auto* edit = Child<QPushButton>(dlg, "IDC_EDIT");
+    EXPECT_FALSE(edit->isEnabled()); // nothing chosen yet
+    EXPECT_FALSE(Child<QPushButton>(dlg, "IDC_DELETE")->isEnabled());
+    SelectRow(*list, QStringLiteral("dentist"));
+    ASSERT_TRUE(edit->isEnabled());
+
+    QStringList shown;
+    ModalDriver driver([&](QWidget& form, int) {
+        shown << form.windowTitle() << Child<QPushButton>(form, "IDOK")->text()
+              << Child<QComboBox>(form, "IDC_HOUR")->currentText() << Child<QComboBox>(form, "IDC_MINUTE")->currentText()
+              << Child<QLineEdit>(form, "IDC_TITLE")->text() << Child<QPlainTextEdit>(form, "IDC_DETAILS")->toPlainText()
+              << Child<QLineEdit>(form, "IDC_WAVEPATH")->text() << Child<QComboBox>(form, "IDC_REPEAT")->currentText();
+        EXPECT_EQ(Child<QDateEdit>(form, "IDC_DATE")->date(), kToday);
+        Child<QLineEdit>(form, "IDC_TITLE")->setText(QStringLiteral("dentist, moved"));
+        SetCombo(form, "IDC_HOUR", QStringLiteral("10:30"));
+        SetCombo(form, "IDC_MINUTE", QStringLiteral("00"));
+        Child<QPushButton>(form, "IDOK")->click();
+    });
+    edit->click();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Edit Item"), QStringLiteral("Save"), QStringLiteral("08"),
+                                  QStringLiteral("05"), QStringLiteral("dentist"), QStringLiteral("2nd floor"),
+                                  QStringLiteral("/s/bell.wav"), QStringLiteral("Every week")}));
+    // One item in place of the old one; its rule, end and all, is kept.
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT time || '|' || title || '|' || matter || '|' || wave || '|' || prepare "
+                                    "FROM addtable WHERE title LIKE 'dentist%'")),
+              QStringList{QStringLiteral("10:30|dentist, moved|2nd floor|/s/bell.wav|weekly until 3-1-2027")});
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT count(*) FROM addtable")), QStringList{QStringLiteral("2")});
+    // The list shows it as it is now, by time.
+    EXPECT_EQ(list->item(0, 2)->text(), QStringLiteral("other"));
+    EXPECT_EQ(list->item(1, 2)->text(), QStringLiteral("dentist, moved"));
+}
+
+TEST_F(ItemDialogTest, AnEditOfAnItemChangedMeanwhileSavesNothingAndSaysSo)
+{
+    {
+        CAddRst rs(db.Path());
+        rs.Open();
+    }
+    Insert(QStringLiteral("12-15-2026"), QStringLiteral("08:00"), QStringLiteral("dentist"));
+    CCheckItemsDlg dlg(Services());
+    dlg.show();
+    QCoreApplication::processEvents();
+    SelectRow(*Child<QTableWidget>(dlg, "IDC_LIST"), QStringLiteral("dentist"));
+    ModalDriver driver([&](QWidget& form, int) {
+        // Shown and gone, or changed by a sync, while the form was open.
+        db.Sql(QStringLiteral("UPDATE addtable SET title = 'by the sync'"));
+        Child<QLineEdit>(form, "IDC_TITLE")->setText(QStringLiteral("mine"));
+        Child<QPushButton>(form, "IDOK")->click();
+    });
+    Child<QPushButton>(dlg, "IDC_EDIT")->click();
+    ASSERT_EQ(fake.messageBox.shown.size(), 1u);
+    EXPECT_TRUE(fake.messageBox.shown[0].text.startsWith(QStringLiteral("The item was not saved.")));
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT title FROM addtable")), QStringList{QStringLiteral("by the sync")});
+    EXPECT_EQ(Child<QTableWidget>(dlg, "IDC_LIST")->item(0, 2)->text(), QStringLiteral("by the sync"));
+}
+
+TEST_F(ItemDialogTest, DeleteAsksFirstAndRemovesOnlyTheChosenItem)
+{
+    {
+        CAddRst rs(db.Path());
+        rs.Open();
+    }
+    Insert(QStringLiteral("12-15-2026"), QStringLiteral("08:00"), QStringLiteral("keep"));
+    Insert(QStringLiteral("12-15-2026"), QStringLiteral("09:00"), QStringLiteral("drop"));
+    db.Sql(QStringLiteral("UPDATE addtable SET prepare = 'daily' WHERE title = 'drop'"));
+    CCheckItemsDlg dlg(Services());
+    dlg.show();
+    QCoreApplication::processEvents();
+    auto* list = Child<QTableWidget>(dlg, "IDC_LIST");
+    fake.messageBox.answers = {false, true};
+
+    SelectRow(*list, QStringLiteral("drop"));
+    Child<QPushButton>(dlg, "IDC_DELETE")->click(); // No
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT count(*) FROM addtable")), QStringList{QStringLiteral("2")});
+    SelectRow(*list, QStringLiteral("drop"));
+    Child<QPushButton>(dlg, "IDC_DELETE")->click(); // Yes
+    ASSERT_EQ(fake.messageBox.asked.size(), 2u);
+    EXPECT_TRUE(fake.messageBox.asked[0].startsWith(QStringLiteral("Delete the reminder \"drop\" of 12-15-2026 at 09:00?")));
+    EXPECT_TRUE(fake.messageBox.asked[0].contains(QStringLiteral("every repeat"))); // a series goes whole
+    // Gone, repeats and all, not moved on to tomorrow.
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT title FROM addtable")), QStringList{QStringLiteral("keep")});
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->item(0, 2)->text(), QStringLiteral("keep"));
+    EXPECT_FALSE(Child<QPushButton>(dlg, "IDC_DELETE")->isEnabled()); // nothing chosen after the refill
+    EXPECT_TRUE(fake.messageBox.shown.empty());
+}
+
+TEST_F(ItemDialogTest, ADeletedSyncedItemIsAcknowledgedNotSentBackAndAnEditedOneIsANewLocalItem)
+{
+    {
+        CAddRst rs(db.Path());
+        rs.Open();
+    }
+    Insert(QStringLiteral("12-15-2026"), QStringLiteral("08:00"), QStringLiteral("synced, deleted"));
+    Insert(QStringLiteral("12-15-2026"), QStringLiteral("09:00"), QStringLiteral("synced, edited"));
+    // Another day's item keeps the highest row id, so the edited item gets a new one.
+    Insert(QStringLiteral("12-16-2026"), QStringLiteral("09:00"), QStringLiteral("local"));
+    {
+        CAddRst store(db.Path());
+        SyncState state(store, SyncState::PathBeside(db.Path()));
+        for (const Item& item : store.ItemsOn(kToday))
+            state.Link(QStringLiteral("/cal/") + item.title.section(QLatin1Char(' '), 1) + QStringLiteral(".ics"), item);
+        EXPECT_TRUE(state.ChangedLinks().empty());
+    }
+    CCheckItemsDlg dlg(Services());
+    dlg.show();
+    QCoreApplication::processEvents();
+    auto* list = Child<QTableWidget>(dlg, "IDC_LIST");
+    fake.messageBox.answers = {true};
+    SelectRow(*list, QStringLiteral("synced, deleted"));
+    Child<QPushButton>(dlg, "IDC_DELETE")->click();
+    SelectRow(*list, QStringLiteral("synced, edited"));
+    ModalDriver driver([&](QWidget& form, int) {
+        Child<QLineEdit>(form, "IDC_TITLE")->setText(QStringLiteral("mine now"));
+        Child<QPushButton>(form, "IDOK")->click();
+    });
+    Child<QPushButton>(dlg, "IDC_EDIT")->click();
+
+    CAddRst store(db.Path());
+    SyncState state(store, SyncState::PathBeside(db.Path()));
+    // Both links lost their rows: the sync acknowledges those events' alarms.
+    const auto changed = state.ChangedLinks();
+    ASSERT_EQ(changed.size(), 2u);
+    for (const auto& [link, row] : changed)
+        EXPECT_FALSE(row.has_value()) << link.href.toStdString();
+    // Only the edited item is new to the calendar; the deleted one is not sent back.
+    QStringList unlinked;
+    for (const Item& item : state.UnlinkedItems())
+        unlinked << item.title;
+    EXPECT_EQ(unlinked, (QStringList{QStringLiteral("local"), QStringLiteral("mine now")}));
+}
+
+TEST_F(ItemDialogTest, CheckItemsRowsAreOneLineHighAndTheDialogGrows)
+{
+    {
+        CAddRst rs(db.Path());
+        rs.Open();
+    }
+    for (int i = 0; i < 31; ++i)
+        db.Insert({QStringLiteral("12-15-2026"), QStringLiteral("%1:00").arg(i % 24, 2, 10, QLatin1Char('0')),
+                   QStringLiteral("item %1").arg(i), QString(300, QLatin1Char('w')), QVariant(), QVariant(), QVariant()});
+    CCheckItemsDlg dlg(Services());
+    dlg.show();
+    QCoreApplication::processEvents();
+    auto* list = Child<QTableWidget>(dlg, "IDC_LIST");
+    ASSERT_EQ(list->rowCount(), 31);
+    const int line = list->fontMetrics().height();
+    EXPECT_LE(list->rowHeight(0), line + 6);
+    EXPECT_GE(list->viewport()->height() / list->rowHeight(0), 6); // of a 173-pixel list
+    EXPECT_EQ(dlg.frameGeometry(), CCheckItemsDlg::Placement(Screen())); // it opens where it did
+
+    const QSize before = dlg.size();
+    const QRect listBefore = list->geometry();
+    const QRect okBefore = Child<QPushButton>(dlg, "IDOK")->geometry();
+    // The user's resize holds once the window manager has framed the dialog at its place.
+    const QSize larger = before + QSize(200, 300);
+    QTRY_VERIFY_WITH_TIMEOUT((dlg.resize(larger), QCoreApplication::processEvents(), dlg.size() == larger), 10000);
+    EXPECT_EQ(list->geometry().size(), listBefore.size() + QSize(200, 300));
+    EXPECT_EQ(Child<QPushButton>(dlg, "IDOK")->geometry(), okBefore.translated(100, 300));
+    EXPECT_GE(list->viewport()->height() / list->rowHeight(0), 20);
+}
+
+TEST_F(ItemDialogTest, AnItemStoredWithATypedTimeThatNeverRangIsMendedByEditAndSave)
+{
+    {
+        CAddRst rs(db.Path());
+        rs.Open();
+    }
+    Insert(QStringLiteral("12-15-2026"), QStringLiteral("7:30"), QStringLiteral("old")); // as once typed
+    CCheckItemsDlg dlg(Services());
+    dlg.show();
+    QCoreApplication::processEvents();
+    SelectRow(*Child<QTableWidget>(dlg, "IDC_LIST"), QStringLiteral("old"));
+    QStringList shown;
+    ModalDriver driver([&](QWidget& form, int) {
+        shown << Child<QComboBox>(form, "IDC_HOUR")->currentText() << Child<QComboBox>(form, "IDC_MINUTE")->currentText();
+        Child<QPushButton>(form, "IDOK")->click();
+    });
+    Child<QPushButton>(dlg, "IDC_EDIT")->click();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("7:30"), QString()})); // shown whole
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-15-2026|07:30|old|m|w")});
 }

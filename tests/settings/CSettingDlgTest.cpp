@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimeEdit>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -262,4 +264,31 @@ TEST_F(SettingsTest, CalendarAccountOpensTheAccountDialogWhichKeepsItsOwnOk)
     // Settings' Cancel leaves the account as its own OK kept it.
     EXPECT_EQ(fake.profile.GetProfileString(QStringLiteral("Calendar Sync"), QStringLiteral("Server URL"), {}),
               QStringLiteral("https://dav.example.org/"));
+}
+
+TEST_F(SettingsTest, TypedDigitsLandInTheShutDownTimeAndOkStoresThem)
+{
+    // As a user does it: tick the box, click into the time, type, press Enter.
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"2230", "22:30"}, {"0745", "07:45"}, {"22:30", "22:30"}, {"7:05", "07:05"}};
+    for (const auto& c : cases) {
+        fake.profile.Set(QStringLiteral("Is ForceOff"), QStringLiteral("0"));
+        CSettingDlg dlg(fake.Services());
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        QTest::mouseClick(Child<QCheckBox>(dlg, "IDC_SHUTDOWN"), Qt::LeftButton);
+        auto* picker = Child<QTimeEdit>(dlg, "IDC_OFFTIME");
+        ASSERT_TRUE(picker->isEnabled());
+        QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(6, picker->height() / 2)); // on the hour
+        ASSERT_TRUE(picker->hasFocus());
+        QCoreApplication::processEvents(); // the user's typing comes after the click is through
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted) << c.typed;
+        EXPECT_EQ(Stored("Off Time"), QString::fromLatin1(c.stored)) << c.typed;
+        EXPECT_EQ(Stored("Is ForceOff"), QStringLiteral("1")) << c.typed;
+    }
 }

@@ -79,6 +79,15 @@ struct FakeMessageBox final : MessageBox {
             whileShown();
         --depth;
     }
+    // Questions asked, and the answers to give in turn (No once they run out).
+    std::vector<QString> asked;
+    std::vector<bool> answers;
+    bool Ask(QWidget*, const QString& text, const QString&) override
+    {
+        const bool yes = asked.size() < answers.size() && answers[asked.size()];
+        asked.push_back(text);
+        return yes;
+    }
 };
 
 struct FakeDesktopWindow final : DesktopWindow {

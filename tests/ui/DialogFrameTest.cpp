@@ -1,4 +1,4 @@
-// Every dialog of the program: fixed in size, no minimise or maximise button, and every text
+// Every dialog of the program: fixed in size (but Check Items, which may grow), no minimise or maximise button, and every text
 // fits its control in the dialogs' own fonts.
 #include "reminders/CAddItemDlg.h"
 #include "reminders/CCheckItemsDlg.h"
@@ -34,11 +34,13 @@ struct DialogCase {
     std::function<std::unique_ptr<QDialog>(FakePlatform&)> make;
     Qt::WindowType type;
     bool hasFixedTexts; // the reminder shows only its message, which wraps
+    bool grows = false;  // Check Items may be made larger than it opens, for a long day
 };
 
 const DialogCase kDialogs[] = {
     {"Add New Item", [](FakePlatform& f) { return std::make_unique<CAddItemDlg>(f.Services()); }, Qt::Dialog, true},
-    {"Check Items", [](FakePlatform& f) { return std::make_unique<CCheckItemsDlg>(f.Services()); }, Qt::Dialog, true},
+    {"Check Items", [](FakePlatform& f) { return std::make_unique<CCheckItemsDlg>(f.Services()); }, Qt::Dialog, true,
+     true},
     {"Missed Reminders",
      [](FakePlatform&) {
          return std::make_unique<CMissedDlg>(std::vector<Item>{
@@ -107,8 +109,14 @@ TEST(DialogFrame, EveryDialogIsFixedInSizeWithoutMinimiseOrMaximise)
         EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << c.name; // only the buttons asked for
         EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << c.name;
         EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << c.name;
-        EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize()) << c.name;
-        EXPECT_EQ(dlg->size(), dlg->minimumSize()) << c.name; // fixed at the size it was placed with
+        if (c.grows) { // from the size it opens with, never below the size it is laid out for
+            EXPECT_EQ(dlg->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << c.name;
+            EXPECT_LE(dlg->minimumSize().width(), dlg->width()) << c.name;
+            EXPECT_LE(dlg->minimumSize().height(), dlg->height()) << c.name;
+        } else {
+            EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize()) << c.name;
+            EXPECT_EQ(dlg->size(), dlg->minimumSize()) << c.name; // fixed at the size it was placed with
+        }
         dlg->reject();
     }
 }

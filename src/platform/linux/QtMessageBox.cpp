@@ -8,3 +8,10 @@ void QtMessageBox::Show(QWidget* owner, const QString& text, const QString& capt
                     text, QMessageBox::Ok, owner);
     box.exec();
 }
+
+bool QtMessageBox::Ask(QWidget* owner, const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
