@@ -6,7 +6,7 @@
 # a sync killed while sending or acknowledging, lose nothing and double nothing; a re-imported
 # changed event replaces its item; bad passwords, plain http to another host and an untrusted
 # certificate are refused.
-# Usage: sync_servers.sh <radicale|xandikos> <built program folder>
+# Usage: sync_servers.sh <radicale|xandikos|davical> <built program folder>
 set -euo pipefail
 kind=$1
 built=$2
@@ -20,7 +20,7 @@ work=$(mktemp -d)
 # shellcheck source-path=SCRIPTDIR
 source "$here/dav_servers.sh"
 tls_pid=""
-trap '[[ -z "$tls_pid" ]] || kill "$tls_pid" 2>/dev/null; stop_dav_server; rm -rf "$work"' EXIT
+trap '[[ -z "$tls_pid" ]] || kill "$tls_pid" 2>/dev/null; end_dav_server; rm -rf "$work"' EXIT
 export TZ=Europe/Berlin HOME=$work/home XDG_DATA_HOME=$work/data
 unset DISPLAY WAYLAND_DISPLAY
 mkdir -p "$HOME" "$XDG_DATA_HOME"
@@ -157,9 +157,9 @@ program_for() { # name, calendar url
 # have none; a past one stays out. What came in is not sent back.
 incoming() {
   local dir with_alarm without past
-  # Through discovery, from the server's root, as a user types it.
+  # Through discovery, from the server's address as a user types it.
   dir=$(new_program incoming)
-  set_profile "$dir" "Server URL=$dav_root" "${login[@]}"
+  set_profile "$dir" "Server URL=$dav_discovery" "${login[@]}"
   with_alarm=$(minute_at 30 10:00)
   without=$(minute_at 31 07:05)
   past=$(($(date +%s) - 86400))
@@ -437,7 +437,7 @@ server.serve_forever()' "$tls_port" "$work/tls.crt" "$work/tls.key" >/dev/null 2
   kill "$tls_pid"
   tls_pid=""
   # By now the account holds several calendars: discovery does not pick one.
-  set_profile "$dir" "Server URL=$dav_root" "${login[@]}"
+  set_profile "$dir" "Server URL=$dav_discovery" "${login[@]}"
   sync_refused "$dir" "127.0.0.1 has "
   [[ "$sync_err" == *"${dav_url%/*/}/outgoing/"* ]] || fail "the calendars are not listed: $sync_err"
   [[ -z "$dav_user" ]] && return 0
