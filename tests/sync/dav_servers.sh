@@ -2,7 +2,8 @@
 # Starts and stops real CalDAV servers on 127.0.0.1 for the sync tests; sourced by them.
 # start_dav_server <radicale|xandikos|davical> <folder>: sets dav_url (the user's calendar
 # collection), dav_user and dav_password (empty for Xandikos, which leaves logins to a proxy),
-# dav_root (the server's root), dav_discovery (where discovery starts), dav_pid. The calendar "work" is made empty for each start.
+# dav_root (the server's root), dav_discovery (where discovery starts), dav_pid.
+# The calendar "work" is made empty for each start.
 # restart_dav_server: the stopped server again, on the same folder and port.
 # end_dav_server: stops it and removes what it kept outside the folder (DAViCal's database).
 # DAViCal runs as Debian lays it out (/davical/caldav.php under Apache, /.well-known rewritten),
@@ -58,7 +59,7 @@ stop_postgres() {
 
 write_apache_config() { # port -> $davical_base/apache/httpd.conf
   local modules=/usr/lib/apache2/modules php_so user_lines=""
-  php_so=$(ls "$modules"/libphp*.so | head -1)
+  php_so=("$modules"/libphp*.so)
   (($(id -u) != 0)) || user_lines=$'User www-data\nGroup www-data'
   cat >"$davical_base/apache/httpd.conf" <<CONF
 ServerRoot $davical_base/apache
@@ -77,7 +78,7 @@ LoadModule dir_module $modules/mod_dir.so
 LoadModule mime_module $modules/mod_mime.so
 LoadModule rewrite_module $modules/mod_rewrite.so
 LoadModule headers_module $modules/mod_headers.so
-LoadModule php_module $php_so
+LoadModule php_module ${php_so[0]}
 StartServers 2
 MinSpareServers 2
 MaxSpareServers 4
@@ -94,7 +95,7 @@ CONF
 
 create_davical() { # user, password: a fresh cluster, DAViCal's database, the user
   local tools=/usr/share/davical/dba
-  pg_bin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)
+  pg_bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -1)
   davical_base=$(mktemp -d /tmp/tidewell-davical.XXXXXX)
   # Apache's children reach the socket; the cluster's own folder stays closed.
   chmod 711 "$davical_base"
@@ -202,6 +203,7 @@ CONF
       dav_url="http://127.0.0.1:$port/davical/caldav.php/$dav_user/work/"
       # What DAViCal tells its users to type. Its root answers 405 to PROPFIND and only
       # /.well-known/caldav leads on from there, which discovery does not ask for yet.
+      # shellcheck disable=SC2034 # read by the scripts that source this one
       dav_discovery="http://127.0.0.1:$port/davical/caldav.php/"
       wait_dav_up "${dav_url%/*/}/" "$dav_user" "$dav_password" || return 1
       curl -sf -u "$dav_user:$dav_password" -X MKCALENDAR "$dav_url" >/dev/null ||

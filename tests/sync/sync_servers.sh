@@ -7,7 +7,7 @@
 # changed event replaces its item; bad passwords, plain http to another host and an untrusted
 # certificate are refused.
 # Usage: sync_servers.sh <radicale|xandikos|davical> <built program folder> [scenario...]
-# (all but read_only when none is named; read_only sets up Radicale's rights itself)
+# (all but read_only and unknown_token when none is named; read_only sets up Radicale's rights itself)
 set -euo pipefail
 kind=$1
 built=$2
@@ -334,24 +334,30 @@ closed_and_moved() {
 }
 
 # A sync token the server no longer knows (Radicale answers 403 valid-sync-token, Xandikos
-# 500): the changes still come in, from a full listing.
-forgotten_token() {
+# 500; DAViCal reads the number it starts with, so that "data:,3gone" is still its token 3):
+# the changes still come in, from a full listing.
+token_lost() { # calendar name, SQL for the stored token's new value
   local cal dir first second
-  cal=$(new_calendar forgotten-token)
-  dir=$(program_for forgotten-token "$cal")
+  cal=$(new_calendar "$1")
+  dir=$(program_for "$1" "$cal")
   first=$(minute_at 28 09:00)
   second=$(minute_at 29 09:00)
   peer "$cal" add first-1 "First" "$(utc_of "$first")" 0
   sync_ok "$dir" "1 received, 0 removed, 0 sent, 0 acknowledged."
   [[ -n $(sqlite3 "$dir/program/calendar.sync" "SELECT value FROM account WHERE key = 'sync-token'") ]] ||
     fail "no sync token was kept"
-  sqlite3 "$dir/program/calendar.sync" "UPDATE account SET value = value || 'gone' WHERE key = 'sync-token'"
+  sqlite3 "$dir/program/calendar.sync" "UPDATE account SET value = $2 WHERE key = 'sync-token'"
   peer "$cal" delete first-1
   peer "$cal" add second-1 "Second" "$(utc_of "$second")" 0
   sync_ok "$dir" "1 received, 1 removed, 0 sent, 0 acknowledged."
   expect_equal "calendar.dat after a forgotten token" "$(key_of "$second")|Second||" "$(items "$dir")"
   sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
 }
+forgotten_token() { token_lost forgotten-token "value || 'gone'"; }
+# A token in the server's own form that it never gave out (one from before a restored backup,
+# say). DAViCal answers it with 207 and every event it holds, as if nothing had been removed
+# since: the removal only shows by what the listing lacks.
+unknown_token() { token_lost unknown-token "rtrim(value, '0123456789abcdef') || '987654'"; }
 
 # With the server stopped, --sync tells so and changes nothing; what was added meanwhile goes
 # out once it is back.
