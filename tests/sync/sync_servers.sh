@@ -7,7 +7,8 @@
 # changed event replaces its item; bad passwords, plain http to another host and an untrusted
 # certificate are refused.
 # Usage: sync_servers.sh <radicale|xandikos|davical> <built program folder> [scenario...]
-# (all but read_only and unknown_token when none is named; read_only sets up Radicale's rights itself)
+# (all but read_only, unknown_token and root_discovery when none is named; read_only sets up
+# Radicale's rights itself; root_discovery runs alone)
 set -euo pipefail
 kind=$1
 built=$2
@@ -550,6 +551,19 @@ $(key_of "$third")|Rota 3||" "$(items "$dir")"
   sync_ok "$own_dir" "0 received, 0 removed, 0 sent, 1 acknowledged."
   expect_equal "the own calendar's acknowledged event" "Own|$(ical_local "$first")|$(ical_utc "$first")" \
     "$(peer "$own" list | cut -d'|' -f2-)"
+}
+
+# Discovery from the server's bare root, where DAViCal, as Debian lays it out, answers 405 and
+# only /.well-known/caldav leads on (a redirect to /davical/caldav.php/). Alone, while the account
+# holds the one calendar.
+root_discovery() {
+  local dir start
+  dir=$(new_program root-discovery)
+  set_profile "$dir" "Server URL=$dav_root" "${login[@]}"
+  start=$(minute_at 30 08:00)
+  peer "$dav_url" add root-1 "From the root" "$(utc_of "$start")" 0
+  sync_ok "$dir" "1 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "the event found from the root" "$(key_of "$start")|From the root||" "$(items "$dir")"
 }
 
 start_dav_server "$kind" "$work/server" || fail "the $kind server did not start"
