@@ -23,6 +23,8 @@ work=$(mktemp -d)
 source "$here/dav_servers.sh"
 tls_pid=""
 trap '[[ -z "$tls_pid" ]] || kill "$tls_pid" 2>/dev/null; end_dav_server; rm -rf "$work"' EXIT
+# Interrupted, the servers go too: Apache runs in a group of its own, out of reach of a Ctrl-C.
+trap 'exit 1' INT TERM HUP
 export TZ=Europe/Berlin HOME=$work/home XDG_DATA_HOME=$work/data
 unset DISPLAY WAYLAND_DISPLAY
 mkdir -p "$HOME" "$XDG_DATA_HOME"
