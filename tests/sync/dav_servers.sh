@@ -31,6 +31,7 @@ wait_dav_up() { # url, user, password
 davical_base=""
 pg_pid=""
 pg_bin=""
+pg_port=""
 as_db_owner() { if (($(id -u) == 0)); then runuser -u postgres -- "$@"; else "$@"; fi; }
 
 start_postgres() { # the cluster in $davical_base/pg, its socket in $davical_base/socket
@@ -107,6 +108,8 @@ create_davical() { # user, password: a fresh cluster, DAViCal's database, the us
   as_db_owner "$pg_bin/initdb" -D "$davical_base/pg" -U postgres --auth=trust -E UTF8 --locale=C.UTF-8 \
     >>"$dav_dir/server.log" 2>&1 || { echo "FAIL: initdb" >&2; return 1; }
   start_postgres || return 1
+  # Debian's /etc/davical/config.php names only the database and its user: libpq takes the
+  # rest from the environment, which Apache and its PHP inherit from us.
   export PGHOST=$davical_base/socket PGPORT=$pg_port PGUSER=postgres
   (cd /tmp && as_db_owner env PGHOST="$PGHOST" PGPORT="$PGPORT" PGUSER=postgres \
     "$tools/create-database.sh" davical) 2>&1 | grep -v password >>"$dav_dir/server.log"
