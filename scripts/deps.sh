@@ -10,6 +10,8 @@ declare -A sets=(
   [package]="dpkg-dev"
   [bench]="libbenchmark-dev xvfb openbox tint2 xdotool x11-utils x11-xserver-utils dbus faketime libfaketime sqlite3 gcc gsimplecal orage radicale xandikos python3-caldav vdirsyncer"
 )
+# A third CalDAV server for the sync tests: DAViCal, on a PostgreSQL and an Apache the test starts.
+sets[test]+=" davical postgresql apache2 libapache2-mod-php"
 
 wanted=()
 for set in "$@"; do

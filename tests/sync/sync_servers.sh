@@ -6,7 +6,9 @@
 # a sync killed while sending or acknowledging, lose nothing and double nothing; a re-imported
 # changed event replaces its item; bad passwords, plain http to another host and an untrusted
 # certificate are refused.
-# Usage: sync_servers.sh <radicale|xandikos> <built program folder>
+# Usage: sync_servers.sh <radicale|xandikos|davical> <built program folder> [scenario...]
+# (all but read_only, unknown_token and root_discovery when none is named; read_only sets up
+# Radicale's rights itself; root_discovery runs alone)
 set -euo pipefail
 kind=$1
 built=$2
@@ -20,7 +22,9 @@ work=$(mktemp -d)
 # shellcheck source-path=SCRIPTDIR
 source "$here/dav_servers.sh"
 tls_pid=""
-trap '[[ -z "$tls_pid" ]] || kill "$tls_pid" 2>/dev/null; stop_dav_server; rm -rf "$work"' EXIT
+trap '[[ -z "$tls_pid" ]] || kill "$tls_pid" 2>/dev/null; end_dav_server; rm -rf "$work"' EXIT
+# Interrupted, the servers go too: Apache runs in a group of its own, out of reach of a Ctrl-C.
+trap 'exit 1' INT TERM HUP
 export TZ=Europe/Berlin HOME=$work/home XDG_DATA_HOME=$work/data
 unset DISPLAY WAYLAND_DISPLAY
 mkdir -p "$HOME" "$XDG_DATA_HOME"
@@ -157,9 +161,9 @@ program_for() { # name, calendar url
 # have none; a past one stays out. What came in is not sent back.
 incoming() {
   local dir with_alarm without past
-  # Through discovery, from the server's root, as a user types it.
+  # Through discovery, from the server's address as a user types it.
   dir=$(new_program incoming)
-  set_profile "$dir" "Server URL=$dav_root" "${login[@]}"
+  set_profile "$dir" "Server URL=$dav_discovery" "${login[@]}"
   with_alarm=$(minute_at 30 10:00)
   without=$(minute_at 31 07:05)
   past=$(($(date +%s) - 86400))
@@ -333,24 +337,30 @@ closed_and_moved() {
 }
 
 # A sync token the server no longer knows (Radicale answers 403 valid-sync-token, Xandikos
-# 500): the changes still come in, from a full listing.
-forgotten_token() {
+# 500; DAViCal reads the number it starts with, so that "data:,3gone" is still its token 3):
+# the changes still come in, from a full listing.
+token_lost() { # calendar name, SQL for the stored token's new value
   local cal dir first second
-  cal=$(new_calendar forgotten-token)
-  dir=$(program_for forgotten-token "$cal")
+  cal=$(new_calendar "$1")
+  dir=$(program_for "$1" "$cal")
   first=$(minute_at 28 09:00)
   second=$(minute_at 29 09:00)
   peer "$cal" add first-1 "First" "$(utc_of "$first")" 0
   sync_ok "$dir" "1 received, 0 removed, 0 sent, 0 acknowledged."
   [[ -n $(sqlite3 "$dir/program/calendar.sync" "SELECT value FROM account WHERE key = 'sync-token'") ]] ||
     fail "no sync token was kept"
-  sqlite3 "$dir/program/calendar.sync" "UPDATE account SET value = value || 'gone' WHERE key = 'sync-token'"
+  sqlite3 "$dir/program/calendar.sync" "UPDATE account SET value = $2 WHERE key = 'sync-token'"
   peer "$cal" delete first-1
   peer "$cal" add second-1 "Second" "$(utc_of "$second")" 0
   sync_ok "$dir" "1 received, 1 removed, 0 sent, 0 acknowledged."
   expect_equal "calendar.dat after a forgotten token" "$(key_of "$second")|Second||" "$(items "$dir")"
   sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
 }
+forgotten_token() { token_lost forgotten-token "value || 'gone'"; }
+# A token in the server's own form that it never gave out (one from before a restored backup,
+# say). DAViCal answers it with 207 and every event it holds, as if nothing had been removed
+# since: the removal only shows by what the listing lacks.
+unknown_token() { token_lost unknown-token "rtrim(value, '0123456789abcdef') || '987654'"; }
 
 # With the server stopped, --sync tells so and changes nothing; what was added meanwhile goes
 # out once it is back.
@@ -437,7 +447,7 @@ server.serve_forever()' "$tls_port" "$work/tls.crt" "$work/tls.key" >/dev/null 2
   kill "$tls_pid"
   tls_pid=""
   # By now the account holds several calendars: discovery does not pick one.
-  set_profile "$dir" "Server URL=$dav_root" "${login[@]}"
+  set_profile "$dir" "Server URL=$dav_discovery" "${login[@]}"
   sync_refused "$dir" "127.0.0.1 has "
   [[ "$sync_err" == *"${dav_url%/*/}/outgoing/"* ]] || fail "the calendars are not listed: $sync_err"
   [[ -z "$dav_user" ]] && return 0
@@ -455,13 +465,119 @@ server.serve_forever()' "$tls_port" "$work/tls.crt" "$work/tls.key" >/dev/null 2
   sync_env=()
 }
 
+# A calendar this user may read and not write (shared with her by another user, or a
+# subscription), Radicale's rights from a file: an event from there comes in; its reminder closed
+# here, the acknowledgement is refused (403), and that refusal stops nothing: later syncs still
+# bring in the calendar's new events, the write is not tried again, and the closed reminder stays
+# closed here. The user's own calendars stay writable under the same rights.
+read_only() {
+  [[ "$kind" == radicale ]] || fail "a read-only calendar is set up for Radicale only"
+  local shared=${dav_url%/*/}/shared/ keeper=keeper keeper_password="k33per pass" dir first second third
+  stop_dav_server
+  printf '%s:%s\n' "$keeper" "$keeper_password" >>"$dav_dir/users"
+  # Sections are tried in order, the first that matches decides.
+  cat >"$dav_dir/rights" <<RIGHTS
+[shared-keeper]
+user: $keeper
+collection: $dav_user/shared(/.*)?
+permissions: rw
+[shared-reader]
+user: $dav_user
+collection: $dav_user/shared(/.*)?
+permissions: r
+[keeper-rest]
+user: $keeper
+collection: ($dav_user)?
+permissions: R
+[root]
+user: .+
+collection:
+permissions: R
+[principal]
+user: .+
+collection: {user}
+permissions: RW
+[own-calendars]
+user: .+
+collection: {user}/[^/]+(/.*)?
+permissions: rw
+RIGHTS
+  sed -i 's/^level = warning$/level = info/' "$dav_dir/config"
+  printf '%s\n' '[rights]' 'type = from_file' "file = $dav_dir/rights" >>"$dav_dir/config"
+  restart_dav_server || fail "Radicale did not start with the rights file"
+  curl -sf -u "$keeper:$keeper_password" -X MKCALENDAR "$shared" >/dev/null || fail "MKCALENDAR $shared as $keeper"
+  keeper_peer() { /usr/bin/python3 "$here/caldav_peer.py" "$shared" "$keeper" "$keeper_password" "$@"; }
+  # The rights as meant: the user reads the shared calendar and may not write it.
+  [[ "$(curl -s -o /dev/null -w '%{http_code}' -u "$dav_user:$dav_password" -X PUT -H 'Content-Type: text/calendar' \
+    --data-binary $'BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n' "${shared}probe.ics")" == 403 ]] ||
+    fail "the user could write the shared calendar: the rights file is not in force"
+
+  first=$(minute_at 20 09:00)
+  second=$(minute_at 21 09:00)
+  third=$(minute_at 22 09:00)
+  keeper_peer add rota-1 "Rota" "$(utc_of "$first")" 0
+  dir=$(program_for read-only "$shared")
+  sync_ok "$dir" "1 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "the shared calendar's event here" "$(key_of "$first")|Rota||" "$(items "$dir")"
+
+  # Its popup closed here: the acknowledgement is refused.
+  sqlite3 "$dir/program/calendar.dat" "DELETE FROM addtable WHERE title = 'Rota'"
+  keeper_peer add rota-2 "Rota 2" "$(utc_of "$second")" 0
+  run_sync "$dir"
+  echo "the sync whose acknowledgement was refused told: $sync_err$sync_out"
+  local refused
+  refused=$(grep -c "PUT request for '/$dav_user/shared/rota-1" "$dav_dir/server.log" || true)
+  ((refused >= 1)) || fail "the closed reminder's acknowledgement was not tried"
+  expect_equal "the shared event after a refused acknowledgement" "rota-1|Rota|$(ical_utc "$first")|" \
+    "$(keeper_peer list | grep '^rota-1|')"
+
+  # Later syncs go on: what the calendar gains still comes in, the refused write is not tried again.
+  keeper_peer add rota-3 "Rota 3" "$(utc_of "$third")" 0
+  run_sync "$dir"
+  [[ $sync_status == 0 ]] || fail "the sync after a refused acknowledgement exited $sync_status: $sync_err$sync_out"
+  expect_equal "calendar.dat after a refused acknowledgement" "$(key_of "$second")|Rota 2||
+$(key_of "$third")|Rota 3||" "$(items "$dir")"
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "acknowledgements of the shared event tried" "$refused" \
+    "$(grep -c "PUT request for '/$dav_user/shared/rota-1" "$dav_dir/server.log" || true)"
+  expect_equal "calendar.dat after further syncs" "$(key_of "$second")|Rota 2||
+$(key_of "$third")|Rota 3||" "$(items "$dir")"
+
+  # The user's own calendar beside it is written as before.
+  local own own_dir
+  own=$(new_calendar own-beside-shared)
+  own_dir=$(program_for own-beside-shared "$own")
+  add_item "$own_dir" "$first" "Own" "" ""
+  sync_ok "$own_dir" "0 received, 0 removed, 1 sent, 0 acknowledged."
+  sqlite3 "$own_dir/program/calendar.dat" "DELETE FROM addtable WHERE title = 'Own'"
+  sync_ok "$own_dir" "0 received, 0 removed, 0 sent, 1 acknowledged."
+  expect_equal "the own calendar's acknowledged event" "Own|$(ical_local "$first")|$(ical_utc "$first")" \
+    "$(peer "$own" list | cut -d'|' -f2-)"
+}
+
+# Discovery from the server's bare root, where DAViCal, as Debian lays it out, answers 405 and
+# only /.well-known/caldav leads on (a redirect to /davical/caldav.php/). Alone, while the account
+# holds the one calendar.
+root_discovery() {
+  local dir start
+  dir=$(new_program root-discovery)
+  set_profile "$dir" "Server URL=$dav_root" "${login[@]}"
+  start=$(minute_at 30 08:00)
+  peer "$dav_url" add root-1 "From the root" "$(utc_of "$start")" 0
+  sync_ok "$dir" "1 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "the event found from the root" "$(key_of "$start")|From the root||" "$(items "$dir")"
+}
+
 start_dav_server "$kind" "$work/server" || fail "the $kind server did not start"
 if [[ -n "$dav_user" ]]; then
   # Through a file: the command is split on spaces, and the password holds one.
   printf '%s\n' "$dav_password" >"$work/password"
   login=("User=$dav_user" "Password Command=/bin/cat $work/password")
 fi
-for scenario in incoming outgoing acknowledged reimported peer_changes closed_and_moved forgotten_token server_down killed_sync refusals; do
+scenarios=("${@:3}")
+((${#scenarios[@]})) ||
+  scenarios=(incoming outgoing acknowledged reimported peer_changes closed_and_moved forgotten_token server_down killed_sync refusals)
+for scenario in "${scenarios[@]}"; do
   echo "--- $scenario"
   "$scenario"
 done
