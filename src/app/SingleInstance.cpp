@@ -33,11 +33,7 @@ public:
         m_patience.start(kRequestPatienceMs);
         Read(); // a short request may be there already
     }
-    ~RequestReader() override
-    {
-        m_notifier.setEnabled(false);
-        ::close(m_fd);
-    }
+    ~RequestReader() override { Close(); }
 
 private:
     void Read()
@@ -67,10 +63,18 @@ private:
         if (m_ended)
             return;
         m_ended = true;
-        m_notifier.setEnabled(false);
         m_patience.stop();
+        Close(); // now, not when the object goes: a burst of requests holds no descriptors
         m_done(request);
         deleteLater();
+    }
+    void Close()
+    {
+        if (m_fd < 0)
+            return;
+        m_notifier.setEnabled(false);
+        ::close(m_fd);
+        m_fd = -1;
     }
 
     int m_fd;
