@@ -50,13 +50,13 @@ private:
         s_ended = true;
         if (!s_thread)
             return;
-        // The context goes with the thread's last events; a job still waiting on the keyring
-        // ends with the process.
-        QMetaObject::invokeMethod(s_context, [context = s_context] { delete context; }, Qt::QueuedConnection);
-        s_context = nullptr;
+        // A job still waiting on the keyring ends with the process.
         s_thread->quit();
-        if (s_thread->wait(5000))
+        if (s_thread->wait(5000)) {
+            delete s_context;
             delete s_thread;
+        }
+        s_context = nullptr;
         s_thread = nullptr;
     }
 
