@@ -184,9 +184,11 @@ void CAccountDlg::OnTest()
         m_ui->IDC_INFO->setText(why);
         return;
     }
-    // What is asked stays as it is until the answer: the calendars found are for it.
+    // What is asked stays as it is until the answer: the calendars found are for it, and OK
+    // waits for the pick among them (Cancel and Stop do not).
     for (QLineEdit* field : {m_ui->IDC_URL, m_ui->IDC_USER, m_ui->IDC_PASSWORD})
         field->setReadOnly(true);
+    m_ui->IDOK->setEnabled(false);
     m_testLabel = m_ui->IDC_TEST->text();
     m_ui->IDC_TEST->setText(QStringLiteral("Stop"));
     m_ui->IDC_INFO->setText(QStringLiteral("Testing..."));
@@ -212,6 +214,7 @@ void CAccountDlg::OnTestAnswered(const Discovery& discovery)
         field->setReadOnly(false);
     m_ui->IDC_TEST->setText(m_testLabel);
     m_ui->IDC_TEST->setEnabled(true);
+    m_ui->IDOK->setEnabled(true);
     if (stopped) {
         m_ui->IDC_INFO->setText(QStringLiteral("The test was stopped."));
         return;

@@ -365,11 +365,14 @@ TEST_F(AccountTest, TestAsksWhileTheDialogStaysResponsive)
     EXPECT_EQ(Info(*dlg), QStringLiteral("Testing..."));
     EXPECT_EQ(Child<QPushButton>(*dlg, "IDC_TEST")->text(), QStringLiteral("Stop"));
     EXPECT_TRUE(Child<QLineEdit>(*dlg, "IDC_URL")->isReadOnly());
+    EXPECT_FALSE(Child<QPushButton>(*dlg, "IDOK")->isEnabled()) << "OK waits for the calendars found";
+    EXPECT_TRUE(Child<QPushButton>(*dlg, "IDCANCEL")->isEnabled());
     slow.Release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->Testing(); }, 20000));
     EXPECT_EQ(Child<QListWidget>(*dlg, "IDC_CALENDARS")->count(), 1);
     EXPECT_EQ(Child<QPushButton>(*dlg, "IDC_TEST")->text(), label);
     EXPECT_FALSE(Child<QLineEdit>(*dlg, "IDC_URL")->isReadOnly());
+    EXPECT_TRUE(Child<QPushButton>(*dlg, "IDOK")->isEnabled());
 }
 
 // Stop, Cancel or the dialog's end while the server is silent: the test ends at once, its late
