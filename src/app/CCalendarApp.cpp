@@ -64,3 +64,9 @@ void CCalendarApp::ShowCalendar()
     if (m_calendar && m_calendar->isVisible())
         m_calendar->SetForegroundWindow();
 }
+
+void CCalendarApp::SyncSoon()
+{
+    if (m_calendar)
+        m_calendar->SyncSoon();
+}

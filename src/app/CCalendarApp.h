@@ -30,6 +30,8 @@ public:
 
     // Brings the calendar to the front (a second start of the program asks for this).
     void ShowCalendar();
+    // Items came into the item file from outside (an --import): they go to the server soon.
+    void SyncSoon();
 
 private:
     Platform m_platform;

@@ -3,8 +3,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
+#include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include <sys/socket.h>
@@ -13,6 +16,84 @@
 #include <unistd.h>
 
 namespace {
+const QByteArray kSyncRequest = QByteArrayLiteral("sync\n");
+constexpr qsizetype kMaxRequestBytes = 16;
+constexpr int kRequestPatienceMs = 2000;
+
+// One accepted connection, read without blocking until its sender closes it: what it sent then
+// is its request. Too much, or too slow, and it is dropped.
+class RequestReader final : public QObject {
+public:
+    RequestReader(int fd, std::function<void(InstanceRequest)> done, QObject* parent)
+        : QObject(parent), m_fd(fd), m_notifier(fd, QSocketNotifier::Read), m_done(std::move(done))
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, &RequestReader::Read);
+        m_patience.setSingleShot(true);
+        connect(&m_patience, &QTimer::timeout, this, [this] { End(InstanceRequest::Unknown); });
+        m_patience.start(kRequestPatienceMs);
+        Read(); // a short request may be there already
+    }
+    ~RequestReader() override { Close(); }
+
+private:
+    void Read()
+    {
+        if (m_ended)
+            return;
+        char buffer[kMaxRequestBytes + 1];
+        for (;;) {
+            const ssize_t got = ::recv(m_fd, buffer, sizeof(buffer), MSG_DONTWAIT);
+            if (got > 0) {
+                m_sent.append(buffer, got);
+                if (m_sent.size() > kMaxRequestBytes)
+                    return End(InstanceRequest::Unknown);
+                continue;
+            }
+            if (got == 0)
+                return End(ParseInstanceRequest(m_sent));
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                End(InstanceRequest::Unknown);
+            return;
+        }
+    }
+    void End(InstanceRequest request)
+    {
+        if (m_ended)
+            return;
+        m_ended = true;
+        m_patience.stop();
+        Close(); // now, not when the object goes: a burst of requests holds no descriptors
+        m_done(request);
+        deleteLater();
+    }
+    void Close()
+    {
+        if (m_fd < 0)
+            return;
+        m_notifier.setEnabled(false);
+        ::close(m_fd);
+        m_fd = -1;
+    }
+
+    int m_fd;
+    QSocketNotifier m_notifier;
+    QTimer m_patience;
+    std::function<void(InstanceRequest)> m_done;
+    QByteArray m_sent;
+    bool m_ended = false;
+};
+
+// Only this user's own processes may ask anything of the calendar.
+bool FromThisUser(int fd)
+{
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof(peer)
+        && peer.uid == ::geteuid();
+}
+
 std::optional<sockaddr_un> SocketAddress(const QString& socketPath)
 {
     const QByteArray path = QFile::encodeName(socketPath);
@@ -24,6 +105,15 @@ std::optional<sockaddr_un> SocketAddress(const QString& socketPath)
     return address;
 }
 } // namespace
+
+InstanceRequest ParseInstanceRequest(const QByteArray& sent)
+{
+    if (sent.isEmpty())
+        return InstanceRequest::Show;
+    if (sent == kSyncRequest)
+        return InstanceRequest::SyncSoon;
+    return InstanceRequest::Unknown;
+}
 
 QString InstanceKey(const QString& profilePath, const QString& display)
 {
@@ -79,26 +169,48 @@ void SingleInstance::Listen()
 
 void SingleInstance::AnswerRequests()
 {
-    // Any connection is the request: the later start has nothing else to say.
-    bool asked = false;
-    for (int fd; (fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        ::close(fd);
-        asked = true;
+    for (int fd; (fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+        if (!FromThisUser(fd) || m_pending >= kMaxPending) {
+            ::close(fd);
+            continue;
+        }
+        ++m_pending;
+        new RequestReader(
+            fd,
+            [this](InstanceRequest request) {
+                --m_pending;
+                if (request == InstanceRequest::Show)
+                    Q_EMIT ShowRequested();
+                else if (request == InstanceRequest::SyncSoon)
+                    Q_EMIT SyncRequested();
+            },
+            this);
     }
-    if (asked)
-        Q_EMIT ShowRequested();
 }
 
-bool SingleInstance::AskRunningToShow() const
+bool SingleInstance::Send(const QByteArray& request) const
 {
-    // A plain connect: the request is the connection itself, and it needs no event loop.
+    // A plain connect and write: it needs no event loop.
     const auto address = SocketAddress(m_socketPath);
     if (!address)
         return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0;
+    bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0;
+    if (sent && !request.isEmpty())
+        sent = ::send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL) == request.size();
     ::close(fd);
-    return connected;
+    return sent;
+}
+
+bool SingleInstance::AskRunningToShow() const
+{
+    // The request is the connection itself, closed without a word.
+    return Send({});
+}
+
+bool SingleInstance::AskRunningToSyncSoon() const
+{
+    return Send(kSyncRequest);
 }

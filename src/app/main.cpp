@@ -41,6 +41,11 @@ int main(int argc, char* argv[])
     QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     if (executable.isEmpty())
         executable = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
+    const QString x11Display = qEnvironmentVariable("DISPLAY");
+    const QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const QString profile =
+        ProfileFilePath(executable, qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
+    const QString instanceKey = InstanceKey(profile, x11Display + QLatin1Char('|') + waylandDisplay);
     if (command.action == CommandLine::Action::Import || command.action == CommandLine::Action::Export) {
         // Scripts run these with or without a display, also while the calendar runs (the
         // store waits out its short locks): no window, no one-instance claim.
@@ -48,6 +53,12 @@ int main(int argc, char* argv[])
         QCoreApplication::setApplicationName(QFileInfo(executable).completeBaseName());
         const CommandLine done = RunItemTransfer(command, LocateRunPaths(ExecutableFolder(executable)),
                                                  QDateTime::currentDateTime());
+        // The calendar running on this display sends what came in within seconds, not at its
+        // next periodic sync. Without a runtime folder (no desktop session) there is none to
+        // tell, and Qt's warning about it stays out of the script's output.
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (command.action == CommandLine::Action::Import && done.exitCode == 0 && !runtime.isEmpty())
+            SingleInstance(runtime, instanceKey).AskRunningToSyncSoon();
         Print(done.text, done.toStderr ? stderr : stdout);
         return done.exitCode;
     }
@@ -62,14 +73,9 @@ int main(int argc, char* argv[])
         Print(done.text, done.toStderr ? stderr : stdout);
         return done.exitCode;
     }
-    const QString x11Display = qEnvironmentVariable("DISPLAY");
-    const QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
     // One instance per profile and display; a later start only asks the first to show itself,
     // before it opens a display of its own.
-    const QString profile =
-        ProfileFilePath(executable, qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
-    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
-                            InstanceKey(profile, x11Display + QLatin1Char('|') + waylandDisplay));
+    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), instanceKey);
     if (!instance.Claim()) {
         instance.AskRunningToShow();
         return 0;
@@ -93,6 +99,7 @@ int main(int argc, char* argv[])
     CCalendarApp theApp(platform.Services(), executable,
                         LocateRunPaths(ExecutableFolder(executable)));
     QObject::connect(&instance, &SingleInstance::ShowRequested, [&theApp] { theApp.ShowCalendar(); });
+    QObject::connect(&instance, &SingleInstance::SyncRequested, [&theApp] { theApp.SyncSoon(); });
     theApp.InitInstance();
     return 0;
 }

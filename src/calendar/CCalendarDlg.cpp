@@ -303,7 +303,11 @@ void CCalendarDlg::OnSetting()
 {
     CSettingDlg dlg(m_platform);
     dlg.m_pCalendarWnd = this;
-    if (dlg.exec() == QDialog::Accepted)
+    const bool accepted = dlg.exec() == QDialog::Accepted;
+    // Typed seconds ago: not asked for again this run.
+    if (const auto& typed = dlg.UnkeptPassword())
+        m_sync.SetSessionPassword(*typed);
+    if (accepted || dlg.AccountSaved())
         m_sync.Start(); // the account may have changed
 }
 

@@ -50,6 +50,8 @@ public:
     void OnTrayNotify(QSystemTrayIcon::ActivationReason reason) override;
     void SendCommand(int id) override { OnCommand(id); }
     void SetForegroundWindow() override;
+    // Items changed in the item file from outside: they go to the server within seconds.
+    void SyncSoon() { m_sync.SyncSoon(); }
     CTrayIcon& TrayIcon() { return m_trayIcon; }
 
     // The reminders' 20-second check, the popups and the missed list; the window shows

@@ -12,6 +12,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QThread>
+
+#include <utility>
 
 namespace {
 const QString kSection = QLatin1String(kSyncSection);
@@ -63,7 +66,21 @@ CAccountDlg::CAccountDlg(Platform platform, QWidget* parent, DiscoverCalendarsFn
     connect(m_ui->IDC_USER, &QLineEdit::textEdited, this, &CAccountDlg::ForgetFound);
 }
 
-CAccountDlg::~CAccountDlg() = default;
+CAccountDlg::~CAccountDlg()
+{
+    StopTest();
+}
+
+void CAccountDlg::StopTest()
+{
+    if (!m_testThread)
+        return;
+    // The discovery cuts its request short at once; its answer, queued to this dialog, goes
+    // with the dialog.
+    m_testThread->requestInterruption();
+    m_testThread->wait();
+    m_testThread.reset();
+}
 
 void CAccountDlg::OnInitDialog()
 {
@@ -143,6 +160,13 @@ std::optional<QString> CAccountDlg::PasswordForTest(QString* why) const
 
 void CAccountDlg::OnTest()
 {
+    if (m_testThread) {
+        // The button reads "Stop" meanwhile; the answer still comes, and says it was stopped.
+        m_testStopped = true;
+        m_testThread->requestInterruption();
+        m_ui->IDC_TEST->setEnabled(false);
+        return;
+    }
     ForgetFound();
     const QUrl url(m_ui->IDC_URL->text().trimmed(), QUrl::StrictMode);
     // Nothing is sent, the password least of all, where it could be read on the way.
@@ -150,16 +174,50 @@ void CAccountDlg::OnTest()
         m_ui->IDC_INFO->setText(*problem);
         return;
     }
-    Discovery discovery;
+    std::optional<QString> password;
+    QString why;
     {
         Busy busy(*this);
-        QString why;
-        const std::optional<QString> password = PasswordForTest(&why);
-        if (!password) {
-            m_ui->IDC_INFO->setText(why);
-            return;
-        }
-        discovery = m_discover(url, m_ui->IDC_USER->text().trimmed(), *password);
+        password = PasswordForTest(&why);
+    }
+    if (!password) {
+        m_ui->IDC_INFO->setText(why);
+        return;
+    }
+    // What is asked stays as it is until the answer: the calendars found are for it, and OK
+    // waits for the pick among them (Cancel and Stop do not).
+    for (QLineEdit* field : {m_ui->IDC_URL, m_ui->IDC_USER, m_ui->IDC_PASSWORD})
+        field->setReadOnly(true);
+    m_ui->IDOK->setEnabled(false);
+    m_testLabel = m_ui->IDC_TEST->text();
+    m_ui->IDC_TEST->setText(QStringLiteral("Stop"));
+    m_ui->IDC_INFO->setText(QStringLiteral("Testing..."));
+    auto answer = std::make_shared<Discovery>();
+    m_testThread.reset(QThread::create(
+        [discover = m_discover, url, user = m_ui->IDC_USER->text().trimmed(), password = *password, answer] {
+            *answer = discover(url, user, password);
+        }));
+    // Queued from the test's thread; a dialog that is gone takes the call with it.
+    connect(m_testThread.get(), &QThread::finished, this, [this, answer] { OnTestAnswered(*answer); });
+    m_testThread->start();
+}
+
+void CAccountDlg::OnTestAnswered(const Discovery& discovery)
+{
+    if (!m_testThread)
+        return;
+    // The thread's own flag is cleared once it has ended.
+    const bool stopped = std::exchange(m_testStopped, false);
+    m_testThread->wait();
+    m_testThread.reset();
+    for (QLineEdit* field : {m_ui->IDC_URL, m_ui->IDC_USER, m_ui->IDC_PASSWORD})
+        field->setReadOnly(false);
+    m_ui->IDC_TEST->setText(m_testLabel);
+    m_ui->IDC_TEST->setEnabled(true);
+    m_ui->IDOK->setEnabled(true);
+    if (stopped) {
+        m_ui->IDC_INFO->setText(QStringLiteral("The test was stopped."));
+        return;
     }
     m_ui->IDC_INFO->setText(DescribeDiscovery(discovery));
     m_found = discovery.calendars;
@@ -181,6 +239,8 @@ void CAccountDlg::OnOK()
         m_platform.messageBox.Show(this, *problem, appName, MessageBox::Icon::Stop);
         return;
     }
+    // A test still asking is of no use once the account is kept.
+    StopTest();
     const SyncSettings settings = FormSettings();
     Profile& profile = m_platform.profile;
     profile.WriteProfileInt(kSection, QStringLiteral("Enabled"), settings.enabled ? 1 : 0);
@@ -208,13 +268,14 @@ void CAccountDlg::OnOK()
                 m_platform.secretStore.Remove(m_storedKey, &ignored);
             }
         }
-        if (noService)
+        if (noService) {
+            m_unkeptPassword = password;
             m_platform.messageBox.Show(this,
                                        QStringLiteral("No keyring (Secret Service) is running: Tidewell will ask "
                                                       "for the password at each start, or set \"Password Command\" "
                                                       "in the profile."),
                                        appName, MessageBox::Icon::None);
-        else if (!stored)
+        } else if (!stored)
             m_platform.messageBox.Show(this, QStringLiteral("The password could not be kept in the keyring: %1").arg(why),
                                        appName, MessageBox::Icon::Stop);
     } else if (!password.isEmpty()) {

@@ -14,10 +14,12 @@ namespace Ui {
 class CAccountDlg;
 }
 
+class QThread;
 struct SyncSettings;
 
 // The calendars reachable from an address with a user and password; blocks until the server
-// has answered (DavClient turns its own event loop, so the windows stay painted).
+// has answered. Test calls it on a thread of its own and asks that thread to stop when the
+// test is stopped or the dialog goes (QThread::isInterruptionRequested).
 using DiscoverCalendarsFn = std::function<Discovery(const QUrl& url, const QString& user, const QString& password)>;
 
 // Asks the server through DavClient.
@@ -25,7 +27,8 @@ Discovery DiscoverOnServer(const QUrl& url, const QString& user, const QString& 
 
 // The calendar account: the address, user and password, whether to sync, and a Test that
 // lists the calendars found there. OK writes the [Calendar Sync] keys to the profile and the
-// password to the keyring, never to the profile; Cancel writes nothing.
+// password to the keyring, never to the profile; Cancel writes nothing. Test asks the server
+// while the dialog stays responsive: the button then stops it, and closing the dialog ends it.
 class CAccountDlg : public DialogBase {
     Q_OBJECT
 
@@ -35,12 +38,23 @@ public:
     ~CAccountDlg() override;
 
     void accept() override { OnOK(); }
+    void reject() override
+    {
+        StopTest();
+        DialogBase::reject();
+    }
+
+    // The password OK could not keep, as no keyring answers: the sync may use it for this run.
+    const std::optional<QString>& UnkeptPassword() const { return m_unkeptPassword; }
+    bool Testing() const { return m_testThread != nullptr; }
 
 protected:
     void OnInitDialog() override;
 
 private:
     void OnTest();
+    void OnTestAnswered(const Discovery& discovery);
+    void StopTest();
     void OnOK();
     void ForgetFound();
     // The account as OK would keep it.
@@ -58,4 +72,8 @@ private:
     QString m_storedCalendarUrl;
     QString m_storedKey; // where the keyring held this account's password when opened, if it did
     std::vector<CalendarInfo> m_found; // the last Test's calendars, in the list's order
+    std::unique_ptr<QThread> m_testThread; // while Test asks the server
+    QString m_testLabel;                   // the Test button's own text
+    bool m_testStopped = false;            // Stop was clicked
+    std::optional<QString> m_unkeptPassword;
 };

@@ -129,7 +129,10 @@ void CSettingDlg::OnAccount()
 {
     // The account keeps itself on its own OK: this dialog's Cancel does not undo it.
     CAccountDlg account(m_platform, this);
-    account.exec();
+    if (account.exec() != QDialog::Accepted)
+        return;
+    m_accountSaved = true;
+    m_unkeptPassword = account.UnkeptPassword();
 }
 
 void CSettingDlg::OnOK()

@@ -7,6 +7,7 @@
 #include <QTime>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class CSettingDlg;
@@ -39,6 +40,11 @@ public:
 
     void accept() override { OnOK(); }
 
+    // Whether Calendar Account was left with OK (it keeps itself, whatever this dialog's end).
+    bool AccountSaved() const { return m_accountSaved; }
+    // The password it could not keep, as no keyring answers.
+    const std::optional<QString>& UnkeptPassword() const { return m_unkeptPassword; }
+
     QString m_strFontName;
     int m_nTextSize = 0;
     int m_crTextColor = 0;
@@ -61,4 +67,6 @@ private:
     std::unique_ptr<Ui::CSettingDlg> m_ui;
     Platform m_platform;
     DialogBackground m_background;
+    bool m_accountSaved = false;
+    std::optional<QString> m_unkeptPassword;
 };

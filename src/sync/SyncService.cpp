@@ -6,6 +6,16 @@
 
 #include <QThread>
 
+#include <utility>
+
+namespace {
+bool SameAccount(const SyncSettings& a, const SyncSettings& b)
+{
+    return a.enabled == b.enabled && a.serverUrl == b.serverUrl && a.user == b.user
+        && a.calendarUrl == b.calendarUrl && a.passwordCommand == b.passwordCommand;
+}
+} // namespace
+
 SyncService::SyncService(Profile& profile, SecretStore* keyring, QString itemsPath, QObject* parent)
     : QObject(parent), m_profile(profile), m_keyring(keyring), m_itemsPath(std::move(itemsPath))
 {
@@ -24,13 +34,26 @@ void SyncService::Start()
     const SyncSettings settings = ReadSyncSettings(m_profile);
     m_enabled = settings.enabled && !settings.Target().isEmpty();
     m_failures = 0;
+    if (m_thread) {
+        // What it would still send or fetch belongs to an account no longer set.
+        if (!SameAccount(settings, m_running))
+            m_thread->requestInterruption();
+        m_restart = true;
+    }
     if (!m_enabled) {
         m_timer.stop();
         if (!m_tip.isEmpty())
             Q_EMIT tipChanged(m_tip = QString());
         return;
     }
-    Schedule(std::chrono::milliseconds(0));
+    if (!m_thread)
+        Schedule(std::chrono::milliseconds(0));
+}
+
+void SyncService::SetSessionPassword(const QString& password)
+{
+    m_sessionPassword = password;
+    m_sessionPasswordKey = CalendarSyncKey(ReadSyncSettings(m_profile));
 }
 
 void SyncService::SyncSoon()
@@ -74,13 +97,16 @@ void SyncService::Begin()
         SyncReport report;
         report.problem = why;
         report.failure = DavFailure::Local;
-        Finished(report);
+        Finished(report, false);
         return;
     }
     SecretStore* keyring = m_keyring;
     const QString itemsPath = m_itemsPath;
     m_again = false;
-    const std::optional<QString> typed = settings.passwordCommand.isEmpty() ? m_sessionPassword : std::nullopt;
+    m_restart = false;
+    m_running = settings;
+    const bool typedFits = settings.passwordCommand.isEmpty() && CalendarSyncKey(settings) == m_sessionPasswordKey;
+    const std::optional<QString> typed = typedFits ? m_sessionPassword : std::nullopt;
     m_thread.reset(QThread::create([this, settings, keyring, ical, itemsPath, typed] {
         SyncReport report;
         QString why;
@@ -92,10 +118,11 @@ void SyncService::Begin()
             report.problem = why;
             report.failure = DavFailure::Local;
         }
+        const bool cutShort = QThread::currentThread()->isInterruptionRequested();
         QMetaObject::invokeMethod(
             this,
-            [this, report, noKeyring, settings] {
-                Finished(report);
+            [this, report, noKeyring, settings, cutShort] {
+                Finished(report, cutShort);
                 if (noKeyring && !m_askedForPassword) {
                     m_askedForPassword = true;
                     Q_EMIT passwordNeeded(settings.user, settings.Target().host());
@@ -106,11 +133,18 @@ void SyncService::Begin()
     m_thread->start();
 }
 
-void SyncService::Finished(const SyncReport& report)
+void SyncService::Finished(const SyncReport& report, bool cutShort)
 {
     if (m_thread) {
         m_thread->wait();
         m_thread.reset();
+    }
+    const bool restart = std::exchange(m_restart, false);
+    if (restart && cutShort) {
+        // Cut short for the account set since: its end tells nothing of that one.
+        if (m_enabled)
+            Schedule(std::chrono::milliseconds(0));
+        return;
     }
     if (report.Ok()) {
         m_failures = 0;
@@ -124,6 +158,9 @@ void SyncService::Finished(const SyncReport& report)
     Q_EMIT synced(report);
     if (!m_enabled)
         return;
-    Schedule(m_again && report.Ok() ? std::chrono::milliseconds(kSyncAfterChange) : NextSyncDelay(m_failures));
+    if (restart)
+        Schedule(std::chrono::milliseconds(0));
+    else
+        Schedule(m_again && report.Ok() ? std::chrono::milliseconds(kSyncAfterChange) : NextSyncDelay(m_failures));
     m_again = false;
 }

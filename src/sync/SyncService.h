@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalendarSync.h"
+#include "SyncSettings.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -25,14 +26,17 @@ public:
     SyncService(Profile& profile, SecretStore* keyring, QString itemsPath, QObject* parent = nullptr);
     ~SyncService() override; // cuts a sync under way short and waits for it
 
-    // Reads the account afresh (also after it was changed) and, when it is on, syncs now.
+    // Reads the account afresh (also after it was changed) and, when it is on, syncs now. A
+    // sync under way for an account since changed is cut short; either way the next sync
+    // starts as soon as the running one has ended.
     void Start();
     // Items changed here: they go out within seconds (not while failures hold syncs back).
     void SyncSoon();
     // No more syncs; one under way is cut short (what it committed stays).
     void Stop();
-    // The password the user typed when no keyring answers; kept only while the program runs.
-    void SetSessionPassword(const QString& password) { m_sessionPassword = password; }
+    // The password the user typed when no keyring answers, for the account the profile holds
+    // now; kept only while the program runs, and sent to no other account.
+    void SetSessionPassword(const QString& password);
 
     // The tray tip's line: empty while syncs go through, or while the account is off.
     const QString& Tip() const { return m_tip; }
@@ -45,7 +49,7 @@ Q_SIGNALS:
 
 private:
     void Begin();
-    void Finished(const SyncReport& report);
+    void Finished(const SyncReport& report, bool cutShort);
     void Schedule(std::chrono::milliseconds delay);
 
     Profile& m_profile;
@@ -54,10 +58,13 @@ private:
     QTimer m_timer;
     std::unique_ptr<QThread> m_thread;
     bool m_enabled = false;
-    bool m_again = false; // a change came while a sync ran
+    bool m_again = false;   // a change came while a sync ran
+    bool m_restart = false; // Start came while a sync ran
+    SyncSettings m_running; // the account of the sync under way
     int m_failures = 0;
     std::optional<QDateTime> m_lastSynced;
     QString m_tip;
     std::optional<QString> m_sessionPassword;
+    QString m_sessionPasswordKey; // whose it is
     bool m_askedForPassword = false;
 };

@@ -63,8 +63,8 @@ click_widget "$account" "$ui" IDC_PASSWORD
 xdotool type --delay 20 "$dav_password"
 click_widget "$account" "$ui" IDC_SYNC left
 click_widget "$account" "$ui" IDC_TEST
-# The dialog takes no click while Test waits for the server; OK is taken once it is done,
-# with the calendar found chosen.
+# OK is disabled while Test asks the server (the dialog itself stays responsive); it is
+# taken once the test is done, with the calendar found chosen.
 for _ in $(seq 1 100); do
   xwininfo -id "$account" 2>/dev/null | grep -q IsViewable || break
   click_widget "$account" "$ui" IDOK 2>/dev/null || true

@@ -2,7 +2,8 @@
 # End to end with a real CalDAV server ($TIDEWELL_DAV_SERVER: radicale or xandikos) and another
 # client of it (python3-caldav, as a phone would be): an event with an alarm two minutes ahead,
 # made by the other client, pops up in the running calendar at its minute; closing the popup
-# leaves the event on the server with its alarm acknowledged, within seconds.
+# leaves the event on the server with its alarm acknowledged, within seconds. An --import
+# while the calendar runs reaches the server within seconds too, not at the next 5-minute sync.
 # Real time throughout: the server, the other client and the program share one clock.
 # Usage (inside scripts/with_x11.sh): x11_sync.sh <built program folder> <res folder>
 set -euo pipefail
@@ -19,6 +20,7 @@ dav_pid=""
 source "$here/../sync/dav_servers.sh"
 trap '[[ -z "$pid" ]] || kill "$pid" 2>/dev/null || true; stop_dav_server; rm -rf "$work"' EXIT
 mkdir -p "$work/program" "$work/config"
+mkdir -m 700 "$work/run"
 cp "$built/Tidewell" "$built/libtidewell-ical.so" "$res/Image.bmp" "$work/program/"
 db="$work/program/calendar.dat"
 
@@ -46,7 +48,7 @@ expected_day=$(date -d "$start" '+%-m-%-d-%Y')
 expected_time=$(date -d "$start" '+%H:%M')
 
 cd "$work"
-env XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
+env XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
   "$work/program/Tidewell" &
 pid=$!
@@ -72,6 +74,20 @@ done
 [[ "$listed" =~ ^phone-1\|Call\ from\ the\ phone\|[0-9TZ]+\|[0-9TZ]+$ ]] ||
   fail "the server lists [$listed], expected the event with its alarm acknowledged"
 [[ -z $(sqlite3 "$db" "select * from addtable") ]] || fail "the shown reminder is still in calendar.dat"
+
+# An import from the command line: the running calendar hears of it and sends it at once.
+later=$(date -u -d '+1 day' '+%Y%m%dT%H%M00Z')
+printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//x11_sync//EN\r\nBEGIN:VEVENT\r\nUID:imported-1\r\nDTSTAMP:%s\r\nDTSTART:%s\r\nSUMMARY:Imported tea\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Imported tea\r\nTRIGGER:PT0M\r\nEND:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+  "$later" "$later" >"$work/import.ics"
+env XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  "$work/program/Tidewell" --import "$work/import.ics" >/dev/null || fail "--import failed"
+for _ in $(seq 1 150); do
+  listed=$("$peer" "$dav_url" "$dav_user" "$dav_password" list)
+  [[ "$listed" == *"|Imported tea|"* ]] && break
+  sleep 0.2
+done
+[[ "$listed" == *"|Imported tea|"* ]] || fail "the imported event did not reach the server within seconds: [$listed]"
 
 kill "$pid"
 wait "$pid" 2>/dev/null || true

@@ -4,13 +4,39 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 namespace {
 const QString kKey = QStringLiteral("ada@dav.example.org");
+
+// What the running program does: a sync's thread reads the password and ends, while the
+// windows' thread reads and writes it; each time the windows' thread then turns its events.
+// `check` sees each answer of the short-lived thread.
+template <typename Check>
+void MixThreads(KeychainSecretStore& store, int rounds, Check check)
+{
+    for (int round = 0; round < rounds; ++round) {
+        QString why;
+        store.Read(kKey, &why);
+        std::optional<QString> fromThread;
+        std::unique_ptr<QThread> sync(QThread::create([&] {
+            QString threadWhy;
+            fromThread = store.Read(kKey, &threadWhy);
+        }));
+        sync->start();
+        ASSERT_TRUE(sync->wait(60000));
+        sync.reset();
+        check(fromThread);
+        store.Write(kKey, QStringLiteral("pw-%1").arg(round), &why);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 // Whether any file in the private home holds `text`: a keyring keeps it encrypted.
 bool HomeHolds(const QString& text)
@@ -72,6 +98,34 @@ TEST_F(WithSecretService, WritesReadsOverwritesAndRemoves)
     EXPECT_EQ(store.Read(kKey, &why, &noService), std::nullopt);
     EXPECT_FALSE(noService);
     EXPECT_TRUE(store.Remove(kKey, &why)) << "removing what is not there is done already";
+}
+
+TEST_F(WithSecretService, AnswersThreadsThatComeAndGo)
+{
+    QString why;
+    ASSERT_TRUE(store.Write(kKey, QStringLiteral("pw-start"), &why)) << why.toStdString();
+    int round = 0;
+    MixThreads(store, 10, [&](const std::optional<QString>& read) {
+        EXPECT_EQ(read, round == 0 ? QStringLiteral("pw-start") : QStringLiteral("pw-%1").arg(round - 1));
+        ++round;
+    });
+    // A second store of the same process shares the keyring's thread.
+    KeychainSecretStore other;
+    EXPECT_EQ(other.Read(kKey, &why), QStringLiteral("pw-9"));
+    EXPECT_TRUE(store.Remove(kKey, &why)) << why.toStdString();
+}
+
+// Once crashed in QtKeychain's posted events, as a job made on an ended thread was gone.
+TEST_F(WithoutSecretService, ThreadsThatComeAndGoNeitherCrashNorWedgeTheKeyring)
+{
+    MixThreads(store, 20, [](const std::optional<QString>& read) { EXPECT_EQ(read, std::nullopt); });
+    QElapsedTimer timer;
+    timer.start();
+    QString why;
+    bool noService = false;
+    EXPECT_EQ(store.Read(kKey, &why, &noService), std::nullopt);
+    EXPECT_TRUE(noService) << why.toStdString();
+    EXPECT_LT(timer.elapsed(), 60000) << "still answered at once";
 }
 
 TEST_F(WithoutSecretService, ReportsNoServicePromptlyAndKeepsNothingInTheClear)

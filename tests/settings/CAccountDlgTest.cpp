@@ -8,13 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <tuple>
+
+#include <QThread>
 
 namespace {
 const QString kSync = QLatin1String(kSyncSection);
@@ -75,6 +81,47 @@ protected:
         return false;
     }
     QString Info(CAccountDlg& dlg) { return Child<QLabel>(dlg, "IDC_INFO")->text(); }
+    // Test asks on a thread of its own: clicks and waits for the answer.
+    void RunTest(CAccountDlg& dlg)
+    {
+        Child<QPushButton>(dlg, "IDC_TEST")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.Testing(); }, 20000));
+    }
+};
+
+// A server that answers only once let go (or the test is stopped); it takes at most `patience`.
+struct SlowDiscovery {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+    bool asked = false;
+    bool sawStop = false;
+
+    DiscoverCalendarsFn Fn(std::chrono::milliseconds patience)
+    {
+        return [this, patience](const QUrl&, const QString&, const QString&) {
+            std::unique_lock lock(mutex);
+            asked = true;
+            changed.notify_all();
+            const auto until = std::chrono::steady_clock::now() + patience;
+            while (!released && std::chrono::steady_clock::now() < until) {
+                if (QThread::currentThread()->isInterruptionRequested()) {
+                    sawStop = true;
+                    break;
+                }
+                changed.wait_for(lock, std::chrono::milliseconds(20));
+            }
+            Discovery found;
+            found.calendars.push_back({QUrl(QStringLiteral("https://dav.example.org/ann/work/")), QStringLiteral("Work")});
+            return found;
+        };
+    }
+    void Release()
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
 };
 } // namespace
 
@@ -138,6 +185,7 @@ TEST_F(AccountTest, OkWritesTheKeysToTheProfileAndThePasswordOnlyToTheKeyring)
     EXPECT_EQ(Stored("User"), QStringLiteral("ann"));
     EXPECT_EQ(Stored("Calendar URL"), QString()); // not tested: the sync finds it from the address
     EXPECT_EQ(fake.secretStore.secrets, (QMap<QString, QString>{{QStringLiteral("ann@dav.example.org"), QStringLiteral("s3cret pass")}}));
+    EXPECT_EQ(dlg->UnkeptPassword(), std::nullopt) << "kept in the keyring";
     EXPECT_FALSE(ProfileHolds(QStringLiteral("s3cret")));
     EXPECT_TRUE(fake.messageBox.shown.empty());
     EXPECT_TRUE(server.asked.empty());
@@ -170,6 +218,8 @@ TEST_F(AccountTest, WithoutAKeyringTheRestIsKeptTheUserIsToldAndThePasswordGoesN
     EXPECT_EQ(Stored("Enabled"), QStringLiteral("1"));
     EXPECT_TRUE(fake.secretStore.secrets.isEmpty());
     EXPECT_FALSE(ProfileHolds(QStringLiteral("s3cret")));
+    // Handed on for this run, so that the sync does not ask for it again at once.
+    EXPECT_EQ(dlg->UnkeptPassword(), QStringLiteral("s3cret"));
 }
 
 TEST_F(AccountTest, AnAddressThatMustNotBeUsedIsToldByTestWithoutAskingTheServer)
@@ -177,7 +227,7 @@ TEST_F(AccountTest, AnAddressThatMustNotBeUsedIsToldByTestWithoutAskingTheServer
     for (const char* url : {"http://dav.example.org/", "https://ann:s3cret@dav.example.org/", "ftp://dav.example.org/", ""}) {
         auto dlg = Open();
         Fill(*dlg, url, "ann", "s3cret", true);
-        Child<QPushButton>(*dlg, "IDC_TEST")->click();
+        RunTest(*dlg);
         EXPECT_EQ(Info(*dlg), TransportProblem(QUrl(QString::fromUtf8(url), QUrl::StrictMode)).value_or(QString())) << url;
         EXPECT_FALSE(Info(*dlg).isEmpty()) << url;
         EXPECT_EQ(Child<QListWidget>(*dlg, "IDC_CALENDARS")->count(), 0) << url;
@@ -200,7 +250,7 @@ TEST_F(AccountTest, TestListsTheCalendarsAndThePickedOneBecomesTheCalendarUrl)
                                {Url("https://dav.example.org/dav/ann/home/"), QStringLiteral("Home ✓")}};
     auto dlg = Open();
     Fill(*dlg, "https://dav.example.org/dav/", "ann", "s3cret", true);
-    Child<QPushButton>(*dlg, "IDC_TEST")->click();
+    RunTest(*dlg);
 
     ASSERT_EQ(server.asked.size(), 1u);
     EXPECT_EQ(server.asked[0], std::make_tuple(Url("https://dav.example.org/dav/"), QStringLiteral("ann"), QStringLiteral("s3cret")));
@@ -223,7 +273,7 @@ TEST_F(AccountTest, ANewAddressTypedAfterTestForgetsTheCalendarsFound)
     server.answer.calendars = {{Url("https://dav.example.org/dav/ann/work/"), QStringLiteral("Work")}};
     auto dlg = Open();
     Fill(*dlg, "https://dav.example.org/dav/", "ann", "s3cret", true);
-    Child<QPushButton>(*dlg, "IDC_TEST")->click();
+    RunTest(*dlg);
     ASSERT_EQ(Child<QListWidget>(*dlg, "IDC_CALENDARS")->count(), 1);
     auto* url = Child<QLineEdit>(*dlg, "IDC_URL");
     url->setFocus();
@@ -251,7 +301,7 @@ TEST_F(AccountTest, OpensWithTheStoredAccountAndAnEmptyFieldKeepsTheStoredPasswo
     EXPECT_EQ(password->placeholderText(), QStringLiteral("(stored in the keyring)"));
 
     // Test with the field empty uses the stored password.
-    Child<QPushButton>(*dlg, "IDC_TEST")->click();
+    RunTest(*dlg);
     ASSERT_EQ(server.asked.size(), 1u);
     EXPECT_EQ(std::get<2>(server.asked[0]), QStringLiteral("kept"));
 
@@ -272,12 +322,12 @@ TEST_F(AccountTest, APasswordCommandIsNamedAndNoPasswordIsNeeded)
     EXPECT_TRUE(Info(*dlg).contains(QStringLiteral("Password Command"))) << Info(*dlg).toStdString();
 
     // Test, with the field left empty as the dialog says, sends what the command prints.
-    Child<QPushButton>(*dlg, "IDC_TEST")->click();
+    RunTest(*dlg);
     ASSERT_EQ(server.asked.size(), 1u);
     EXPECT_EQ(std::get<2>(server.asked[0]), QStringLiteral("from the command"));
     // A command that fails is named, and nothing is sent.
     Store("Password Command", "/bin/false");
-    Child<QPushButton>(*dlg, "IDC_TEST")->click();
+    RunTest(*dlg);
     EXPECT_EQ(server.asked.size(), 1u);
     EXPECT_TRUE(Info(*dlg).contains(QStringLiteral("/bin/false"))) << Info(*dlg).toStdString();
 
@@ -299,4 +349,61 @@ TEST_F(AccountTest, ANewPasswordForAMovedAccountReplacesTheOldEntry)
     Child<QLineEdit>(*dlg, "IDC_PASSWORD")->setText(QStringLiteral("new"));
     Child<QPushButton>(*dlg, "IDOK")->click();
     EXPECT_EQ(fake.secretStore.secrets, (QMap<QString, QString>{{QStringLiteral("anna@dav.example.org"), QStringLiteral("new")}}));
+}
+
+// Test no longer holds the dialog in a wait of its own: it says so, answers clicks, and shows
+// the calendars when the server answers.
+TEST_F(AccountTest, TestAsksWhileTheDialogStaysResponsive)
+{
+    SlowDiscovery slow;
+    auto dlg = std::make_unique<CAccountDlg>(fake.Services(), nullptr, slow.Fn(std::chrono::seconds(5)));
+    dlg->show();
+    Fill(*dlg, "https://dav.example.org/", "ann", "s3cret", true);
+    const QString label = Child<QPushButton>(*dlg, "IDC_TEST")->text();
+    Child<QPushButton>(*dlg, "IDC_TEST")->click();
+    EXPECT_TRUE(dlg->Testing()) << "the click waited for the server";
+    EXPECT_EQ(Info(*dlg), QStringLiteral("Testing..."));
+    EXPECT_EQ(Child<QPushButton>(*dlg, "IDC_TEST")->text(), QStringLiteral("Stop"));
+    EXPECT_TRUE(Child<QLineEdit>(*dlg, "IDC_URL")->isReadOnly());
+    EXPECT_FALSE(Child<QPushButton>(*dlg, "IDOK")->isEnabled()) << "OK waits for the calendars found";
+    EXPECT_TRUE(Child<QPushButton>(*dlg, "IDCANCEL")->isEnabled());
+    slow.Release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->Testing(); }, 20000));
+    EXPECT_EQ(Child<QListWidget>(*dlg, "IDC_CALENDARS")->count(), 1);
+    EXPECT_EQ(Child<QPushButton>(*dlg, "IDC_TEST")->text(), label);
+    EXPECT_FALSE(Child<QLineEdit>(*dlg, "IDC_URL")->isReadOnly());
+    EXPECT_TRUE(Child<QPushButton>(*dlg, "IDOK")->isEnabled());
+}
+
+// Stop, Cancel or the dialog's end while the server is silent: the test ends at once, its late
+// answer reaches nothing, and nothing found is shown.
+TEST_F(AccountTest, ATestIsStoppedByItsButtonAndEndedWithTheDialog)
+{
+    for (const char* how : {"stop", "cancel", "delete"}) {
+        SlowDiscovery slow;
+        auto dlg = std::make_unique<CAccountDlg>(fake.Services(), nullptr, slow.Fn(std::chrono::seconds(60)));
+        dlg->show();
+        Fill(*dlg, "https://dav.example.org/", "ann", "s3cret", true);
+        Child<QPushButton>(*dlg, "IDC_TEST")->click();
+        {
+            std::unique_lock lock(slow.mutex);
+            ASSERT_TRUE(slow.changed.wait_for(lock, std::chrono::seconds(20), [&] { return slow.asked; })) << how;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        if (QByteArray(how) == "stop") {
+            Child<QPushButton>(*dlg, "IDC_TEST")->click();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->Testing(); }, 20000));
+            EXPECT_EQ(Info(*dlg), QStringLiteral("The test was stopped."));
+            EXPECT_EQ(Child<QListWidget>(*dlg, "IDC_CALENDARS")->count(), 0);
+        } else if (QByteArray(how) == "cancel") {
+            Child<QPushButton>(*dlg, "IDCANCEL")->click();
+            EXPECT_FALSE(dlg->Testing());
+            EXPECT_EQ(dlg->result(), QDialog::Rejected);
+        }
+        dlg.reset();
+        QCoreApplication::processEvents(); // a queued answer would land here
+        EXPECT_TRUE(slow.sawStop) << how;
+        EXPECT_LT(timer.elapsed(), 10000) << how;
+    }
 }

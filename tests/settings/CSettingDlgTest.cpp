@@ -260,6 +260,7 @@ TEST_F(SettingsTest, CalendarAccountOpensTheAccountDialogWhichKeepsItsOwnOk)
     EXPECT_EQ(driver.Seen(), 1);
     EXPECT_EQ(title, QStringLiteral("Calendar Account"));
     EXPECT_EQ(owner, &dlg); // above Settings, which stays on top
+    EXPECT_TRUE(dlg.AccountSaved()) << "the calendar restarts its sync on it";
     Child<QPushButton>(dlg, "IDCANCEL")->click();
     // Settings' Cancel leaves the account as its own OK kept it.
     EXPECT_EQ(fake.profile.GetProfileString(QStringLiteral("Calendar Sync"), QStringLiteral("Server URL"), {}),

@@ -5,7 +5,8 @@
 #include <chrono>
 
 // The Secret Service (GNOME Keyring, KWallet and the like) through QtKeychain, under the
-// service name "Tidewell". Each call waits for its job in an event loop of its own, so the
+// service name "Tidewell". Every job of the process runs on one keyring thread of its own;
+// each call, from any thread, waits for its job in an event loop of the calling thread, so the
 // windows stay painted while the keyring asks the user to unlock it. Nothing is ever kept in
 // a plain file: without a keyring, a write fails.
 class KeychainSecretStore final : public SecretStore {
