@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 
 using namespace std::chrono_literals;
@@ -192,4 +194,37 @@ TEST(DavClient, RetryAfterOfAnUnavailableServerIsCarried)
     }
     EXPECT_EQ(DescribeFailure(client.Send("GET", server.Url(QStringLiteral("/soon/")))),
               QStringLiteral("127.0.0.1 is not available for now (503); it asks to be tried again in 2 minutes."));
+}
+
+namespace {
+QStringList g_logged;
+void Keep(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    g_logged << QString::fromLatin1(context.category) + QStringLiteral(": ") + message;
+}
+} // namespace
+
+// Silent by default; with its category on, each request is one line: method, path, status and time, and nothing
+// of the headers or the body.
+TEST(DavClient, TheLogTellsEachRequestAndNoSecret)
+{
+    FakeDav server({Route(QStringLiteral("/cal/"), 207, QStringLiteral("<body-of-the-answer/>"))});
+    ASSERT_EQ(server.Problem(), QString());
+    g_logged.clear();
+    const QtMessageHandler before = qInstallMessageHandler(Keep);
+    DavClient client(QStringLiteral("ann"), QStringLiteral("pa55word"));
+    EXPECT_TRUE(client.Send("GET", server.Url(QStringLiteral("/cal/"))).Ok());
+    EXPECT_TRUE(g_logged.isEmpty()) << "silent by default: " << g_logged.join(QLatin1Char('\n')).toStdString();
+    QLoggingCategory::setFilterRules(QStringLiteral("tidewell.sync.debug=true"));
+    const DavReply reply = client.Xml("PROPFIND", server.Url(QStringLiteral("/cal/")), "<request-body/>", "1");
+    qInstallMessageHandler(before);
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_TRUE(reply.Ok()) << reply.failure.toStdString();
+    ASSERT_EQ(g_logged.size(), 1) << g_logged.join(QLatin1Char('\n')).toStdString();
+    const QString line = g_logged.front();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("tidewell.sync: PROPFIND /cal/ -> 207 in "))) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral(" ms"))) << line.toStdString();
+    const QByteArray basic = QByteArray("ann:pa55word").toBase64();
+    for (const QString& secret : {QStringLiteral("pa55word"), QString::fromLatin1(basic), QStringLiteral("body")})
+        EXPECT_FALSE(line.contains(secret)) << line.toStdString();
 }
