@@ -4,7 +4,7 @@
 fake_dav.py ROUTES.json LOG.jsonl [CERT KEY]
 
 Listens on two ports, "main" and "other", prints "MAIN OTHER" on one line, and serves until
-killed (over TLS when a certificate and key are given). ROUTES.json is a list of answers; the
+its standard input ends or it is killed (over TLS when a certificate and key are given). ROUTES.json is a list of answers; the
 first whose "port", "method" and "path" (each optional; the path without its query) match a
 request gives it:
 
@@ -25,8 +25,10 @@ Authorization header came ("auth") and whether a cookie did ("cookie"); never th
 """
 import http.server
 import json
+import os
 import socketserver
 import ssl
+import stat
 import sys
 import threading
 import time
@@ -160,6 +162,11 @@ def main():
     for server in servers:
         threading.Thread(target=server.serve_forever, daemon=True).start()
     print(*state["ports"], flush=True)
+    # When standard input is a pipe from the test, its end (the test is done, or died) ends the
+    # server, so that none is left behind holding the test's output.
+    if stat.S_ISFIFO(os.fstat(0).st_mode):
+        sys.stdin.read()
+        os._exit(0)
     threading.Event().wait()
 
 
