@@ -52,7 +52,7 @@ TEST(DavClient, CredentialsGoOnlyToTheAccountsOrigin)
     const struct {
         const char* path;
         bool followed;
-    } cases[] = {{"/port/", false}, {"/name/", false}, {"/both/", false}, {"/moved/", false}, {"/path/", true}};
+    } cases[] = {{"/path/", true}, {"/port/", false}, {"/name/", false}, {"/both/", false}, {"/moved/", false}};
     for (const bool tls : {false, true}) {
         FakeDav server(routes, tls);
         ASSERT_EQ(server.Problem(), QString());
@@ -78,7 +78,8 @@ TEST(DavClient, CredentialsGoOnlyToTheAccountsOrigin)
             EXPECT_EQ(FailureOf(reply), DavFailure::Local) << what;
             EXPECT_EQ(got.size(), 1u) << what << ": the redirect's target got a request";
         }
-        // The session cookie /cal/ set came back on none of the requests after it.
+        // The session cookie /cal/ set, on the first case, came back on none of the requests after it.
+        ASSERT_GT(server.Requests().size(), 2u);
         for (const FakeDav::Request& request : server.Requests())
             EXPECT_FALSE(request.cookie) << request.path.toStdString();
         EXPECT_EQ(CountOn(server.Requests(), QStringLiteral("other")), 0);
