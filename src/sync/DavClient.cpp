@@ -224,8 +224,13 @@ DavReply DavClient::Exchange(const QByteArray& verb, const QUrl& target, const Q
         }
     };
     const auto take = [&] {
-        const qint64 room = m_limits.maxBytes + 1 - answer.body.size();
-        answer.body += reply->read(qMin(reply->bytesAvailable(), room));
+        const qint64 had = answer.body.size();
+        const qint64 wanted = qMin(reply->bytesAvailable(), m_limits.maxBytes + 1 - had);
+        if (wanted <= 0)
+            return;
+        answer.body.resize(had + wanted);
+        const qint64 got = reply->read(answer.body.data() + had, wanted);
+        answer.body.resize(had + qMax<qint64>(got, 0));
         if (answer.body.size() > m_limits.maxBytes)
             halt(DavBound::Size);
     };
