@@ -1,7 +1,12 @@
 #include "DavClient.h"
 
+#include "RetryAfter.h"
+#include "SyncLog.h"
 #include "SyncSettings.h"
+#include "ical/ICalImport.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -9,8 +14,12 @@
 #include <QThread>
 #include <QTimer>
 
+static_assert(kMaxDavAnswerBytes == kMaxImportBytes, "the sync takes what an import would");
+
 namespace {
 constexpr int kMaxRedirects = 5;
+// What Qt may hold for a reply before it is read: an answer streams in at most this much at a time.
+constexpr qint64 kReadBuffer = 1024 * 1024;
 const QString kStopped = QStringLiteral("The sync was stopped.");
 
 bool IsRedirect(int status)
@@ -24,6 +33,42 @@ qint64 HeaderBytes(const QList<QPair<QByteArray, QByteArray>>& headers)
     for (const auto& [name, value] : headers)
         bytes += name.size() + value.size() + 4; // ": " and the line end
     return bytes;
+}
+
+QString SpanText(std::chrono::milliseconds span)
+{
+    using namespace std::chrono;
+    if (span >= minutes(1) && span % minutes(1) == 0ms) {
+        const auto count = duration_cast<minutes>(span).count();
+        return count == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(count);
+    }
+    if (span >= seconds(1) && span % seconds(1) == 0ms) {
+        const auto count = duration_cast<seconds>(span).count();
+        return count == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(count);
+    }
+    return QStringLiteral("%1 ms").arg(span.count());
+}
+
+QString SizeText(qint64 bytes)
+{
+    constexpr qint64 kMB = 1024 * 1024;
+    return bytes >= kMB && bytes % kMB == 0 ? QStringLiteral("%1 MB").arg(bytes / kMB)
+                                            : QStringLiteral("%1 bytes").arg(bytes);
+}
+
+const char* BoundName(DavBound bound)
+{
+    switch (bound) {
+    case DavBound::Silence:
+        return " (silence limit)";
+    case DavBound::Deadline:
+        return " (deadline)";
+    case DavBound::Size:
+        return " (size cap)";
+    case DavBound::None:
+        break;
+    }
+    return "";
 }
 
 QString TransportFailure(const QNetworkReply& reply, const QUrl& url)
@@ -42,10 +87,36 @@ QString TransportFailure(const QNetworkReply& reply, const QUrl& url)
         return QStringLiteral("%1 is not reachable: %2").arg(url.host(), reply.errorString());
     }
 }
+
+// Errors of the connection rather than of the answer's status: with a status, the body is cut.
+bool IsTransportError(QNetworkReply::NetworkError error)
+{
+    return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
+           error == QNetworkReply::ProtocolFailure;
+}
 } // namespace
 
-DavClient::DavClient(QString user, QString password, std::chrono::milliseconds timeout)
-    : m_user(std::move(user)), m_password(std::move(password)), m_timeout(timeout),
+bool SameOrigin(const QUrl& a, const QUrl& b)
+{
+    const QString scheme = a.scheme().toLower();
+    const int port = scheme == QLatin1String("https") ? 443 : 80;
+    return scheme == b.scheme().toLower() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(port) == b.port(port);
+}
+
+QString OriginText(const QUrl& url)
+{
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+        .toDisplayString();
+}
+
+DavClient::DavClient(QString user, QString password, std::chrono::milliseconds silence)
+    : DavClient(std::move(user), std::move(password), DavLimits{silence})
+{
+}
+
+DavClient::DavClient(QString user, QString password, DavLimits limits)
+    : m_user(std::move(user)), m_password(std::move(password)), m_limits(limits),
       m_network(std::make_unique<QNetworkAccessManager>())
 {
     // Redirects are followed here, by hand: each hop is checked, and the body goes again.
@@ -54,73 +125,189 @@ DavClient::DavClient(QString user, QString password, std::chrono::milliseconds t
 
 DavClient::~DavClient() = default;
 
+void DavClient::SetOrigin(const QUrl& url)
+{
+    m_origin = url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
 DavReply DavClient::Send(const QByteArray& verb, const QUrl& url, const QByteArray& body, const DavHeaders& headers)
 {
+    QElapsedTimer clock;
+    clock.start();
+    if (m_origin.isEmpty())
+        SetOrigin(url);
+    const bool credentials = !m_user.isEmpty();
     DavReply answer;
+    answer.url = url;
+    if (credentials && !SameOrigin(url, m_origin)) {
+        answer.refusedTarget = url;
+        answer.failure = QStringLiteral("%1 is another server than the account's (%2): the password is not sent there.")
+                             .arg(OriginText(url), OriginText(m_origin));
+        return answer;
+    }
     QUrl target = url;
     for (int hop = 0;; ++hop) {
         if (const auto problem = TransportProblem(target)) {
             answer.failure = *problem;
             return answer;
         }
-        QNetworkRequest request(target);
-        request.setTransferTimeout(static_cast<int>(m_timeout.count()));
-        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        const auto left = m_limits.total - std::chrono::milliseconds(clock.elapsed());
         DavHeaders sent = headers;
-        if (!m_user.isEmpty())
+        if (credentials)
             sent.append({"Authorization", "Basic " + (m_user + QLatin1Char(':') + m_password).toUtf8().toBase64()});
-        for (const auto& [name, value] : sent)
-            request.setRawHeader(name, value);
-        m_sent += verb.size() + target.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority).size() + 12 +
-                  HeaderBytes(sent) + body.size();
-
-        if (QThread::currentThread()->isInterruptionRequested()) {
-            answer.failure = kStopped;
+        QByteArray location;
+        answer = Exchange(verb, target, body, sent, left, &location);
+        if (!answer.Answered() || !IsRedirect(answer.status))
             return answer;
-        }
-        std::unique_ptr<QNetworkReply> reply(m_network->sendCustomRequest(request, verb, body));
-        QEventLoop loop;
-        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        // The program's exit cuts a sync short rather than wait out a slow server.
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, reply.get(), [&reply] {
-            if (QThread::currentThread()->isInterruptionRequested())
-                reply->abort();
-        });
-        watch.start(200);
-        if (!reply->isFinished())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-        if (QThread::currentThread()->isInterruptionRequested()) {
-            answer.failure = kStopped;
-            return answer;
-        }
-
-        answer = {};
-        answer.url = target;
-        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->isOpen())
-            answer.body = reply->readAll();
-        answer.etag = reply->rawHeader("ETag");
-        m_received += HeaderBytes(reply->rawHeaderPairs()) + answer.body.size() + 12;
-        if (answer.status == 0) {
-            answer.failure = TransportFailure(*reply, target);
-            return answer;
-        }
-        if (!IsRedirect(answer.status))
-            return answer;
-        const QUrl next = target.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
+        const QUrl next = target.resolved(QUrl::fromEncoded(location));
         if (hop >= kMaxRedirects || !next.isValid()) {
             answer.failure = QStringLiteral("%1 sent the request round in redirects.").arg(url.host());
             return answer;
         }
         // An https address never hands the password on to plain http, nor the reverse.
         if (next.scheme().compare(target.scheme(), Qt::CaseInsensitive) != 0) {
+            answer.refusedTarget = next;
             answer.failure = QStringLiteral("%1 redirected to another kind of address (%2), which is not followed.")
                                  .arg(target.host(), next.scheme());
             return answer;
         }
+        if (credentials && !SameOrigin(next, m_origin)) {
+            answer.refusedTarget = next;
+            answer.failure = QStringLiteral("%1 redirected to %2, another server: the password is not sent there, so "
+                                            "the redirect is not followed.")
+                                 .arg(OriginText(target), next.toDisplayString(QUrl::RemoveUserInfo));
+            return answer;
+        }
         target = next;
     }
+}
+
+DavReply DavClient::Exchange(const QByteArray& verb, const QUrl& target, const QByteArray& body,
+                             const DavHeaders& headers, std::chrono::milliseconds left, QByteArray* location)
+{
+    DavReply answer;
+    answer.url = target;
+    if (left <= std::chrono::milliseconds(0)) {
+        answer.bound = DavBound::Deadline;
+        answer.failure = QStringLiteral("%1 did not finish its answer within %2.")
+                             .arg(target.host(), SpanText(m_limits.total));
+        return answer;
+    }
+    QNetworkRequest request(target);
+    request.setTransferTimeout(static_cast<int>(m_limits.silence.count()));
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    // Only the Authorization header set here carries the account: no cookie a server set, and
+    // no credentials Qt might have kept for a host.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+    m_sent += verb.size() + target.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority).size() + 12 +
+              HeaderBytes(headers) + body.size();
+
+    if (QThread::currentThread()->isInterruptionRequested()) {
+        answer.failure = kStopped;
+        return answer;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    DavBound stop = DavBound::None;
+    std::unique_ptr<QNetworkReply> reply(m_network->sendCustomRequest(request, verb, body));
+    // Qt reads from the socket only as far as this buffer; the body is taken from it as it comes,
+    // never past the cap, so an endless answer costs no more memory than a large one.
+    reply->setReadBufferSize(kReadBuffer);
+    const auto halt = [&](DavBound why) {
+        if (stop == DavBound::None) {
+            stop = why;
+            reply->abort();
+        }
+    };
+    const auto take = [&] {
+        const qint64 had = answer.body.size();
+        const qint64 wanted = qMin(reply->bytesAvailable(), m_limits.maxBytes + 1 - had);
+        if (wanted <= 0)
+            return;
+        answer.body.resize(had + wanted);
+        const qint64 got = reply->read(answer.body.data() + had, wanted);
+        answer.body.resize(had + qMax<qint64>(got, 0));
+        if (answer.body.size() > m_limits.maxBytes)
+            halt(DavBound::Size);
+    };
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] {
+        bool known = false;
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && declared > m_limits.maxBytes)
+            halt(DavBound::Size);
+        else if (known && declared > 0)
+            answer.body.reserve(declared);
+    });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), take);
+    // What Qt has taken from the socket, read by us or not yet.
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), [&](qint64 received, qint64) {
+        if (received > m_limits.maxBytes)
+            halt(DavBound::Size);
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&] { halt(DavBound::Deadline); });
+    deadline.start(left);
+    // The program's exit cuts a sync short rather than wait out a slow server.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, reply.get(), [&reply] {
+        if (QThread::currentThread()->isInterruptionRequested())
+            reply->abort();
+    });
+    watch.start(200);
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (QThread::currentThread()->isInterruptionRequested()) {
+        answer.failure = kStopped;
+        return answer;
+    }
+
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (stop == DavBound::None && reply->isOpen())
+        take();
+    answer.etag = reply->rawHeader("ETag");
+    if (location)
+        *location = reply->rawHeader("Location");
+    if ((answer.status == 503 || answer.status == 429) && reply->hasRawHeader("Retry-After"))
+        answer.retryAfter = RetryAfterDelay(reply->rawHeader("Retry-After"), QDateTime::currentDateTimeUtc());
+    m_received += HeaderBytes(reply->rawHeaderPairs()) + answer.body.size() + 12;
+
+    const QNetworkReply::NetworkError error = reply->error();
+    if (stop == DavBound::None &&
+        (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError))
+        stop = DavBound::Silence;
+    answer.bound = stop;
+    switch (stop) {
+    case DavBound::Size:
+        answer.failure =
+            QStringLiteral("%1 sent an answer larger than %2, which is not read.").arg(target.host(), SizeText(m_limits.maxBytes));
+        break;
+    case DavBound::Deadline:
+        answer.failure = QStringLiteral("%1 did not finish its answer within %2.")
+                             .arg(target.host(), SpanText(m_limits.total));
+        break;
+    case DavBound::Silence:
+        answer.failure = QStringLiteral("%1 did not answer in time (nothing came for %2).")
+                             .arg(target.host(), SpanText(m_limits.silence));
+        break;
+    case DavBound::None:
+        if (answer.status == 0)
+            answer.failure = TransportFailure(*reply, target);
+        else if (IsTransportError(error))
+            answer.failure = QStringLiteral("The answer of %1 was cut short: %2").arg(target.host(), reply->errorString());
+        break;
+    }
+    if (!answer.failure.isEmpty())
+        answer.body.clear(); // a part of an answer is no answer
+    qCDebug(lcSync, "%s %s -> %d in %lld ms%s", verb.constData(), qUtf8Printable(target.path()), answer.status,
+            static_cast<long long>(clock.elapsed()), BoundName(stop));
+    return answer;
 }
 
 DavReply DavClient::Xml(const QByteArray& verb, const QUrl& url, const QByteArray& body, const QByteArray& depth)
@@ -130,6 +317,11 @@ DavReply DavClient::Xml(const QByteArray& verb, const QUrl& url, const QByteArra
 
 DavFailure FailureOf(const DavReply& reply)
 {
+    // A redirect elsewhere needs the user's word: another address in Calendar Account.
+    if (!reply.refusedTarget.isEmpty())
+        return DavFailure::Local;
+    if (reply.bound == DavBound::Size)
+        return DavFailure::Server;
     if (!reply.Answered())
         return DavFailure::Unreachable;
     if (reply.Ok())
@@ -149,6 +341,11 @@ QString DescribeFailure(const DavReply& reply)
         return QStringLiteral("%1 refused access to %2 (403).").arg(host, reply.url.path());
     case 404:
         return QStringLiteral("%1 has nothing at %2 (404).").arg(host, reply.url.path());
+    case 503:
+        if (reply.retryAfter)
+            return QStringLiteral("%1 is not available for now (503); it asks to be tried again in %2.")
+                .arg(host, SpanText(*reply.retryAfter));
+        return QStringLiteral("%1 is not available for now (503).").arg(host);
     default:
         if (reply.status >= 500)
             return QStringLiteral("%1 had an error (%2).").arg(host).arg(reply.status);

@@ -10,25 +10,23 @@ const QByteArray kFindProps =
     "<d:resourcetype/><d:displayname/><d:current-user-principal/><c:calendar-home-set/>"
     "</d:prop></d:propfind>";
 
+// One PROPFIND and what it told of the resource asked about.
 struct Step {
     std::optional<Multistatus> answer;
     QString problem;
     DavFailure failure = DavFailure::None;
-};
+    int status = 0;
+    QUrl at;          // where the answer came from, after redirects: hrefs resolve against it
+    DavResource self; // the resource asked about; empty when the answer had none
 
-Step Find(DavClient& client, const QUrl& url, const QByteArray& depth)
-{
-    const DavReply reply = client.Xml("PROPFIND", url, kFindProps, depth);
-    if (!reply.Ok())
-        return {std::nullopt, DescribeFailure(reply), FailureOf(reply)};
-    Step step;
-    step.answer = ParseMultistatus(reply.body);
-    if (!step.answer) {
-        step.failure = DavFailure::Server;
-        step.problem = QStringLiteral("%1 is not a CalDAV server (it did not answer as one).").arg(url.host());
+    bool NamesUser() const { return !self.currentUserPrincipal.isEmpty() || !self.calendarHomeSet.isEmpty(); }
+    // No other address can help: the server is not reached, refuses the login, or sends elsewhere.
+    bool Final() const
+    {
+        return !answer && (failure == DavFailure::Unreachable || failure == DavFailure::Login ||
+                           failure == DavFailure::Local);
     }
-    return step;
-}
+};
 
 // The resource the answer is about: the one at `url` (servers differ in trailing slashes and
 // in writing the host), else the first.
@@ -45,6 +43,27 @@ const DavResource* Self(const Multistatus& answer, const QUrl& url)
     return answer.resources.empty() ? nullptr : &answer.resources.front();
 }
 
+Step Find(DavClient& client, const QUrl& url, const QByteArray& depth)
+{
+    const DavReply reply = client.Xml("PROPFIND", url, kFindProps, depth);
+    Step step;
+    step.status = reply.status;
+    step.at = reply.url.isEmpty() ? url : reply.url;
+    if (!reply.Ok()) {
+        step.problem = DescribeFailure(reply);
+        step.failure = FailureOf(reply);
+        return step;
+    }
+    step.answer = ParseMultistatus(reply.body);
+    if (!step.answer) {
+        step.failure = DavFailure::Server;
+        step.problem = QStringLiteral("%1 is not a CalDAV server (it did not answer as one).").arg(url.host());
+    } else if (const DavResource* self = Self(*step.answer, step.at)) {
+        step.self = *self;
+    }
+    return step;
+}
+
 QString NameOf(const DavResource& resource, const QUrl& url)
 {
     if (!resource.displayName.isEmpty())
@@ -54,74 +73,86 @@ QString NameOf(const DavResource& resource, const QUrl& url)
         path.chop(1);
     return path.section(QLatin1Char('/'), -1);
 }
+
+QString Elsewhere(const QUrl& url, const QString& what, const QUrl& there)
+{
+    return QStringLiteral("%1 points to another server for %2 (%3): the password is not sent there; enter a "
+                          "calendar's address instead.")
+        .arg(url.host(), what, there.toDisplayString(QUrl::RemoveUserInfo));
+}
 } // namespace
 
 Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
 {
     Discovery found;
+    const auto fail = [&found](const QString& problem, DavFailure failure) {
+        found.problem = problem;
+        found.failure = failure;
+        return found;
+    };
+    const QString nowhere =
+        QStringLiteral("%1 does not say where your calendars are: enter a calendar's address instead.").arg(url.host());
+
     Step step = Find(client, url, "0");
-    if (!step.answer) {
-        found.problem = step.problem;
-        found.failure = step.failure;
+    if (step.answer && step.self.isCalendar) {
+        found.calendars.push_back({url, NameOf(step.self, url)});
         return found;
     }
-    const DavResource* self = Self(*step.answer, url);
-    if (self && self->isCalendar) {
-        found.calendars.push_back({url, NameOf(*self, url)});
-        return found;
+    if (!step.NamesUser()) {
+        // A root that is no WebDAV resource (405, 404) or tells nothing of the user: the
+        // well-known address leads to the server's context, often by a redirect.
+        if (step.Final())
+            return fail(step.problem, step.failure);
+        const QUrl wellKnown = url.resolved(QUrl(QStringLiteral("/.well-known/caldav")));
+        const Step known = wellKnown.path() == url.path() ? step : Find(client, wellKnown, "0");
+        if (!known.NamesUser()) {
+            if (known.Final())
+                return fail(known.problem, known.failure);
+            if (!step.answer && step.status != 404 && step.status != 405)
+                return fail(step.problem, step.failure);
+            return fail(nowhere, DavFailure::Server);
+        }
+        step = known;
     }
-    QUrl home = self && !self->calendarHomeSet.isEmpty() ? url.resolved(QUrl(self->calendarHomeSet)) : QUrl();
-    if (home.isEmpty()) {
-        QUrl principal = self && !self->currentUserPrincipal.isEmpty() ? url.resolved(QUrl(self->currentUserPrincipal))
-                                                                       : QUrl();
-        if (principal.isEmpty()) {
-            // A server's root often tells nothing; the well-known address leads to its context.
-            const QUrl wellKnown = url.resolved(QUrl(QStringLiteral("/.well-known/caldav")));
-            step = Find(client, wellKnown, "0");
-            if (step.answer)
-                if (const DavResource* context = Self(*step.answer, wellKnown);
-                    context && !context->currentUserPrincipal.isEmpty())
-                    principal = wellKnown.resolved(QUrl(context->currentUserPrincipal));
-        }
-        if (principal.isEmpty()) {
-            found.failure = step.problem.isEmpty() ? DavFailure::Server : step.failure;
-            found.problem = step.problem.isEmpty()
-                                ? QStringLiteral("%1 does not say where your calendars are: enter a calendar's "
-                                                 "address instead.")
-                                      .arg(url.host())
-                                : step.problem;
-            return found;
-        }
-        step = Find(client, principal, "0");
-        if (!step.answer) {
-            found.problem = step.problem;
-            return found;
-        }
-        const DavResource* me = Self(*step.answer, principal);
-        if (!me || me->calendarHomeSet.isEmpty()) {
-            found.failure = DavFailure::Server;
-            found.problem = QStringLiteral("%1 does not say where your calendars are: enter a calendar's address "
-                                           "instead.")
-                                .arg(url.host());
-            return found;
-        }
-        home = principal.resolved(QUrl(me->calendarHomeSet));
+
+    // Each address the server names must stay on the account's origin: the password goes
+    // nowhere else.
+    QUrl home;
+    if (!step.self.calendarHomeSet.isEmpty()) {
+        home = step.at.resolved(QUrl(step.self.calendarHomeSet));
+    } else {
+        const QUrl principal = step.at.resolved(QUrl(step.self.currentUserPrincipal));
+        if (!SameOrigin(principal, url))
+            return fail(Elsewhere(url, QStringLiteral("your account"), principal), DavFailure::Local);
+        const Step me = Find(client, principal, "0");
+        if (!me.answer)
+            return fail(me.problem, me.failure);
+        if (me.self.calendarHomeSet.isEmpty())
+            return fail(nowhere, DavFailure::Server);
+        home = me.at.resolved(QUrl(me.self.calendarHomeSet));
     }
-    step = Find(client, home, "1");
-    if (!step.answer) {
-        found.problem = step.problem;
-        found.failure = step.failure;
-        return found;
-    }
-    for (const DavResource& resource : step.answer->resources) {
+    if (!SameOrigin(home, url))
+        return fail(Elsewhere(url, QStringLiteral("your calendars"), home), DavFailure::Local);
+
+    const Step list = Find(client, home, "1");
+    if (!list.answer)
+        return fail(list.problem, list.failure);
+    QUrl away;
+    for (const DavResource& resource : list.answer->resources) {
         if (!resource.isCalendar)
             continue;
-        const QUrl calendar = home.resolved(QUrl(resource.href));
+        const QUrl calendar = list.at.resolved(QUrl(resource.href));
+        if (!SameOrigin(calendar, url)) {
+            away = calendar;
+            continue;
+        }
         found.calendars.push_back({calendar, NameOf(resource, calendar)});
     }
     if (found.calendars.empty()) {
-        found.failure = DavFailure::Server;
-        found.problem = QStringLiteral("Connected to %1, but it has no calendars for this user.").arg(url.host());
+        if (!away.isEmpty())
+            return fail(Elsewhere(url, QStringLiteral("your calendars"), away), DavFailure::Local);
+        return fail(QStringLiteral("Connected to %1, but it has no calendars for this user.").arg(url.host()),
+                    DavFailure::Server);
     }
     return found;
 }

@@ -1,5 +1,6 @@
 #include "Multistatus.h"
 
+#include <QLocale>
 #include <QXmlStreamReader>
 
 namespace {
@@ -108,16 +109,26 @@ std::optional<Multistatus> ParseMultistatus(const QByteArray& body, QString* err
             *error = why;
         return std::nullopt;
     };
-    if (!xml.readNextStartElement() || !Is(xml, kDav, "multistatus"))
+    // Up to the root element: a document type is refused before any of it is expanded. Qt bounds
+    // the expansion of each entity, not their sum, and a server's answer has no use for them.
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+        if (xml.tokenType() == QXmlStreamReader::DTD)
+            return fail(QStringLiteral("the answer declares a document type, which a WebDAV answer has no use for"));
+    }
+    if (xml.tokenType() != QXmlStreamReader::StartElement || !Is(xml, kDav, "multistatus"))
         return fail(xml.hasError() ? xml.errorString() : QStringLiteral("the answer is not a WebDAV multistatus"));
     Multistatus result;
     while (xml.readNextStartElement()) {
-        if (Is(xml, kDav, "response"))
+        if (Is(xml, kDav, "response")) {
+            if (result.resources.size() == kMaxMultistatusResponses)
+                return fail(QStringLiteral("the answer lists more than %1 resources")
+                                .arg(QLocale(QLocale::English).toString(qulonglong{kMaxMultistatusResponses})));
             result.resources.push_back(ReadResponse(xml));
-        else if (Is(xml, kDav, "sync-token"))
+        } else if (Is(xml, kDav, "sync-token")) {
             result.syncToken = xml.readElementText().trimmed();
-        else
+        } else {
             xml.skipCurrentElement();
+        }
     }
     if (xml.hasError())
         return fail(xml.errorString());

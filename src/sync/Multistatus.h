@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct Multistatus {
     QString syncToken; // a sync-collection's new token
 };
 
-// Reads a multistatus body; none, with `error` saying why, when it is not one (not XML, or
-// another root element).
+// At most this many resources in one answer: ten times a very large calendar, and far more than
+// its 32 MB could hold with their data.
+inline constexpr std::size_t kMaxMultistatusResponses = 100000;
+
+// Reads a multistatus body; none, with `error` saying why, when it is not one (not XML, another
+// root element, a document type with its entities, or more than `kMaxMultistatusResponses`).
 std::optional<Multistatus> ParseMultistatus(const QByteArray& body, QString* error = nullptr);

@@ -55,7 +55,7 @@ TEST(Discovery, WhatWentWrongIsToldInPlainWords)
          QStringLiteral("127.0.0.1 is not a CalDAV server (it did not answer as one)."), DavFailure::Server},
         {Answer("HTTP/1.1 401 Unauthorized", {}), QStringLiteral("Wrong user name or password (127.0.0.1 answered 401)."),
          DavFailure::Login},
-        {{}, QStringLiteral("127.0.0.1 did not answer in time."), DavFailure::Unreachable},
+        {{}, QStringLiteral("127.0.0.1 did not answer in time (nothing came for 300 ms)."), DavFailure::Unreachable},
     };
     for (const auto& c : cases) {
         CannedServer server(c.answer);

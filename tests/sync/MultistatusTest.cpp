@@ -140,3 +140,33 @@ TEST(Multistatus, RealServersAnswersAreReadAlike)
     ASSERT_EQ(multiget.resources.size(), 1u);
     EXPECT_TRUE(multiget.resources[0].calendarData.contains(QStringLiteral("SUMMARY:Dentist & co\n")));
 }
+
+// One 4,000-character entity used 250,000 times: 754 KB that Qt would expand to a billion
+// characters, as each use stays under its limit for one entity.
+TEST(Multistatus, AnAnswerThatDeclaresEntitiesIsRefusedBeforeAnyExpansion)
+{
+    const QByteArray use = "&big;";
+    QByteArray body = "<?xml version=\"1.0\"?>\n<!DOCTYPE d:multistatus [<!ENTITY big \"" + QByteArray(4000, 'x') +
+                      "\">]>\n<d:multistatus xmlns:d=\"DAV:\"><d:response><d:href>";
+    body += use.repeated(250000);
+    body += "</d:href></d:response></d:multistatus>";
+    ASSERT_GT(body.size(), 750 * 1000);
+    QString error;
+    EXPECT_FALSE(ParseMultistatus(body, &error));
+    EXPECT_EQ(error, QStringLiteral("the answer declares a document type, which a WebDAV answer has no use for"));
+}
+
+TEST(Multistatus, AListingBeyondItsBoundIsRefusedWithAReason)
+{
+    const auto listing = [](std::size_t count) {
+        return "<d:multistatus xmlns:d=\"DAV:\">" + QByteArray("<d:response><d:href>/c/x.ics</d:href></d:response>")
+                                                        .repeated(static_cast<qsizetype>(count)) +
+               "</d:multistatus>";
+    };
+    const auto atBound = ParseMultistatus(listing(kMaxMultistatusResponses));
+    ASSERT_TRUE(atBound);
+    EXPECT_EQ(atBound->resources.size(), kMaxMultistatusResponses);
+    QString error;
+    EXPECT_FALSE(ParseMultistatus(listing(kMaxMultistatusResponses + 1), &error));
+    EXPECT_EQ(error, QStringLiteral("the answer lists more than 100,000 resources"));
+}
