@@ -175,6 +175,8 @@ private:
         if (!current.Ok())
             Fail(current);
         const QByteArray acknowledged = m_ical.Acknowledge(current.body, upTo);
+        if (acknowledged.isEmpty() && !current.body.trimmed().endsWith("END:VCALENDAR"))
+            return; // cut short on the way, though the server said all was well: kept for the next sync
         if (acknowledged.isEmpty()) {
             // Not iCalendar this program can write back: left as it is.
             m_store.InTransaction([&] { m_state.DoneAcknowledgement(href); });
@@ -389,9 +391,10 @@ QString SyncReport::Summary() const
         .arg(acknowledged);
 }
 
-CalendarSync::CalendarSync(DavClient& client, const ICalModule& ical, QString itemsPath, QUrl calendar)
+CalendarSync::CalendarSync(DavClient& client, const ICalModule& ical, QString itemsPath, QUrl calendar,
+                           QString account)
     : m_client(&client), m_own(std::make_unique<DavCalendarServer>(client, calendar)), m_server(*m_own), m_ical(ical),
-      m_itemsPath(std::move(itemsPath))
+      m_itemsPath(std::move(itemsPath)), m_account(std::move(account))
 {
 }
 

@@ -49,8 +49,9 @@ struct SyncReport {
 // file commits it together with the state.
 class CalendarSync {
 public:
-    CalendarSync(DavClient& client, const ICalModule& ical, QString itemsPath, QUrl calendar);
-    // Over any server; `account` names who reaches the calendar (user@host) in the state.
+    // `account` names who reaches the calendar (CalendarSyncKey: user@host) in the state.
+    CalendarSync(DavClient& client, const ICalModule& ical, QString itemsPath, QUrl calendar, QString account = {});
+    // Over any server.
     CalendarSync(CalendarServer& server, const ICalModule& ical, QString itemsPath, QString account = {});
     ~CalendarSync();
 

@@ -29,7 +29,8 @@ public:
     bool putGivesNoEtag = false;    // the PUT's answer carries no ETag
     bool listWithoutEtags = false;  // no getetag in the listing
     bool listNothing = false;       // a listing of nothing
-    bool cutGet = false;            // a GET's body cut short
+    bool cutGet = false;            // a GET's body cut short, and said so
+    bool truncateGet = false;       // a GET's body cut short, answered as whole
     bool occupyOnCreate = false;    // another event lands at the href just before our PUT
     bool landThen412 = false;       // ours lands, but the answer is lost and a retry gets 412
     std::vector<DavResource> extraInMultiget; // resources nobody asked for
@@ -93,7 +94,7 @@ public:
         if (it == resources.end())
             return Answer(404);
         DavReply reply = Answer(200);
-        reply.body = it->second.text;
+        reply.body = truncateGet ? it->second.text.left(it->second.text.size() / 2) : it->second.text;
         reply.etag = it->second.etag;
         return reply;
     }
@@ -359,6 +360,12 @@ TEST_F(CalendarSyncTest, AnAcknowledgementCutShortIsKeptAndSentLater)
     EXPECT_EQ(Acknowledgements().size(), 1u);
 
     server.cutGet = false;
+    server.truncateGet = true;
+    report = Sync();
+    EXPECT_EQ(report.acknowledged, 0);
+    EXPECT_EQ(Acknowledgements().size(), 1u) << "half an event is not one this program cannot write back";
+    server.truncateGet = false;
+
     report = Sync();
     ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
     EXPECT_EQ(report.acknowledged, 1);
