@@ -28,11 +28,13 @@ void ToVersion1(CAddRst& store)
         store.Run(QLatin1String(statement));
 }
 
-// Which account and calendar each event, link and acknowledgement belongs to: the calendars by
+// Which account and calendar each event, link and acknowledgement belongs to, and events by UID: the calendars by
 // number, the records by that number. What an older file held belongs to the calendar it
 // named (0 where it named none).
 void ToVersion2(CAddRst& store)
 {
+    // A UID's href is looked up for every event read.
+    store.Run(QStringLiteral("CREATE INDEX sync.events_uid ON events (uid)"));
     store.Run(QStringLiteral("CREATE TABLE sync.calendars (id INTEGER PRIMARY KEY, account TEXT NOT NULL DEFAULT '', "
                              "url TEXT NOT NULL UNIQUE)"));
     store.Run(QStringLiteral("INSERT INTO sync.calendars (id, url) SELECT 1, value FROM sync.account "
