@@ -2,15 +2,64 @@
 
 #include "core/AlarmCheck.h"
 #include "CAddRst.h"
+#include "SyncState.h"
 #include "core/ItemKeys.h"
 #include "core/RepeatRule.h"
 
-bool RetireItem(CAddRst& store, const Item& item, const QDateTime& now)
+#include <QFileInfo>
+
+namespace {
+const QString kFactsTable = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS main.retired (item INTEGER NOT NULL, kind TEXT NOT NULL, date TEXT, time TEXT)");
+
+QString KindName(RetireKind kind)
+{
+    switch (kind) {
+    case RetireKind::Dismissed:
+        return QStringLiteral("dismissed");
+    case RetireKind::Skipped:
+        return QStringLiteral("skipped");
+    default:
+        return QStringLiteral("shown");
+    }
+}
+
+// A file no sync follows gathers no facts nobody would read.
+bool Followed(const CAddRst& store)
+{
+    return !store.Path().isEmpty() && QFileInfo::exists(SyncState::PathBeside(store.Path()));
+}
+
+// Within the caller's transaction when facts are kept.
+bool RetireRecorded(CAddRst& store, const Item& item, const std::optional<Occurrence>& next, RetireKind kind,
+                    bool record)
+{
+    if (!store.Retire(item, next))
+        return false;
+    if (record) {
+        store.Run(kFactsTable);
+        store.Run(QStringLiteral("INSERT INTO main.retired (item, kind, date, time) VALUES (?, ?, ?, ?)"),
+                  {item.rowId, KindName(kind), item.date, item.time});
+    }
+    return true;
+}
+
+std::optional<Occurrence> NextAfter(const Item& item, const QDateTime& now)
 {
     const QDate day = item.Day();
-    const auto next = day.isValid() ? NextOccurrenceAfter(item.prepare, day, item.time, now.date(), TimeKey(now.time()))
-                                    : std::nullopt;
-    return store.Retire(item, next);
+    return day.isValid() ? NextOccurrenceAfter(item.prepare, day, item.time, now.date(), TimeKey(now.time()))
+                         : std::nullopt;
+}
+} // namespace
+
+bool RetireItem(CAddRst& store, const Item& item, const QDateTime& now)
+{
+    const std::optional<Occurrence> next = NextAfter(item, now);
+    if (!Followed(store))
+        return store.Retire(item, next);
+    bool retired = false;
+    store.InTransaction([&] { retired = RetireRecorded(store, item, next, RetireKind::Shown, true); });
+    return retired;
 }
 
 void MoveStaleRepeats(CAddRst& store, const QDateTime& start)
@@ -29,16 +78,45 @@ void MoveStaleRepeats(CAddRst& store, const QDateTime& start)
     }
     if (stale.empty())
         return;
+    const bool record = Followed(store);
     store.InTransaction([&] {
         for (const auto& [item, next] : stale)
-            store.Retire(item, next);
+            RetireRecorded(store, item, next, RetireKind::Skipped, record);
     });
 }
 
 void RetireItems(CAddRst& store, const std::vector<Item>& listed, const QDateTime& now)
 {
+    const bool record = Followed(store);
     store.InTransaction([&] {
         for (const Item& item : listed)
-            RetireItem(store, item, now);
+            RetireRecorded(store, item, NextAfter(item, now), RetireKind::Dismissed, record);
     });
+}
+
+std::vector<RetireFact> RetireFacts(CAddRst& store)
+{
+    store.Run(kFactsTable);
+    std::vector<RetireFact> facts;
+    for (const QVariantList& row :
+         store.Run(QStringLiteral("SELECT item, kind, date, time FROM main.retired ORDER BY rowid"))) {
+        RetireFact fact;
+        fact.rowId = row[0].toLongLong();
+        const QString kind = row[1].toString();
+        fact.kind = kind == QLatin1String("dismissed") ? RetireKind::Dismissed
+                    : kind == QLatin1String("skipped") ? RetireKind::Skipped
+                                                       : RetireKind::Shown;
+        const std::optional<QDate> day = ParseDateKey(row[2].toString());
+        const QTime time = QTime::fromString(row[3].toString(), QStringLiteral("HH:mm"));
+        if (day && time.isValid())
+            fact.occurrence = QDateTime(*day, time);
+        facts.push_back(fact);
+    }
+    return facts;
+}
+
+void ClearRetireFacts(CAddRst& store)
+{
+    store.Run(kFactsTable);
+    store.Run(QStringLiteral("DELETE FROM main.retired"));
 }

@@ -8,9 +8,20 @@
 
 class CAddRst;
 
+// What the engine did when it retired an item, recorded in the transaction that retires it, for
+// the calendar sync to read instead of guessing from a missing row. Kept in the item file's
+// table `retired` (the item table keeps its shape), and only while a calendar sync follows
+// the file (calendar.sync beside it): the sync reads and clears them.
+enum class RetireKind { Shown, Dismissed, Skipped };
+struct RetireFact {
+    qint64 rowId = 0;
+    RetireKind kind = RetireKind::Shown;
+    QDateTime occurrence; // the item's date and time when it was retired (local time)
+};
+
 // What becomes of an item once it has been shown (or dismissed): a repeating item moves to
 // its first occurrence after `now` (its date and rule changed in place), any other item
-// leaves the store. One statement, which acts only while the item's row still holds it as it
+// leaves the store; recorded as shown. One statement, which acts only while the item's row still holds it as it
 // was read: false when another program removed or changed it meanwhile. Failures throw
 // StoreError.
 bool RetireItem(CAddRst& store, const Item& item, const QDateTime& now);
@@ -18,9 +29,15 @@ bool RetireItem(CAddRst& store, const Item& item, const QDateTime& now);
 // At a start: a repeating item left on a day before the missed window (the program did not
 // run for longer than that) moves on to its first occurrence on or after the window's first
 // day, where the missed list shows it when that has passed, or else to its next one. Without
-// this it would never come again. One-off items stay as they are. One transaction.
+// this it would never come again. One-off items stay as they are. One transaction; each move
+// recorded as skipped.
 void MoveStaleRepeats(CAddRst& store, const QDateTime& start);
 
 // Retires the listed items (one gone or changed meanwhile is passed over) in one
-// transaction: all of them, or on a failure none (StoreError).
+// transaction: all of them, or on a failure none (StoreError). Each recorded as dismissed.
 void RetireItems(CAddRst& store, const std::vector<Item>& listed, const QDateTime& now);
+
+// The facts recorded since they were last cleared, oldest first; and clearing them (within the
+// caller's transaction, with what it made of them). Both make the table where it is missing.
+std::vector<RetireFact> RetireFacts(CAddRst& store);
+void ClearRetireFacts(CAddRst& store);

@@ -3,20 +3,71 @@
 #include "CAddRst.h"
 
 #include <QDir>
+
+#include <iterator>
 #include <QFileInfo>
 
 namespace {
-const char* const kSchema[] = {
-    "CREATE TABLE IF NOT EXISTS sync.account (key TEXT PRIMARY KEY, value TEXT)",
-    "CREATE TABLE IF NOT EXISTS sync.events (href TEXT PRIMARY KEY, uid TEXT, etag TEXT, pending BLOB)",
-    "CREATE TABLE IF NOT EXISTS sync.links (item INTEGER PRIMARY KEY, href TEXT NOT NULL, date TEXT, "
-    "time TEXT, title TEXT, matter TEXT, wave TEXT, prepare TEXT)",
-    "CREATE INDEX IF NOT EXISTS sync.links_href ON links (href)",
-    "CREATE TABLE IF NOT EXISTS sync.acknowledgements (href TEXT PRIMARY KEY, upto TEXT)",
-    "CREATE TABLE IF NOT EXISTS sync.imports (item INTEGER PRIMARY KEY, uid TEXT NOT NULL, date TEXT, "
-    "time TEXT, title TEXT, matter TEXT, wave TEXT, prepare TEXT)",
-    "CREATE INDEX IF NOT EXISTS sync.imports_uid ON imports (uid)",
-};
+// The file's schema, one step per version: each takes a file of the version before it to its
+// own, in one transaction with the new `user_version`. A file of no version is either new or
+// from before versions were kept; the first step suits both. A later table (or column) is a
+// step of its own at the end of kSteps.
+void ToVersion1(CAddRst& store)
+{
+    for (const char* statement : {
+             "CREATE TABLE IF NOT EXISTS sync.account (key TEXT PRIMARY KEY, value TEXT)",
+             "CREATE TABLE IF NOT EXISTS sync.events (href TEXT PRIMARY KEY, uid TEXT, etag TEXT, pending BLOB)",
+             "CREATE TABLE IF NOT EXISTS sync.links (item INTEGER PRIMARY KEY, href TEXT NOT NULL, date TEXT, "
+             "time TEXT, title TEXT, matter TEXT, wave TEXT, prepare TEXT)",
+             "CREATE INDEX IF NOT EXISTS sync.links_href ON links (href)",
+             "CREATE TABLE IF NOT EXISTS sync.acknowledgements (href TEXT PRIMARY KEY, upto TEXT)",
+             "CREATE TABLE IF NOT EXISTS sync.imports (item INTEGER PRIMARY KEY, uid TEXT NOT NULL, date TEXT, "
+             "time TEXT, title TEXT, matter TEXT, wave TEXT, prepare TEXT)",
+             "CREATE INDEX IF NOT EXISTS sync.imports_uid ON imports (uid)",
+         })
+        store.Run(QLatin1String(statement));
+}
+
+// Which account and calendar each event, link and acknowledgement belongs to, and events by UID: the calendars by
+// number, the records by that number. What an older file held belongs to the calendar it
+// named (0 where it named none).
+void ToVersion2(CAddRst& store)
+{
+    // A UID's href is looked up for every event read.
+    store.Run(QStringLiteral("CREATE INDEX sync.events_uid ON events (uid)"));
+    store.Run(QStringLiteral("CREATE TABLE sync.calendars (id INTEGER PRIMARY KEY, account TEXT NOT NULL DEFAULT '', "
+                             "url TEXT NOT NULL UNIQUE)"));
+    store.Run(QStringLiteral("INSERT INTO sync.calendars (id, url) SELECT 1, value FROM sync.account "
+                             "WHERE key = 'calendar' AND ifnull(value, '') <> ''"));
+    for (const char* table : {"events", "links", "acknowledgements"}) {
+        store.Run(QStringLiteral("ALTER TABLE sync.%1 ADD COLUMN calendar INTEGER NOT NULL DEFAULT 0").arg(QLatin1String(table)));
+        store.Run(QStringLiteral("UPDATE sync.%1 SET calendar = ifnull((SELECT max(id) FROM sync.calendars), 0)")
+                      .arg(QLatin1String(table)));
+    }
+}
+
+using Step = void (*)(CAddRst&);
+const Step kSteps[] = {ToVersion1, ToVersion2};
+constexpr int kVersion = static_cast<int>(std::size(kSteps));
+
+int VersionOf(CAddRst& store)
+{
+    const auto rows = store.Run(QStringLiteral("PRAGMA sync.user_version"));
+    return rows.empty() ? 0 : rows.front()[0].toInt();
+}
+
+void Migrate(CAddRst& store)
+{
+    if (VersionOf(store) >= kVersion)
+        return; // most syncs: nothing to write
+    store.InTransaction([&] {
+        // Read again under the write lock: another sync may have just done it.
+        for (int version = VersionOf(store); version < kVersion; ++version) {
+            kSteps[version](store);
+            store.Run(QStringLiteral("PRAGMA sync.user_version = %1").arg(version + 1));
+        }
+    });
+}
 
 SyncLink LinkFrom(const QVariantList& row)
 {
@@ -54,8 +105,35 @@ Item ItemAt(const QVariantList& row, int at)
 SyncState::SyncState(CAddRst& store, const QString& path) : m_store(store)
 {
     m_store.Attach(path, QStringLiteral("sync"));
-    for (const char* statement : kSchema)
-        m_store.Run(QLatin1String(statement));
+    Migrate(m_store);
+}
+
+int SyncState::SchemaVersion()
+{
+    return kVersion;
+}
+
+void SyncState::UseCalendar(const QString& accountName, const QString& url)
+{
+    const QString account = accountName.isNull() ? QStringLiteral("") : accountName; // a null text is SQL's NULL
+    const auto known = m_store.Run(QStringLiteral("SELECT id FROM sync.calendars WHERE url = ?"), {url});
+    if (!known.empty()) {
+        m_calendar = known.front()[0].toLongLong();
+        m_store.Run(QStringLiteral("UPDATE sync.calendars SET account = ? WHERE id = ? AND account <> ?"),
+                    {account, m_calendar, account});
+        return;
+    }
+    m_store.Run(QStringLiteral("INSERT INTO sync.calendars (account, url) VALUES (?, ?)"), {account, url});
+    m_calendar = m_store.Run(QStringLiteral("SELECT id FROM sync.calendars WHERE url = ?"), {url}).front()[0].toLongLong();
+}
+
+std::optional<QString> SyncState::HrefOfUid(const QString& uid)
+{
+    const auto rows =
+        m_store.Run(QStringLiteral("SELECT href FROM sync.events WHERE uid = ? AND uid <> '' ORDER BY href LIMIT 1"), {uid});
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front()[0].toString();
 }
 
 QString SyncState::PathBeside(const QString& itemsPath)
@@ -103,8 +181,10 @@ std::optional<SyncEvent> SyncState::Event(const QString& href)
 
 void SyncState::PutEvent(const SyncEvent& event)
 {
-    m_store.Run(QStringLiteral("INSERT OR REPLACE INTO sync.events (href, uid, etag, pending) VALUES (?, ?, ?, ?)"),
-                {event.href, event.uid, event.etag, event.pending.isNull() ? QVariant() : QVariant(event.pending)});
+    m_store.Run(QStringLiteral("INSERT OR REPLACE INTO sync.events (href, uid, etag, pending, calendar) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {event.href, event.uid, event.etag, event.pending.isNull() ? QVariant() : QVariant(event.pending),
+                 m_calendar});
 }
 
 void SyncState::RemoveEvent(const QString& href)
@@ -117,9 +197,9 @@ void SyncState::RemoveEvent(const QString& href)
 void SyncState::QueueAcknowledgement(const QString& href, const QDateTime& upTo)
 {
     // The latest moment wins: an item that moved on twice before a sync is done twice.
-    m_store.Run(QStringLiteral("INSERT INTO sync.acknowledgements (href, upto) VALUES (?, ?) ON CONFLICT (href) "
-                               "DO UPDATE SET upto = max(upto, excluded.upto)"),
-                {href, upTo.toUTC().toString(Qt::ISODate)});
+    m_store.Run(QStringLiteral("INSERT INTO sync.acknowledgements (href, upto, calendar) VALUES (?, ?, ?) "
+                               "ON CONFLICT (href) DO UPDATE SET upto = max(upto, excluded.upto)"),
+                {href, upTo.toUTC().toString(Qt::ISODate), m_calendar});
 }
 
 std::vector<std::pair<QString, QDateTime>> SyncState::Acknowledgements()
@@ -185,8 +265,9 @@ std::vector<SyncLink> SyncState::LinksOf(const QString& href)
 
 void SyncState::Link(const QString& href, const Item& item)
 {
-    m_store.Run(QStringLiteral("INSERT OR REPLACE INTO sync.links (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(kLinkColumns),
-                {item.rowId, href, item.date, item.time, item.title, item.matter, item.wave, item.prepare});
+    m_store.Run(QStringLiteral("INSERT OR REPLACE INTO sync.links (%1, calendar) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                    .arg(kLinkColumns),
+                {item.rowId, href, item.date, item.time, item.title, item.matter, item.wave, item.prepare, m_calendar});
 }
 
 void SyncState::Unlink(qint64 rowId)

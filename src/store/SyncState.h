@@ -23,6 +23,10 @@ class CAddRst;
 // Acknowledgements: events whose item was shown here, to be marked on the server.
 // Links: which item (by row id) stands for which event, with the item's texts as they were
 // linked, so that an item retired, moved on or replaced since is told apart.
+// Calendars: each calendar by number, with the account (user@host) that reaches it; events,
+// links and acknowledgements carry the number of the calendar they belong to.
+// The file has a schema version (`PRAGMA user_version`), and an older file is brought up to
+// date in place when it is opened, one step per version.
 // Imports: which items an import made for an event's UID, with their texts as imported, so
 // that importing a changed version of the event replaces them.
 struct SyncEvent {
@@ -52,6 +56,11 @@ public:
 
     // calendar.sync, beside the item file.
     static QString PathBeside(const QString& itemsPath);
+    // The schema version a file is brought to.
+    static int SchemaVersion();
+
+    // The calendar (and the account that reaches it) the records written from now on belong to.
+    void UseCalendar(const QString& account, const QString& url);
 
     // The calendar the state belongs to; another one starts afresh (Reset), its items kept
     // here but linked to no event (an empty href).
@@ -84,6 +93,8 @@ public:
 
     // The UIDs of the calendar's events, as far as the last sync knows them.
     QSet<QString> EventUids();
+    // The href an event of that UID is known at (the least, should there be several).
+    std::optional<QString> HrefOfUid(const QString& uid);
     ImportedEvent Imported(const QString& uid);
     // Records an item (with its row id) as imported for the UID.
     void RecordImport(const QString& uid, const Item& item);
@@ -91,4 +102,5 @@ public:
 
 private:
     CAddRst& m_store;
+    qint64 m_calendar = 0;
 };

@@ -1,50 +1,26 @@
 #include "CalendarSync.h"
 
-#include "DavClient.h"
-#include "Multistatus.h"
+#include "CalendarServer.h"
+#include "DavCalendarServer.h"
+#include "SyncPlan.h"
 #include "ical/ICalModule.h"
 #include "store/CAddRst.h"
+#include "store/ItemRetire.h"
 #include "store/StoreError.h"
 #include "store/SyncState.h"
-#include "core/ItemKeys.h"
 
 #include <QSet>
 #include <QUuid>
+
+#include <map>
 
 namespace {
 constexpr int kMultigetBatch = 200;
 const QString kCalendarKey = QStringLiteral("calendar");
 const QString kTokenKey = QStringLiteral("sync-token");
 const QString kCtagKey = QStringLiteral("ctag");
-
-const QByteArray kXmlHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
-const QByteArray kCtagBody = kXmlHead +
-    "<d:propfind xmlns:d=\"DAV:\" xmlns:cs=\"http://calendarserver.org/ns/\"><d:prop><cs:getctag/></d:prop></d:propfind>";
-const QByteArray kListBody = kXmlHead +
-    "<d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/><d:resourcetype/></d:prop></d:propfind>";
-
-QByteArray SyncCollectionBody(const QString& token)
-{
-    return kXmlHead + "<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" + token.toHtmlEscaped().toUtf8() +
-           "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop></d:sync-collection>";
-}
-
-// Every event with its data, in one answer: for a first sync, cheaper on every server than
-// asking for thousands by name (Xandikos takes tens of milliseconds for each name).
-const QByteArray kQueryAllBody = kXmlHead +
-    "<c:calendar-query xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\">"
-    "<d:prop><d:getetag/><c:calendar-data/></d:prop><c:filter><c:comp-filter name=\"VCALENDAR\"/></c:filter>"
-    "</c:calendar-query>";
-
-QByteArray MultigetBody(const QStringList& hrefs)
-{
-    QByteArray body = kXmlHead +
-        "<c:calendar-multiget xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\">"
-        "<d:prop><d:getetag/><c:calendar-data/></d:prop>";
-    for (const QString& href : hrefs)
-        body += "<d:href>" + href.toHtmlEscaped().toUtf8() + "</d:href>";
-    return body + "</c:calendar-multiget>";
-}
+// Set while the last full listing was empty and its emptiness not yet believed.
+const QString kEmptyKey = QStringLiteral("empty-listing");
 
 // Thrown when the server cannot be reached or refuses: the sync stops where it is, and
 // every step committed so far stands.
@@ -53,20 +29,12 @@ struct Stop {
     SyncReport::Failure failure;
 };
 
-// What the server has changed since the last sync.
-struct Changes {
-    QHash<QString, QString> changed; // href -> ETag
-    QSet<QString> removed;
-    QString token; // the new sync token, or
-    QString ctag;  // the collection's new ctag
-};
-
 class Run {
 public:
-    Run(DavClient& client, const ICalModule& ical, CAddRst& store, SyncState& state, const QUrl& calendar,
+    Run(CalendarServer& server, const ICalModule& ical, CAddRst& store, SyncState& state, const QString& account,
         const QDateTime& now, SyncReport& report)
-        : m_client(client), m_ical(ical), m_store(store), m_state(state), m_calendar(calendar), m_now(now),
-          m_report(report)
+        : m_server(server), m_ical(ical), m_store(store), m_state(state), m_account(account),
+          m_calendar(server.Calendar()), m_now(now), m_report(report)
     {
     }
 
@@ -80,6 +48,7 @@ public:
                 m_state.SetValue(kCalendarKey, calendar);
             });
         }
+        m_state.UseCalendar(m_account, calendar);
         PlanLocalChanges();
         SendPending();
         for (const auto& [href, upTo] : m_state.Acknowledgements())
@@ -88,73 +57,101 @@ public:
     }
 
 private:
-    // The path the state keeps a resource under: the server's href, resolved and encoded alike.
-    QString Key(const QString& href) const
-    {
-        return m_calendar.resolved(QUrl::fromEncoded(href.toUtf8())).path(QUrl::FullyEncoded);
-    }
-    QUrl UrlOf(const QString& key) const { return m_calendar.resolved(QUrl::fromEncoded(key.toUtf8())); }
+    std::optional<QString> Key(const QString& href) const { return CollectionKey(m_calendar, href); }
 
-    [[noreturn]] void Fail(const DavReply& reply)
+    [[noreturn]] void Fail(const DavReply& reply) { throw Stop{DescribeFailure(reply), FailureOf(reply)}; }
+    [[noreturn]] void NotListed(const QString& what)
     {
-        throw Stop{DescribeFailure(reply), FailureOf(reply)};
+        throw Stop{QStringLiteral("%1 did not %2.").arg(m_calendar.host(), what), SyncReport::Failure::Server};
     }
 
-    // When a linked item was due: its event's alarms are done up to then. An item removed
-    // before its time takes its future alarm with it.
-    QDateTime DueAt(const Item& item) const
+    QHash<QString, KnownEvent> Known()
     {
-        const std::optional<QDate> day = ParseDateKey(item.date);
-        const QTime time = QTime::fromString(item.time, QStringLiteral("HH:mm"));
-        if (!day || !time.isValid())
-            return m_now;
-        return QDateTime(*day, time);
+        QHash<QString, KnownEvent> known;
+        const QHash<QString, SyncEvent> events = m_state.Events();
+        for (auto it = events.cbegin(); it != events.cend(); ++it)
+            known.insert(it.key(), {it->etag, !it->pending.isNull()});
+        return known;
     }
 
-    // New items become pending events; linked items that are gone, or have moved on, have
-    // their events queued to be acknowledged. One commit.
+    // What the engine recorded (or another program changed) queues acknowledgements; items
+    // linked to nothing become pending events. One commit, the facts read cleared with it.
     void PlanLocalChanges()
     {
         m_store.InTransaction([&] {
+            std::map<qint64, std::vector<RetireFact>> facts;
+            for (const RetireFact& fact : RetireFacts(m_store))
+                facts[fact.rowId].push_back(fact);
             for (const auto& [link, row] : m_state.ChangedLinks()) {
-                const bool same = row && row->title == link.item.title;
-                if (!link.href.isEmpty())
-                    m_state.QueueAcknowledgement(link.href, DueAt(link.item));
-                // A repeating item moved on to its next time is still the event's item; any
-                // other change leaves a new item, which goes to the server as one.
-                const bool movedOn = same && !row->prepare.isEmpty() && !link.item.prepare.isEmpty() &&
-                                     row->matter == link.item.matter;
-                if (movedOn)
+                const auto found = facts.find(link.item.rowId);
+                const LocalStep step =
+                    DecideLocal(link.item, row, found != facts.end() ? found->second : std::vector<RetireFact>{}, m_now);
+                if (!link.href.isEmpty() && step.acknowledgeUpTo)
+                    m_state.QueueAcknowledgement(link.href, *step.acknowledgeUpTo);
+                if (step.relink)
                     m_state.Link(link.href, *row);
                 else
                     m_state.Unlink(link.item.rowId);
             }
+            ClearRetireFacts(m_store);
             for (const Item& item : m_state.UnlinkedItems()) {
                 const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
                 const ICalWriting event = m_ical.WriteEvent(item, uid.toUtf8(), m_now);
                 if (!event.error.isEmpty() || event.exported != 1)
                     continue; // a day or time no calendar has: it stays here alone
-                const QString href = Key(uid + QStringLiteral(".ics"));
-                m_state.PutEvent({href, uid, {}, event.text});
-                m_state.Link(href, item);
+                const std::optional<QString> href = Key(uid + QStringLiteral(".ics"));
+                if (!href)
+                    continue;
+                m_state.PutEvent({*href, uid, {}, event.text});
+                m_state.Link(*href, item);
             }
         });
+    }
+
+    // Whether what the server holds at the href is the event we made: our text, or one of
+    // our UID.
+    bool Ours(const SyncEvent& event, const QByteArray& text) const
+    {
+        if (text == event.pending)
+            return true;
+        const ICalReading reading = m_ical.Read(text, m_now.toLocalTime());
+        return std::find(reading.uids.cbegin(), reading.uids.cend(), event.uid) != reading.uids.cend();
     }
 
     void SendPending()
     {
         for (const SyncEvent& event : m_state.PendingEvents()) {
-            const DavReply reply = m_client.Send("PUT", UrlOf(event.href), event.pending,
-                                                 {{"Content-Type", "text/calendar; charset=utf-8"},
-                                                  {"If-None-Match", "*"}});
+            if (!Key(event.href))
+                continue;
+            const DavReply reply = m_server.Create(event.href, event.pending);
             SyncEvent sent = event;
             sent.pending = QByteArray();
-            if (reply.Ok()) {
+            switch (DecideCreate(reply.status, reply.Answered())) {
+            case CreateOutcome::Created:
                 sent.etag = QString::fromUtf8(reply.etag); // none: the next listing tells it
                 ++m_report.created;
-            } else if (reply.status == 412) {
-                sent.etag.clear(); // it got there in a sync cut short: the listing tells its ETag
-            } else {
+                break;
+            case CreateOutcome::Check: {
+                // Something is there: a sync cut short got it there, or another event holds
+                // the name. Only ours lets the text go.
+                const DavReply there = m_server.Get(event.href);
+                if (!there.Answered())
+                    Fail(there);
+                if (!there.Ok())
+                    continue; // kept pending, tried again at the next sync
+                if (!Ours(event, there.body)) {
+                    // The item stays here, linked to nothing: the next sync sends it under a new
+                    // name, and the event there comes in like any other.
+                    m_store.InTransaction([&] { m_state.RemoveEvent(event.href); });
+                    continue;
+                }
+                sent.etag = QString::fromUtf8(there.etag);
+                break;
+            }
+            case CreateOutcome::Refused:
+                m_report.readOnly = true;
+                continue; // kept pending: the item stays here, and goes once the calendar takes it
+            case CreateOutcome::Stop:
                 Fail(reply);
             }
             m_store.InTransaction([&] { m_state.PutEvent(sent); });
@@ -163,41 +160,44 @@ private:
 
     void Acknowledge(const QString& href, const QDateTime& upTo)
     {
-        const DavReply current = m_client.Send("GET", UrlOf(href));
+        if (!Key(href)) {
+            // Left by an older version from an answer outside the calendar: never sent there.
+            ++m_report.ignored;
+            m_store.InTransaction([&] { m_state.DoneAcknowledgement(href); });
+            return;
+        }
+        const DavReply current = m_server.Get(href);
         if (current.status == 404 || current.status == 410) {
             m_store.InTransaction([&] { Forget(href); });
             return;
         }
+        // An answer cut short is no answer: the acknowledgement waits for the next sync.
         if (!current.Ok())
             Fail(current);
         const QByteArray acknowledged = m_ical.Acknowledge(current.body, upTo);
+        if (acknowledged.isEmpty() && !current.body.trimmed().endsWith("END:VCALENDAR"))
+            return; // cut short on the way, though the server said all was well: kept for the next sync
         if (acknowledged.isEmpty()) {
             // Not iCalendar this program can write back: left as it is.
             m_store.InTransaction([&] { m_state.DoneAcknowledgement(href); });
             return;
         }
-        DavHeaders headers{{"Content-Type", "text/calendar; charset=utf-8"}};
-        if (!current.etag.isEmpty())
-            headers.append({"If-Match", current.etag});
-        const DavReply put = m_client.Send("PUT", UrlOf(href), acknowledged, headers);
-        if (put.status == 412) {
-            // Changed meanwhile: the server's version wins, and comes in below.
-            m_store.InTransaction([&] { m_state.DoneAcknowledgement(href); });
-            return;
-        }
-        if (!put.Ok())
+        const DavReply put = m_server.Replace(href, acknowledged, current.etag);
+        switch (DecideAcknowledge(put.status, put.Answered())) {
+        case AcknowledgeOutcome::Done:
+            ++m_report.acknowledged;
+            break;
+        case AcknowledgeOutcome::Conflict:
+            break; // changed meanwhile: the server's version wins, and comes in below
+        case AcknowledgeOutcome::Refused:
+            m_report.readOnly = true; // done here all the same; the event stays as it is there
+            break;
+        case AcknowledgeOutcome::Stop:
             Fail(put);
-        ++m_report.acknowledged;
-        m_store.InTransaction([&] {
-            m_state.DoneAcknowledgement(href);
-            if (std::optional<SyncEvent> event = m_state.Event(href)) {
-                // A version changed on the server since the last sync has not come in yet:
-                // without a known ETag the listing below reads it, acknowledged.
-                const bool known = !event->etag.isEmpty() && event->etag == QString::fromUtf8(current.etag);
-                event->etag = known ? QString::fromUtf8(put.etag) : QString();
-                m_state.PutEvent(*event);
-            }
-        });
+        }
+        // The ETag of our own PUT is not stored: whether the event is read again is the
+        // listing's to say, and a series kept as its next occurrence only must be.
+        m_store.InTransaction([&] { m_state.DoneAcknowledgement(href); });
     }
 
     // Removes the event's items that are still as they were linked, and what is known of it.
@@ -208,168 +208,175 @@ private:
         m_state.RemoveEvent(href);
     }
 
-    Changes ListChanges()
+    // Takes the listing's resources inside the collection.
+    Listing Listed(const ServerListing& answer)
     {
-        Changes changes;
-        const QString token = m_state.Value(kTokenKey);
-        DavReply reply = m_client.Xml("REPORT", m_calendar, SyncCollectionBody(token), "0");
-        if (reply.Answered() && reply.status != 207 && reply.status != 401 && !token.isEmpty()) {
-            // The server has forgotten the token (Radicale says so with 403 and
-            // valid-sync-token, Xandikos fails with 500): everything again, from a new one.
-            reply = m_client.Xml("REPORT", m_calendar, SyncCollectionBody({}), "0");
-            m_fullListing = true;
-        } else {
-            m_fullListing = token.isEmpty();
-        }
-        if (!reply.Answered())
-            Fail(reply);
-        if (reply.status == 207) {
-            if (const std::optional<Multistatus> answer = ParseMultistatus(reply.body)) {
-                if (!answer->syncToken.isEmpty()) {
-                    changes.token = answer->syncToken;
-                    for (const DavResource& resource : answer->resources) {
-                        const QString key = Key(resource.href);
-                        if (key == m_calendar.path(QUrl::FullyEncoded))
-                            continue;
-                        if (resource.status == 404)
-                            changes.removed.insert(key);
-                        else if (!resource.etag.isEmpty())
-                            changes.changed.insert(key, resource.etag);
-                    }
-                    return changes;
-                }
+        Listing listing;
+        listing.full = answer.full;
+        const QString self = m_calendar.path(QUrl::FullyEncoded);
+        for (const DavResource& resource : answer.resources) {
+            const std::optional<QString> key = Key(resource.href);
+            if (!key) {
+                if (m_calendar.resolved(QUrl::fromEncoded(resource.href.toUtf8())).path(QUrl::FullyEncoded) != self)
+                    ++m_report.ignored;
+                continue;
             }
+            listing.events.push_back({*key, resource.etag, resource.status == 404});
         }
-        if (reply.status == 401)
-            Fail(reply);
-        // No sync tokens here: the ctag tells whether anything changed, the ETags what.
-        m_fullListing = true;
-        if (!token.isEmpty())
-            m_store.InTransaction([&] { m_state.SetValue(kTokenKey, {}); });
-        const DavReply ctag = m_client.Xml("PROPFIND", m_calendar, kCtagBody, "0");
-        if (!ctag.Ok())
-            Fail(ctag);
-        if (const std::optional<Multistatus> answer = ParseMultistatus(ctag.body); answer && !answer->resources.empty())
-            changes.ctag = answer->resources.front().ctag;
-        if (!changes.ctag.isEmpty() && changes.ctag == m_state.Value(kCtagKey)) {
-            m_nothingChanged = true;
-            return changes;
+        return listing;
+    }
+
+    // Of an answer, the resources asked for, once each.
+    std::vector<const DavResource*> Asked(const ServerResources& answer, const QSet<QString>& asked)
+    {
+        std::vector<const DavResource*> taken;
+        QSet<QString> seen;
+        for (const DavResource& resource : answer.resources) {
+            const std::optional<QString> key = Key(resource.href);
+            if (!key || !asked.contains(*key) || seen.contains(*key))
+                continue;
+            seen.insert(*key);
+            taken.push_back(&resource);
         }
-        const DavReply list = m_client.Xml("PROPFIND", m_calendar, kListBody, "1");
-        if (!list.Ok())
-            Fail(list);
-        const std::optional<Multistatus> answer = ParseMultistatus(list.body);
-        if (!answer)
-            throw Stop{QStringLiteral("%1 did not list the calendar's events.").arg(m_calendar.host()), SyncReport::Failure::Server};
-        for (const DavResource& resource : answer->resources) {
-            const QString key = Key(resource.href);
-            if (key != m_calendar.path(QUrl::FullyEncoded) && !resource.etag.isEmpty())
-                changes.changed.insert(key, resource.etag);
-        }
-        return changes;
+        return taken;
     }
 
     void Pull()
     {
-        Changes changes = ListChanges();
-        if (m_nothingChanged)
+        const ServerListing answer = m_server.List(m_state.Value(kTokenKey), m_state.Value(kCtagKey));
+        if (!answer.reply.Ok())
+            Fail(answer.reply);
+        if (!answer.parsed)
+            NotListed(QStringLiteral("list the calendar's events"));
+        if (answer.unchanged)
             return;
-        if (!m_fullListing && changes.changed.isEmpty() && changes.removed.isEmpty()) {
-            if (changes.token != m_state.Value(kTokenKey))
-                m_store.InTransaction([&] { m_state.SetValue(kTokenKey, changes.token); });
+        const Listing listing = Listed(answer);
+        if (!listing.full && listing.events.empty()) {
+            if (answer.token != m_state.Value(kTokenKey))
+                m_store.InTransaction([&] { m_state.SetValue(kTokenKey, answer.token); });
             return;
         }
-        QHash<QString, SyncEvent> known = m_state.Events();
-        if (m_fullListing)
-            for (auto it = known.cbegin(); it != known.cend(); ++it)
-                if (!changes.changed.contains(it.key()) && it->pending.isNull())
-                    changes.removed.insert(it.key());
-        QStringList wanted;
-        for (auto it = changes.changed.cbegin(); it != changes.changed.cend(); ++it) {
-            const auto mine = known.constFind(it.key());
-            if (mine == known.cend() || mine->etag != it.value())
-                wanted.push_back(it.key());
+        const QHash<QString, KnownEvent> known = Known();
+        const bool emptyBefore = !m_state.Value(kEmptyKey).isEmpty();
+        const PullPlan plan = PlanPull(known, listing, emptyBefore);
+        if (plan.emptyRefused) {
+            // Kept, and asked again from scratch next time: neither token nor ctag is stored.
+            m_report.keptFromEmpty = plan.kept;
+            m_store.InTransaction([&] {
+                m_state.SetValue(kEmptyKey, QStringLiteral("1"));
+                m_state.SetValue(kTokenKey, {});
+                m_state.SetValue(kCtagKey, {});
+            });
+            return;
         }
-        if (wanted.size() > kMultigetBatch) {
-            const DavReply reply = m_client.Xml("REPORT", m_calendar, kQueryAllBody, "1");
-            if (!reply.Ok())
-                Fail(reply);
-            const std::optional<Multistatus> answer = ParseMultistatus(reply.body);
-            if (!answer)
-                throw Stop{QStringLiteral("%1 did not send the calendar's events.").arg(m_calendar.host()),
-                           SyncReport::Failure::Server};
-            const QSet<QString> asked(wanted.cbegin(), wanted.cend());
-            std::vector<const DavResource*> taken;
-            for (const DavResource& resource : answer->resources)
-                if (asked.contains(Key(resource.href)))
-                    taken.push_back(&resource);
-            TakeEvents(taken, known);
-            wanted.clear();
-        }
-        // Each batch lands with its items and state; the token only once all have.
-        for (qsizetype at = 0; at < wanted.size(); at += kMultigetBatch) {
-            const QStringList batch = wanted.mid(at, kMultigetBatch);
-            const DavReply reply = m_client.Xml("REPORT", m_calendar, MultigetBody(batch), "1");
-            if (!reply.Ok())
-                Fail(reply);
-            const std::optional<Multistatus> answer = ParseMultistatus(reply.body);
-            if (!answer)
-                throw Stop{QStringLiteral("%1 did not send the calendar's events.").arg(m_calendar.host()), SyncReport::Failure::Server};
-            std::vector<const DavResource*> taken;
-            for (const DavResource& resource : answer->resources)
-                taken.push_back(&resource);
-            TakeEvents(taken, known);
+        const QSet<QString> leaving(plan.forget.cbegin(), plan.forget.cend());
+        if (plan.fetch.size() > kMultigetBatch) {
+            const ServerResources all = m_server.QueryAll();
+            if (!all.reply.Ok())
+                Fail(all.reply);
+            if (!all.parsed)
+                NotListed(QStringLiteral("send the calendar's events"));
+            TakeEvents(Asked(all, QSet<QString>(plan.fetch.cbegin(), plan.fetch.cend())), known, leaving);
+        } else {
+            // Each batch lands with its items and state; the token only once all have.
+            for (qsizetype at = 0; at < plan.fetch.size(); at += kMultigetBatch) {
+                const QStringList batch = plan.fetch.mid(at, kMultigetBatch);
+                const ServerResources got = m_server.Multiget(batch);
+                if (!got.reply.Ok())
+                    Fail(got.reply);
+                if (!got.parsed)
+                    NotListed(QStringLiteral("send the calendar's events"));
+                TakeEvents(Asked(got, QSet<QString>(batch.cbegin(), batch.cend())), known, leaving);
+            }
         }
         m_store.InTransaction([&] {
-            for (const QString& href : changes.removed) {
-                if (!known.contains(href))
-                    continue;
+            for (const QString& href : plan.forget) {
                 Forget(href);
                 ++m_report.removed;
             }
-            if (!changes.token.isEmpty())
-                m_state.SetValue(kTokenKey, changes.token);
-            if (!changes.ctag.isEmpty())
-                m_state.SetValue(kCtagKey, changes.ctag);
+            if (listing.full)
+                m_state.SetValue(kEmptyKey, {});
+            if (!answer.token.isEmpty())
+                m_state.SetValue(kTokenKey, answer.token);
+            if (!answer.ctag.isEmpty())
+                m_state.SetValue(kCtagKey, answer.ctag);
         });
     }
 
-    // Replaces each event's items with what it now asks for, in one commit. The events are
-    // read first: the item file's lock is held only while it is written, so the reminders'
-    // own writes seldom wait.
-    void TakeEvents(const std::vector<const DavResource*>& resources, const QHash<QString, SyncEvent>& known)
+    // The items of an event at another href lose to this one, or this one to it: the loser
+    // keeps no items and no UID here (so it is never taken for the UID's event), only its ETag.
+    void Demote(const QString& href, const QString& etag)
     {
-        std::vector<std::pair<const DavResource*, ICalReading>> readings;
+        for (const SyncLink& link : m_state.LinksOf(href)) {
+            m_store.Retire(link.item);
+            m_state.Unlink(link.item.rowId);
+        }
+        m_state.PutEvent({href, {}, etag, {}});
+        ++m_report.duplicates;
+    }
+
+    // Replaces each event's items with what it now asks for, in one commit; an event that maps
+    // to its items as they are keeps them. The events are read first: the item file's lock is
+    // held only while it is written, so the reminders' own writes seldom wait.
+    void TakeEvents(const std::vector<const DavResource*>& resources, const QHash<QString, KnownEvent>& known,
+                    const QSet<QString>& leaving)
+    {
+        std::map<QString, std::pair<const DavResource*, ICalReading>> readings; // by key: a stable order
         for (const DavResource* resource : resources)
             if (!resource->calendarData.isEmpty())
-                readings.emplace_back(resource, m_ical.Read(resource->calendarData.toUtf8(), m_now.toLocalTime()));
+                readings.emplace(*Key(resource->href),
+                                 std::pair(resource, m_ical.Read(resource->calendarData.toUtf8(), m_now.toLocalTime())));
         m_store.InTransaction([&] {
-            for (const auto& [resource, reading] : readings) {
-                const QString href = Key(resource->href);
-                for (const SyncLink& link : m_state.LinksOf(href)) {
-                    m_store.Retire(link.item);
-                    m_state.Unlink(link.item.rowId);
+            for (const auto& [href, read] : readings) {
+                const auto& [resource, reading] = read;
+                QString uid;
+                for (const QString& one : reading.uids)
+                    if (uid.isEmpty())
+                        uid = one;
+                if (uid.isEmpty())
+                    if (std::optional<SyncEvent> mine = m_state.Event(href))
+                        uid = mine->uid;
+                if (!uid.isEmpty()) {
+                    const std::optional<QString> holder = m_state.HrefOfUid(uid);
+                    if (holder && *holder != href && !leaving.contains(*holder)) {
+                        if (FirstHref({*holder, href}, known) == *holder) {
+                            Demote(href, resource->etag);
+                            continue;
+                        }
+                        Demote(*holder, m_state.Event(*holder)->etag);
+                    }
                 }
-                for (Item item : reading.items) {
-                    item.rowId = m_store.Append(item);
-                    m_state.Link(href, item);
+                std::vector<SyncLink> links = m_state.LinksOf(href);
+                std::vector<Item> here;
+                for (const SyncLink& link : links)
+                    here.push_back(link.item);
+                const bool same = SameItems(here, reading.items);
+                if (!same) {
+                    for (const SyncLink& link : links) {
+                        m_store.Retire(link.item);
+                        m_state.Unlink(link.item.rowId);
+                    }
+                    for (Item item : reading.items) {
+                        item.rowId = m_store.Append(item);
+                        m_state.Link(href, item);
+                    }
                 }
-                const auto mine = known.constFind(href);
-                m_state.PutEvent({href, mine != known.cend() ? mine->uid : QString(), resource->etag, {}});
+                // Read again only to learn its ETag, or after our own acknowledgement: not news.
+                if (!same || !known.contains(href))
+                    ++m_report.received;
+                m_state.PutEvent({href, uid, resource->etag, {}});
             }
         });
-        m_report.received += static_cast<int>(readings.size());
     }
 
-    DavClient& m_client;
+    CalendarServer& m_server;
     const ICalModule& m_ical;
     CAddRst& m_store;
     SyncState& m_state;
+    QString m_account;
     QUrl m_calendar;
     QDateTime m_now;
     SyncReport& m_report;
-    bool m_fullListing = false;
-    bool m_nothingChanged = false;
 };
 } // namespace
 
@@ -384,13 +391,19 @@ QString SyncReport::Summary() const
         .arg(acknowledged);
 }
 
-CalendarSync::CalendarSync(DavClient& client, const ICalModule& ical, QString itemsPath, QUrl calendar)
-    : m_client(client), m_ical(ical), m_itemsPath(std::move(itemsPath)), m_calendar(std::move(calendar))
+CalendarSync::CalendarSync(DavClient& client, const ICalModule& ical, QString itemsPath, QUrl calendar,
+                           QString account)
+    : m_client(&client), m_own(std::make_unique<DavCalendarServer>(client, calendar)), m_server(*m_own), m_ical(ical),
+      m_itemsPath(std::move(itemsPath)), m_account(std::move(account))
 {
-    // Event hrefs resolve against the collection itself.
-    if (!m_calendar.path().endsWith(QLatin1Char('/')))
-        m_calendar.setPath(m_calendar.path() + QLatin1Char('/'));
 }
+
+CalendarSync::CalendarSync(CalendarServer& server, const ICalModule& ical, QString itemsPath, QString account)
+    : m_server(server), m_ical(ical), m_itemsPath(std::move(itemsPath)), m_account(std::move(account))
+{
+}
+
+CalendarSync::~CalendarSync() = default;
 
 SyncReport CalendarSync::Run(const QDateTime& now)
 {
@@ -398,7 +411,7 @@ SyncReport CalendarSync::Run(const QDateTime& now)
     try {
         CAddRst store(m_itemsPath);
         SyncState state(store, SyncState::PathBeside(m_itemsPath));
-        ::Run(m_client, m_ical, store, state, m_calendar, now, report).Go();
+        ::Run(m_server, m_ical, store, state, m_account, now, report).Go();
     } catch (const Stop& stop) {
         report.problem = stop.why;
         report.failure = stop.failure;
@@ -406,7 +419,9 @@ SyncReport CalendarSync::Run(const QDateTime& now)
         report.problem = error.Message();
         report.failure = SyncReport::Failure::Local;
     }
-    report.bytesSent = m_client.BytesSent();
-    report.bytesReceived = m_client.BytesReceived();
+    if (m_client) {
+        report.bytesSent = m_client->BytesSent();
+        report.bytesReceived = m_client->BytesReceived();
+    }
     return report;
 }

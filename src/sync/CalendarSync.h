@@ -6,6 +6,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
+class CalendarServer;
 class ICalModule;
 
 // What one sync did, and why it stopped early when it did.
@@ -17,6 +20,14 @@ struct SyncReport {
     int removed = 0;      // events gone from the server
     int created = 0;      // items created on the server as events
     int acknowledged = 0; // items shown (or removed) here, acknowledged on the server
+    // The calendar refused a write (403, 405, 507): its acknowledgements are done here only,
+    // and items made here stay here until it takes them.
+    bool readOnly = false;
+    // The calendar listed nothing while this many of its events were held here: all kept,
+    // until a later sync lists nothing again.
+    int keptFromEmpty = 0;
+    int duplicates = 0; // events of a UID already held at another href: not taken twice
+    int ignored = 0;    // hrefs outside the calendar collection: never read or written
     qint64 bytesSent = 0;
     qint64 bytesReceived = 0;
 
@@ -25,24 +36,32 @@ struct SyncReport {
     QString Summary() const;
 };
 
-// One two-way sync of the item file with a CalDAV calendar collection.
+// One two-way sync of the item file with a CalDAV calendar collection: the decisions are
+// SyncPlan's, the requests a CalendarServer's; this runs them against the item file and the
+// sync state.
 //
-// Local first: items not yet on the server become events (each written to the state before
-// it is sent, so a sync cut short sends the same event again, never a second one); linked
-// items that were shown and retired, or moved on to their next time, get their event's
-// alarms acknowledged. Then the server's changes come in, through a sync token where the
-// server keeps them, else its ETags: each new or changed event replaces its items, exactly as
-// an import maps it; a removed one removes them. A conflict (412) is left to the server's
-// version. Every step that changes the item file commits it together with the state.
+// Local first: what the engine recorded of retired items (and what another program changed)
+// queues acknowledgements; items not yet on the server become events, each written to the
+// state before it is sent, so a sync cut short sends the same event again, never a second one.
+// Then the server's changes come in, through a sync token where the server keeps them, else
+// its ETags: each new or changed event replaces its items, exactly as an import maps it,
+// unless it maps to what is here; a removed one removes them. Every step that changes the item
+// file commits it together with the state.
 class CalendarSync {
 public:
-    CalendarSync(DavClient& client, const ICalModule& ical, QString itemsPath, QUrl calendar);
+    // `account` names who reaches the calendar (CalendarSyncKey: user@host) in the state.
+    CalendarSync(DavClient& client, const ICalModule& ical, QString itemsPath, QUrl calendar, QString account = {});
+    // Over any server.
+    CalendarSync(CalendarServer& server, const ICalModule& ical, QString itemsPath, QString account = {});
+    ~CalendarSync();
 
     SyncReport Run(const QDateTime& now);
 
 private:
-    DavClient& m_client;
+    DavClient* m_client = nullptr;
+    std::unique_ptr<CalendarServer> m_own;
+    CalendarServer& m_server;
     const ICalModule& m_ical;
     QString m_itemsPath;
-    QUrl m_calendar;
+    QString m_account;
 };

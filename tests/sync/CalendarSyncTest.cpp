@@ -1,0 +1,546 @@
+// One sync against a fake calendar server of our own that plays each way a server fails:
+// what reaches the item file, the state and the server.
+#include "ical/ICalModule.h"
+#include "store/CAddRst.h"
+#include "store/ItemRetire.h"
+#include "store/SyncState.h"
+#include "support/ItemDatabase.h"
+#include "sync/CalendarServer.h"
+#include "sync/CalendarSync.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+const ICalMapping kMapping;
+
+// A calendar collection in memory, keyed by href as written. Each flag plays one failure.
+class FakeServer : public CalendarServer {
+public:
+    struct Resource {
+        QByteArray text;
+        QByteArray etag;
+    };
+    std::map<QString, Resource> resources;
+    QStringList requests; // "GET /ann/cal/x.ics", ...
+
+    int putStatus = 0;              // every PUT answered so (403, 405, 507): a read-only calendar
+    bool putGivesNoEtag = false;    // the PUT's answer carries no ETag
+    bool listWithoutEtags = false;  // no getetag in the listing
+    bool listNothing = false;       // a listing of nothing
+    bool cutGet = false;            // a GET's body cut short, and said so
+    bool truncateGet = false;       // a GET's body cut short, answered as whole
+    bool occupyOnCreate = false;    // another event lands at the href just before our PUT
+    bool landThen412 = false;       // ours lands, but the answer is lost and a retry gets 412
+    std::vector<DavResource> extraInMultiget; // resources nobody asked for
+
+    QUrl Calendar() const override { return m_calendar; }
+
+    void Put(const QString& href, const QByteArray& text) { resources[href] = {text, NextEtag()}; }
+
+    ServerListing List(const QString&, const QString&) override
+    {
+        requests << QStringLiteral("LIST");
+        ServerListing listing;
+        listing.reply = Answer(207);
+        listing.parsed = true;
+        listing.full = true;
+        if (listNothing)
+            return listing;
+        for (const auto& [href, resource] : resources) {
+            DavResource listed;
+            listed.href = href;
+            listed.etag = listWithoutEtags ? QString() : QString::fromUtf8(resource.etag);
+            listing.resources.push_back(listed);
+        }
+        return listing;
+    }
+
+    ServerResources Multiget(const QStringList& keys) override
+    {
+        requests << QStringLiteral("MULTIGET ") + keys.join(QLatin1Char(' '));
+        ServerResources answer;
+        answer.reply = Answer(207);
+        answer.parsed = true;
+        for (const QString& key : keys)
+            if (const auto it = resources.find(key); it != resources.end())
+                answer.resources.push_back(Data(key, it->second));
+        for (const DavResource& extra : extraInMultiget)
+            answer.resources.push_back(extra);
+        return answer;
+    }
+
+    ServerResources QueryAll() override
+    {
+        requests << QStringLiteral("QUERY");
+        ServerResources answer;
+        answer.reply = Answer(207);
+        answer.parsed = true;
+        for (const auto& [href, resource] : resources)
+            answer.resources.push_back(Data(href, resource));
+        return answer;
+    }
+
+    DavReply Get(const QString& key) override
+    {
+        requests << QStringLiteral("GET ") + key;
+        if (cutGet) {
+            DavReply cut;
+            cut.failure = QStringLiteral("127.0.0.1 closed the connection before the answer was complete.");
+            return cut;
+        }
+        const auto it = resources.find(key);
+        if (it == resources.end())
+            return Answer(404);
+        DavReply reply = Answer(200);
+        reply.body = truncateGet ? it->second.text.left(it->second.text.size() / 2) : it->second.text;
+        reply.etag = it->second.etag;
+        return reply;
+    }
+
+    DavReply Create(const QString& key, const QByteArray& text) override
+    {
+        requests << QStringLiteral("CREATE ") + key;
+        if (putStatus)
+            return Answer(putStatus);
+        if (occupyOnCreate)
+            Put(key, Event("someone-else", "Not ours", "20300101T090000"));
+        if (landThen412)
+            Put(key, text);
+        if (resources.count(key))
+            return Answer(412);
+        Put(key, text);
+        DavReply reply = Answer(201);
+        if (!putGivesNoEtag)
+            reply.etag = resources[key].etag;
+        return reply;
+    }
+
+    DavReply Replace(const QString& key, const QByteArray& text, const QByteArray& etag) override
+    {
+        requests << QStringLiteral("PUT ") + key;
+        if (putStatus)
+            return Answer(putStatus);
+        const auto it = resources.find(key);
+        if (it != resources.end() && !etag.isEmpty() && it->second.etag != etag)
+            return Answer(412);
+        Put(key, text);
+        DavReply reply = Answer(204);
+        reply.etag = resources[key].etag;
+        return reply;
+    }
+
+    QStringList Requests(const QString& verb) const
+    {
+        QStringList matching;
+        for (const QString& request : requests)
+            if (request.startsWith(verb + QLatin1Char(' ')))
+                matching << request;
+        return matching;
+    }
+
+    static QByteArray Event(const char* uid, const char* summary, const char* start, const char* more = "")
+    {
+        return QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//fake//EN\r\nBEGIN:VEVENT\r\nUID:") + uid +
+               "\r\nDTSTAMP:20270101T000000Z\r\nDTSTART:" + start + "\r\nSUMMARY:" + summary + "\r\n" + more +
+               "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:" + summary +
+               "\r\nTRIGGER:PT0S\r\nEND:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    }
+
+private:
+    QByteArray NextEtag() { return "\"" + QByteArray::number(++m_etag) + "\""; }
+    DavReply Answer(int status) const
+    {
+        DavReply reply;
+        reply.status = status;
+        reply.url = m_calendar;
+        return reply;
+    }
+    static DavResource Data(const QString& href, const Resource& resource)
+    {
+        DavResource data;
+        data.href = href;
+        data.etag = QString::fromUtf8(resource.etag);
+        data.calendarData = QString::fromUtf8(resource.text);
+        return data;
+    }
+
+    QUrl m_calendar{QStringLiteral("http://127.0.0.1:5232/ann/cal/")};
+    int m_etag = 0;
+};
+
+const QString kA = QStringLiteral("/ann/cal/a.ics");
+const QString kB = QStringLiteral("/ann/cal/b.ics");
+
+class CalendarSyncTest : public ::testing::Test {
+protected:
+    // A morning in March; the events are at nine.
+    QDateTime now = QDateTime(QDate(2027, 3, 10), QTime(8, 0));
+
+    SyncReport Sync()
+    {
+        CalendarSync sync(server, kMapping, db.Path(), QStringLiteral("ann@127.0.0.1:5232"));
+        return sync.Run(now);
+    }
+
+    std::vector<Item> Items() { return CAddRst(db.Path()).AllItems(); }
+    QStringList Titles()
+    {
+        QStringList titles;
+        for (const Item& item : Items())
+            titles << item.title;
+        titles.sort();
+        return titles;
+    }
+    qint64 Append(const Item& item) { return CAddRst(db.Path()).Append(item); }
+    std::optional<Item> Titled(const QString& title)
+    {
+        for (const Item& item : Items())
+            if (item.title == title)
+                return item;
+        return std::nullopt;
+    }
+    std::vector<std::pair<QString, QDateTime>> Acknowledgements()
+    {
+        CAddRst store(db.Path());
+        SyncState state(store, SyncState::PathBeside(db.Path()));
+        return state.Acknowledgements();
+    }
+    QString ServerTextWith(const QString& summary)
+    {
+        for (const auto& [href, resource] : server.resources)
+            if (resource.text.contains(("SUMMARY:" + summary).toUtf8()))
+                return QString::fromUtf8(resource.text);
+        return {};
+    }
+
+    ItemDatabase db;
+    FakeServer server;
+};
+
+Item Local(const char* title)
+{
+    return {QStringLiteral("3-10-2027"), QStringLiteral("09:00"), QString::fromUtf8(title), {},
+            QStringLiteral("/usr/share/sounds/bell.wav"), {}};
+}
+
+TEST_F(CalendarSyncTest, ARoundTripLeavesItemsAsTheyAre)
+{
+    server.Put(kA, FakeServer::Event("a", "Meeting", "20270310T090000"));
+    const qint64 mine = Append(Local("Mine"));
+    SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.received, 1);
+    EXPECT_EQ(report.created, 1);
+    EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Meeting"), QStringLiteral("Mine")}));
+    EXPECT_FALSE(ServerTextWith(QStringLiteral("Mine")).isEmpty());
+
+    report = Sync();
+    EXPECT_TRUE(report.Ok());
+    EXPECT_EQ(report.Summary(), QStringLiteral("Calendar sync: 0 received, 0 removed, 0 sent, 0 acknowledged."));
+    EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
+}
+
+// Fault 1: a 412 on the create of a new item is checked; the item stays until the server holds it.
+TEST_F(CalendarSyncTest, A412OnCreateKeepsTheItemUntilTheServerHoldsIt)
+{
+    server.occupyOnCreate = true;
+    const qint64 mine = Append(Local("Mine"));
+    SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(server.Requests(QStringLiteral("GET")).size(), 1) << "the 412 is checked";
+    ASSERT_TRUE(Titled(QStringLiteral("Mine")));
+    EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
+    EXPECT_TRUE(ServerTextWith(QStringLiteral("Mine")).isEmpty());
+
+    server.occupyOnCreate = false;
+    report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.created, 1);
+    EXPECT_FALSE(ServerTextWith(QStringLiteral("Mine")).isEmpty()) << "sent under another name";
+    EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Mine"), QStringLiteral("Not ours")}));
+    report = Sync();
+    EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Mine"), QStringLiteral("Not ours")}));
+    EXPECT_EQ(server.resources.size(), 2u);
+}
+
+TEST_F(CalendarSyncTest, A412ForOurOwnEventFromASyncCutShortIsTakenAsSent)
+{
+    server.landThen412 = true;
+    const qint64 mine = Append(Local("Mine"));
+    ASSERT_TRUE(Sync().Ok());
+    EXPECT_EQ(server.resources.size(), 1u);
+    EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
+    server.landThen412 = false;
+    const SyncReport again = Sync();
+    EXPECT_EQ(again.created, 0);
+    EXPECT_EQ(server.resources.size(), 1u);
+    EXPECT_EQ(Items().size(), 1u);
+}
+
+// Fault 2: a listing without getetag never removes what was just sent.
+TEST_F(CalendarSyncTest, AListingWithoutEtagsKeepsWhatWasJustSent)
+{
+    server.listWithoutEtags = true;
+    server.putGivesNoEtag = true;
+    const qint64 mine = Append(Local("Mine"));
+    SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.removed, 0);
+    ASSERT_TRUE(Titled(QStringLiteral("Mine")));
+    EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
+    EXPECT_EQ(Titled(QStringLiteral("Mine"))->wave, QStringLiteral("/usr/share/sounds/bell.wav"));
+    report = Sync();
+    EXPECT_EQ(report.removed, 0);
+    EXPECT_EQ(report.received, 0);
+    EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
+}
+
+// Fault 3: a read-only calendar: the acknowledgement is done here, not tried again, and other
+// events keep coming in.
+TEST_F(CalendarSyncTest, AReadOnlyCalendarStopsNothing)
+{
+    for (const int refusal : {403, 405, 507}) {
+        SCOPED_TRACE(refusal);
+        ItemDatabase here;
+        FakeServer shared;
+        shared.Put(kA, FakeServer::Event("a", "Meeting", "20270310T090000"));
+        CalendarSync sync(shared, kMapping, here.Path());
+        ASSERT_TRUE(sync.Run(now).Ok());
+        {
+            CAddRst store(here.Path());
+            const std::vector<Item> items = store.AllItems();
+            ASSERT_EQ(items.size(), 1u);
+            ASSERT_TRUE(RetireItem(store, items.front(), now.addSecs(3600)));
+        }
+        shared.putStatus = refusal;
+        shared.Put(kB, FakeServer::Event("b", "Later", "20270311T090000"));
+        SyncReport report = sync.Run(now.addSecs(3600));
+        EXPECT_TRUE(report.Ok()) << report.problem.toStdString();
+        EXPECT_TRUE(report.readOnly);
+        EXPECT_EQ(report.received, 1) << "other events come in";
+        EXPECT_EQ(CAddRst(here.Path()).AllItems().size(), 1u);
+        EXPECT_EQ(shared.Requests(QStringLiteral("PUT")).size(), 1);
+
+        report = sync.Run(now.addSecs(7200));
+        EXPECT_TRUE(report.Ok());
+        EXPECT_FALSE(report.readOnly) << "nothing was tried again";
+        EXPECT_EQ(shared.Requests(QStringLiteral("PUT")).size(), 1);
+    }
+}
+
+TEST_F(CalendarSyncTest, AnItemMadeHereStaysWhileTheCalendarTakesNoWrites)
+{
+    server.putStatus = 403;
+    const qint64 mine = Append(Local("Mine"));
+    SyncReport report = Sync();
+    EXPECT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_TRUE(report.readOnly);
+    EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
+    server.putStatus = 0;
+    report = Sync();
+    EXPECT_EQ(report.created, 1) << "sent once the calendar takes it";
+    EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
+}
+
+// Fault 4: an acknowledgement whose GET is cut short waits for the next sync.
+TEST_F(CalendarSyncTest, AnAcknowledgementCutShortIsKeptAndSentLater)
+{
+    server.Put(kA, FakeServer::Event("a", "Meeting", "20270310T090000"));
+    ASSERT_TRUE(Sync().Ok());
+    {
+        CAddRst store(db.Path());
+        ASSERT_TRUE(RetireItem(store, store.AllItems().front(), now.addSecs(3600)));
+    }
+    server.cutGet = true;
+    SyncReport report = Sync();
+    EXPECT_FALSE(report.Ok());
+    EXPECT_EQ(report.failure, DavFailure::Unreachable);
+    EXPECT_EQ(Acknowledgements().size(), 1u);
+
+    server.cutGet = false;
+    server.truncateGet = true;
+    report = Sync();
+    EXPECT_EQ(report.acknowledged, 0);
+    EXPECT_EQ(Acknowledgements().size(), 1u) << "half an event is not one this program cannot write back";
+    server.truncateGet = false;
+
+    report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.acknowledged, 1);
+    EXPECT_TRUE(Acknowledgements().empty());
+    EXPECT_TRUE(ServerTextWith(QStringLiteral("Meeting")).contains(QStringLiteral("X-MOZ-LASTACK")));
+}
+
+// Fault 5: a series this program keeps as its next occurrence only moves on once acknowledged.
+TEST_F(CalendarSyncTest, ASeriesKeptAsItsNextOccurrenceMovesOnOnceAcknowledged)
+{
+    server.Put(kA, FakeServer::Event("s", "Standup", "20270310T090000",
+                                     "RRULE:FREQ=DAILY;COUNT=5\r\nEXDATE:20270312T090000\r\n"));
+    ASSERT_TRUE(Sync().Ok());
+    std::vector<Item> items = Items();
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_EQ(items.front().date, QStringLiteral("3-10-2027"));
+    ASSERT_TRUE(items.front().prepare.isEmpty()) << "kept as its next occurrence";
+    {
+        CAddRst store(db.Path());
+        ASSERT_TRUE(RetireItem(store, items.front(), QDateTime(QDate(2027, 3, 10), QTime(9, 1))));
+    }
+    now = QDateTime(QDate(2027, 3, 10), QTime(9, 1));
+    const SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.acknowledged, 1);
+    items = Items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.front().date, QStringLiteral("3-11-2027")) << "the next occurrence comes in";
+}
+
+// Fault 6: a listing of nothing keeps the synced items until a later sync confirms it.
+TEST_F(CalendarSyncTest, AnEmptyListingIsBelievedOnlyWhenConfirmed)
+{
+    server.Put(kA, FakeServer::Event("a", "Meeting", "20270310T090000"));
+    server.Put(kB, FakeServer::Event("b", "Later", "20270311T090000"));
+    const qint64 mine = Append(Local("Mine"));
+    ASSERT_TRUE(Sync().Ok());
+    ASSERT_EQ(Items().size(), 3u);
+
+    server.listNothing = true;
+    SyncReport report = Sync();
+    EXPECT_TRUE(report.Ok());
+    EXPECT_EQ(report.keptFromEmpty, 3);
+    EXPECT_EQ(report.removed, 0);
+    EXPECT_EQ(Items().size(), 3u);
+
+    server.listNothing = false; // the mix-up is over: nothing lost, nothing read twice
+    report = Sync();
+    EXPECT_EQ(report.keptFromEmpty, 0);
+    EXPECT_EQ(report.received, 0);
+    EXPECT_EQ(Items().size(), 3u);
+    EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
+
+    server.listNothing = true; // each empty listing needs its confirmation anew
+    EXPECT_EQ(Sync().keptFromEmpty, 3);
+    report = Sync();
+    EXPECT_EQ(report.keptFromEmpty, 0);
+    EXPECT_EQ(report.removed, 3);
+    EXPECT_TRUE(Items().empty());
+}
+
+// Fault 7: a multiget answer is taken only for what was asked.
+TEST_F(CalendarSyncTest, AMultigetAnswerIsTakenOnlyForTheHrefsAsked)
+{
+    server.Put(kA, FakeServer::Event("a", "Meeting", "20270310T090000"));
+    ASSERT_TRUE(Sync().Ok());
+    const Item before = *Titled(QStringLiteral("Meeting"));
+
+    DavResource stray;
+    stray.href = kA;
+    stray.etag = QStringLiteral("\"stray\"");
+    stray.calendarData = QString::fromUtf8(FakeServer::Event("a", "Replaced", "20270310T100000"));
+    DavResource unknown = stray;
+    unknown.href = QStringLiteral("/ann/cal/unasked.ics");
+    unknown.calendarData = QString::fromUtf8(FakeServer::Event("u", "Unasked", "20270310T100000"));
+    server.extraInMultiget = {stray, unknown};
+    server.Put(kB, FakeServer::Event("b", "Later", "20270311T090000"));
+    const SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.received, 1);
+    EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Later"), QStringLiteral("Meeting")}));
+    EXPECT_EQ(Titled(QStringLiteral("Meeting"))->rowId, before.rowId);
+}
+
+// Fault 8: one UID at two hrefs is one item.
+TEST_F(CalendarSyncTest, OneUidAtTwoHrefsIsOneItem)
+{
+    const QByteArray text = FakeServer::Event("same", "Meeting", "20270310T090000");
+    server.Put(kB, text);
+    server.Put(kA, text);
+    SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.duplicates, 1);
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Meeting")});
+
+    // The other href changes: still one item, the first href's.
+    server.Put(kB, FakeServer::Event("same", "Meeting moved", "20270310T100000"));
+    report = Sync();
+    EXPECT_EQ(report.duplicates, 1);
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Meeting")});
+    // The first one goes: the other one's event may come in.
+    server.resources.erase(kA);
+    server.Put(kB, FakeServer::Event("same", "Meeting moved", "20270310T110000"));
+    report = Sync();
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Meeting moved")});
+}
+
+// Fault 10: hrefs outside the collection are never read or written.
+TEST_F(CalendarSyncTest, HrefsOutsideTheCalendarAreIgnored)
+{
+    const QStringList outside{QStringLiteral("/ann/cal/../outside/x.ics"), QStringLiteral("/ann/cal/%2e%2e/outside/y.ics"),
+                              QStringLiteral("http://127.0.0.1:9999/ann/cal/z.ics"),
+                              QStringLiteral("http://localhost:5232/ann/cal/w.ics")};
+    for (const QString& href : outside)
+        server.Put(href, FakeServer::Event("o", "Outside", "20270310T090000"));
+    const SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.ignored, outside.size());
+    EXPECT_TRUE(Items().empty());
+    for (const QString& request : server.requests)
+        for (const QString& href : outside)
+            EXPECT_FALSE(request.contains(href)) << request.toStdString();
+}
+
+// What the engine records when it retires an item is what the sync acknowledges.
+TEST_F(CalendarSyncTest, TheEnginesFactsSayWhatIsAcknowledged)
+{
+    server.Put(kA, FakeServer::Event("d", "Daily", "20270310T090000", "RRULE:FREQ=DAILY\r\n"));
+    server.Put(kB, FakeServer::Event("w", "Weekly", "20270310T090000", "RRULE:FREQ=WEEKLY\r\n"));
+    ASSERT_TRUE(Sync().Ok());
+    {
+        // Daily shown twice before the next sync; Weekly moved on past a missed window.
+        CAddRst store(db.Path());
+        Item daily = *Titled(QStringLiteral("Daily"));
+        ASSERT_FALSE(daily.prepare.isEmpty());
+        ASSERT_TRUE(RetireItem(store, daily, QDateTime(QDate(2027, 3, 10), QTime(9, 1))));
+        daily = *Titled(QStringLiteral("Daily"));
+        ASSERT_EQ(daily.date, QStringLiteral("3-11-2027"));
+        ASSERT_TRUE(RetireItem(store, daily, QDateTime(QDate(2027, 3, 11), QTime(9, 1))));
+        MoveStaleRepeats(store, QDateTime(QDate(2027, 4, 30), QTime(8, 0)));
+    }
+    now = QDateTime(QDate(2027, 3, 11), QTime(9, 2));
+    const SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.acknowledged, 1);
+    const QString daily = ServerTextWith(QStringLiteral("Daily"));
+    const QString stamp = QDateTime(QDate(2027, 3, 11), QTime(9, 0)).toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    EXPECT_TRUE(daily.contains(QStringLiteral("X-MOZ-LASTACK:") + stamp)) << daily.toStdString();
+    EXPECT_FALSE(ServerTextWith(QStringLiteral("Weekly")).contains(QStringLiteral("ACK"))) << "nothing was shown";
+    EXPECT_TRUE(CAddRst(db.Path()).Run(QStringLiteral("SELECT * FROM main.retired")).empty()) << "facts read are cleared";
+}
+
+TEST(RetireFacts, KeptOnlyWhileASyncFollowsTheFile)
+{
+    ItemDatabase db;
+    const Item item{QStringLiteral("3-10-2027"), QStringLiteral("09:00"), QStringLiteral("Call"), {}, {}, {}};
+    {
+        CAddRst store(db.Path());
+        Item stored = item;
+        stored.rowId = store.Append(item);
+        ASSERT_TRUE(RetireItem(store, stored, QDateTime(QDate(2027, 3, 10), QTime(9, 1))));
+    }
+    EXPECT_TRUE(db.Sql(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'retired'")).isEmpty());
+    {
+        CAddRst store(db.Path());
+        SyncState state(store, SyncState::PathBeside(db.Path()));
+    }
+    CAddRst store(db.Path());
+    Item stored = item;
+    stored.rowId = store.Append(item);
+    RetireItems(store, {stored}, QDateTime(QDate(2027, 3, 10), QTime(9, 1)));
+    const std::vector<RetireFact> facts = RetireFacts(store);
+    ASSERT_EQ(facts.size(), 1u);
+    EXPECT_EQ(facts.front().rowId, stored.rowId);
+    EXPECT_EQ(facts.front().kind, RetireKind::Dismissed);
+    EXPECT_EQ(facts.front().occurrence, QDateTime(QDate(2027, 3, 10), QTime(9, 0)));
+}
+} // namespace
