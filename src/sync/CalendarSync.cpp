@@ -27,6 +27,7 @@ const QString kEmptyKey = QStringLiteral("empty-listing");
 struct Stop {
     QString why;
     SyncReport::Failure failure;
+    std::chrono::seconds retryAfter{0};
 };
 
 class Run {
@@ -59,10 +60,18 @@ public:
 private:
     std::optional<QString> Key(const QString& href) const { return CollectionKey(m_calendar, href); }
 
-    [[noreturn]] void Fail(const DavReply& reply) { throw Stop{DescribeFailure(reply), FailureOf(reply)}; }
-    [[noreturn]] void NotListed(const QString& what)
+    [[noreturn]] void Fail(const DavReply& reply)
     {
-        throw Stop{QStringLiteral("%1 did not %2.").arg(m_calendar.host(), what), SyncReport::Failure::Server};
+        throw Stop{DescribeFailure(reply), FailureOf(reply), reply.retryAfter.value_or(std::chrono::seconds(0))};
+    }
+    // The answer came but was not taken: the reason, where the reader gave one (a listing past
+    // its bound, a declared entity), goes with it.
+    [[noreturn]] void NotListed(const QString& what, const ServerResources& answer)
+    {
+        const QString told = answer.notParsed.isEmpty()
+            ? QStringLiteral("%1 did not %2.").arg(m_calendar.host(), what)
+            : QStringLiteral("%1 did not %2: %3.").arg(m_calendar.host(), what, answer.notParsed);
+        throw Stop{told, SyncReport::Failure::Server, {}};
     }
 
     QHash<QString, KnownEvent> Known()
@@ -247,7 +256,7 @@ private:
         if (!answer.reply.Ok())
             Fail(answer.reply);
         if (!answer.parsed)
-            NotListed(QStringLiteral("list the calendar's events"));
+            NotListed(QStringLiteral("list the calendar's events"), answer);
         if (answer.unchanged)
             return;
         const Listing listing = Listed(answer);
@@ -275,7 +284,7 @@ private:
             if (!all.reply.Ok())
                 Fail(all.reply);
             if (!all.parsed)
-                NotListed(QStringLiteral("send the calendar's events"));
+                NotListed(QStringLiteral("send the calendar's events"), all);
             TakeEvents(Asked(all, QSet<QString>(plan.fetch.cbegin(), plan.fetch.cend())), known, leaving);
         } else {
             // Each batch lands with its items and state; the token only once all have.
@@ -285,7 +294,7 @@ private:
                 if (!got.reply.Ok())
                     Fail(got.reply);
                 if (!got.parsed)
-                    NotListed(QStringLiteral("send the calendar's events"));
+                    NotListed(QStringLiteral("send the calendar's events"), got);
                 TakeEvents(Asked(got, QSet<QString>(batch.cbegin(), batch.cend())), known, leaving);
             }
         }
@@ -415,6 +424,7 @@ SyncReport CalendarSync::Run(const QDateTime& now)
     } catch (const Stop& stop) {
         report.problem = stop.why;
         report.failure = stop.failure;
+        report.retryAfter = stop.retryAfter;
     } catch (const StoreError& error) {
         report.problem = error.Message();
         report.failure = SyncReport::Failure::Local;

@@ -28,6 +28,8 @@ struct SyncReport {
     int keptFromEmpty = 0;
     int duplicates = 0; // events of a UID already held at another href: not taken twice
     int ignored = 0;    // hrefs outside the calendar collection: never read or written
+    // A server that is not available for now asked to be tried again no sooner than this.
+    std::chrono::seconds retryAfter{0};
     qint64 bytesSent = 0;
     qint64 bytesReceived = 0;
 

@@ -34,7 +34,7 @@ void Parse(ServerResources& answer)
 {
     if (!answer.reply.Ok())
         return;
-    if (std::optional<Multistatus> parsed = ParseMultistatus(answer.reply.body)) {
+    if (std::optional<Multistatus> parsed = ParseMultistatus(answer.reply.body, &answer.notParsed)) {
         answer.parsed = true;
         answer.resources = std::move(parsed->resources);
     }

@@ -161,6 +161,7 @@ void SyncService::Finished(const SyncReport& report, bool cutShort)
     if (restart)
         Schedule(std::chrono::milliseconds(0));
     else
-        Schedule(m_again && report.Ok() ? std::chrono::milliseconds(kSyncAfterChange) : NextSyncDelay(m_failures));
+        Schedule(m_again && report.Ok() ? std::chrono::milliseconds(kSyncAfterChange)
+                                        : NextSyncAfter(m_failures, report));
     m_again = false;
 }

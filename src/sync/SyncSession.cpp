@@ -109,5 +109,5 @@ SyncReport SyncAccount(const SyncSettings& settings, const QString& password, co
             return report;
         }
     }
-    return CalendarSync(client, ical, itemsPath, calendar).Run(now);
+    return CalendarSync(client, ical, itemsPath, calendar, CalendarSyncKey(settings)).Run(now);
 }

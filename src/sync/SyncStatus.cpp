@@ -10,10 +10,27 @@ std::chrono::milliseconds NextSyncDelay(int failures)
     return std::min<std::chrono::milliseconds>(delay, std::chrono::minutes(30));
 }
 
+std::chrono::milliseconds NextSyncAfter(int failures, const SyncReport& last)
+{
+    return std::max<std::chrono::milliseconds>(NextSyncDelay(failures), last.retryAfter);
+}
+
 QString SyncTip(const std::optional<QDateTime>& lastSynced, const SyncReport& last, const QDateTime& now)
 {
-    if (last.Ok())
+    if (last.Ok()) {
+        // Told once, by the sync that met it: a refused write is not tried again.
+        if (last.readOnly)
+            return QStringLiteral("Calendar sync: the calendar is read-only; reminders closed here stay "
+                                  "open on your other devices");
+        if (last.keptFromEmpty == 1)
+            return QStringLiteral("Calendar sync: the calendar listed no events; 1 reminder kept until it "
+                                  "does so again");
+        if (last.keptFromEmpty > 1)
+            return QStringLiteral("Calendar sync: the calendar listed no events; %1 reminders kept until it "
+                                  "does so again")
+                .arg(last.keptFromEmpty);
         return {};
+    }
     QString when = QStringLiteral("not synced yet");
     if (lastSynced) {
         // A time alone reads as today's; an earlier day is named.

@@ -34,6 +34,8 @@ public:
     bool occupyOnCreate = false;    // another event lands at the href just before our PUT
     bool landThen412 = false;       // ours lands, but the answer is lost and a retry gets 412
     std::vector<DavResource> extraInMultiget; // resources nobody asked for
+    DavReply listAnswer;                      // when set (a status), the listing's answer instead
+    QString listNotTaken;                     // the listing's body refused by the reader, and why
 
     QUrl Calendar() const override { return m_calendar; }
 
@@ -43,7 +45,15 @@ public:
     {
         requests << QStringLiteral("LIST");
         ServerListing listing;
+        if (listAnswer.status) {
+            listing.reply = listAnswer;
+            return listing;
+        }
         listing.reply = Answer(207);
+        if (!listNotTaken.isEmpty()) {
+            listing.notParsed = listNotTaken;
+            return listing;
+        }
         listing.parsed = true;
         listing.full = true;
         if (listNothing)
@@ -544,3 +554,21 @@ TEST(RetireFacts, KeptOnlyWhileASyncFollowsTheFile)
     EXPECT_EQ(facts.front().occurrence, QDateTime(QDate(2027, 3, 10), QTime(9, 0)));
 }
 } // namespace
+
+TEST_F(CalendarSyncTest, AServerThatAsksToWaitIsHeardAndAListingRefusedSaysWhy)
+{
+    server.Put(kA, FakeServer::Event("a", "Meeting", "20270310T090000"));
+    server.listAnswer.status = 503;
+    server.listAnswer.retryAfter = std::chrono::seconds(120);
+    SyncReport report = Sync();
+    EXPECT_FALSE(report.Ok());
+    EXPECT_EQ(report.retryAfter, std::chrono::seconds(120));
+    EXPECT_TRUE(Items().empty());
+
+    server.listAnswer = DavReply();
+    server.listNotTaken = QStringLiteral("it lists more than 100000 events, more than a sync takes");
+    report = Sync();
+    EXPECT_FALSE(report.Ok());
+    EXPECT_EQ(report.retryAfter, std::chrono::seconds(0));
+    EXPECT_TRUE(report.problem.contains(server.listNotTaken)) << report.problem.toStdString();
+}

@@ -7,6 +7,9 @@
 
 #include <QTemporaryDir>
 
+#include <tuple>
+#include <vector>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -85,11 +88,32 @@ TEST(SyncStatus, FailuresBackOffAndAreToldInOneLine)
         {0, 5min}, {1, 1min}, {2, 2min}, {3, 4min}, {4, 8min}, {5, 16min}, {6, 30min}, {60, 30min}};
     for (const auto& [failures, delay] : delays)
         EXPECT_EQ(NextSyncDelay(failures), delay) << failures;
+    // A 503's Retry-After holds the next try back, never brings it forward.
+    SyncReport unavailable;
+    unavailable.problem = QStringLiteral("not available for now");
+    for (const auto& [failures, retryAfter, delay] : std::vector<std::tuple<int, std::chrono::seconds, std::chrono::milliseconds>>{
+             {1, std::chrono::seconds(0), 1min}, {1, std::chrono::seconds(30), 1min}, {1, std::chrono::seconds(600), 10min},
+             {6, std::chrono::seconds(3600), 60min}, {6, std::chrono::seconds(60), 30min}}) {
+        unavailable.retryAfter = retryAfter;
+        EXPECT_EQ(NextSyncAfter(failures, unavailable), delay) << failures << " " << retryAfter.count();
+    }
 
     const QDateTime now(QDate(2030, 1, 10), QTime(14, 30));
     const QDateTime fivePast2(QDate(2030, 1, 10), QTime(14, 5));
     SyncReport ok;
     EXPECT_EQ(SyncTip(fivePast2, ok, now), QString());
+    // A sync that went through but met a read-only calendar, or a listing it did not believe.
+    SyncReport readOnly;
+    readOnly.readOnly = true;
+    EXPECT_EQ(SyncTip(fivePast2, readOnly, now),
+              QStringLiteral("Calendar sync: the calendar is read-only; reminders closed here stay open on your other devices"));
+    SyncReport empty;
+    empty.keptFromEmpty = 12;
+    EXPECT_EQ(SyncTip(fivePast2, empty, now),
+              QStringLiteral("Calendar sync: the calendar listed no events; 12 reminders kept until it does so again"));
+    empty.keptFromEmpty = 1;
+    EXPECT_EQ(SyncTip(fivePast2, empty, now),
+              QStringLiteral("Calendar sync: the calendar listed no events; 1 reminder kept until it does so again"));
     const auto failed = [](DavFailure failure) {
         SyncReport report;
         report.problem = QStringLiteral("whatever the long reason");
