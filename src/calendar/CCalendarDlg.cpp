@@ -48,6 +48,7 @@ CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QDateTime p
       m_hIcon(ResourceIcon(IDR_MAINFRAME)),
       m_trayIcon(IDR_TRAY_MENU, platform.notifyIcon),
       m_reminderDialogs(platform.desktopWindow, platform.power, this),
+      m_notificationPresenter(platform.notifications),
       m_engine(platform, m_reminderDialogs, programStart),
       m_sync(platform.profile, &platform.secretStore, platform.itemsPath)
 {
@@ -70,6 +71,7 @@ void CCalendarDlg::OnInitDialog()
         if (m_faceDay && *m_faceDay != today)
             OnDateChange(today);
     });
+    m_engine.SetNotificationPresenter(&m_notificationPresenter);
     m_engine.Start();
 
     // Changes made here go out within seconds; a sync that fails says so in the tray tip.
@@ -254,26 +256,43 @@ void CCalendarDlg::OnCommand(int id)
     }
 }
 
+template <typename Dialog, typename Make>
+Dialog* CCalendarDlg::OpenOnce(QPointer<Dialog>& open, Make make)
+{
+    if (open) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return nullptr;
+    }
+    open = make();
+    open->setAttribute(Qt::WA_DeleteOnClose);
+    return open;
+}
+
 void CCalendarDlg::OnAddNewItems()
 {
-    CAddItemDlg dlg(m_platform);
-    dlg.exec();
-    m_sync.SyncSoon();
+    if (auto* dlg = OpenOnce(m_addItemDlg, [this] { return new CAddItemDlg(m_platform); })) {
+        connect(dlg, &QDialog::finished, &m_sync, &SyncService::SyncSoon);
+        dlg->show();
+    }
 }
 
 void CCalendarDlg::OnCheckItems()
 {
-    CCheckItemsDlg dlg(m_platform);
-    dlg.exec();
-    m_sync.SyncSoon();
+    if (auto* dlg = OpenOnce(m_checkItemsDlg, [this] { return new CCheckItemsDlg(m_platform); })) {
+        connect(dlg, &QDialog::finished, &m_sync, &SyncService::SyncSoon);
+        dlg->show();
+    }
 }
 
 void CCalendarDlg::OnSetting()
 {
-    CSettingDlg dlg(m_platform);
-    dlg.m_pCalendarWnd = this;
-    if (dlg.exec() == QDialog::Accepted)
-        m_sync.Start(); // the account may have changed
+    if (auto* dlg = OpenOnce(m_settingDlg, [this] { return new CSettingDlg(m_platform); })) {
+        dlg->m_pCalendarWnd = this;
+        connect(dlg, &QDialog::accepted, &m_sync, [this] { m_sync.Start(); }); // the account may have changed
+        dlg->show();
+    }
 }
 
 void CCalendarDlg::OnShowHelp()
@@ -292,14 +311,17 @@ void CCalendarDlg::OnShowHelp()
 
 void CCalendarDlg::OnAbout()
 {
-    CAboutDlg dlg(m_platform.shell);
-    dlg.exec();
+    if (auto* dlg = OpenOnce(m_aboutDlg, [this] { return new CAboutDlg(m_platform.shell); }))
+        dlg->show();
 }
 
 void CCalendarDlg::OnExit()
 {
     m_engine.Stop();
     m_sync.Stop();
+    // The menu's dialogs go with the program: what they hold unsaved was not confirmed.
+    for (QDialog* open : std::initializer_list<QDialog*>{m_addItemDlg, m_checkItemsDlg, m_settingDlg, m_aboutDlg})
+        delete open;
     m_hSkin = QImage();
     m_plainSkin = PackedImage();
     // Ends every modal loop, this window's own among them.

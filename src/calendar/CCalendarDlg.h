@@ -6,6 +6,7 @@
 #include "platform/NotifyIcon.h"
 #include "platform/Platform.h"
 #include "reminders/ReminderDialogs.h"
+#include "reminders/NotificationPresenter.h"
 #include "reminders/ReminderEngine.h"
 #include "settings/CSettingDlg.h"
 #include "sync/SyncService.h"
@@ -15,13 +16,18 @@
 #include <QIcon>
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 
 #include <optional>
 #include <vector>
 
+class CAboutDlg;
+class CAddItemDlg;
+class CCheckItemsDlg;
+
 // The program's main window: a borderless month face drawn on a skin picture and cut to its
-// shape, at the top right of the screen, without a taskbar entry. Its modal run is the
-// program's main loop.
+// shape, at the top right of the screen, without a taskbar entry. Its run is the program's
+// main loop; the dialogs of its menu open beside it, one of each, and never block the tray.
 class CCalendarDlg : public QDialog, public TrayWindow, public SettingsTarget {
     Q_OBJECT
 
@@ -51,6 +57,8 @@ public:
     void SendCommand(int id) override { OnCommand(id); }
     void SetForegroundWindow() override;
     CTrayIcon& TrayIcon() { return m_trayIcon; }
+    // The reminder popups, countdown and missed list standing open.
+    ReminderDialogs& ReminderWindows() { return m_reminderDialogs; }
 
     // The reminders' 20-second check, the popups and the missed list; the window shows
     // what it asks for and redraws its face when the day changes.
@@ -87,6 +95,9 @@ private:
     void OnSetting();
     void OnShowHelp();
     void OnAbout();
+    // Raises the dialog of `open` when one stands; else makes one with `make`, to be shown.
+    template <typename Dialog, typename Make>
+    Dialog* OpenOnce(QPointer<Dialog>& open, Make make);
     // Asks for the calendar account's password when no keyring keeps it.
     void AskSyncPassword(const QString& user, const QString& host);
 
@@ -105,8 +116,14 @@ private:
     QIcon m_hIcon;
     CTrayIcon m_trayIcon;
     ReminderDialogs m_reminderDialogs;
+    NotificationPresenter m_notificationPresenter;
     ReminderEngine m_engine;
     SyncService m_sync;
+
+    QPointer<CAddItemDlg> m_addItemDlg;
+    QPointer<CCheckItemsDlg> m_checkItemsDlg;
+    QPointer<CSettingDlg> m_settingDlg;
+    QPointer<CAboutDlg> m_aboutDlg;
 
     std::optional<QDate> m_faceDay;
     bool m_inRebuild = false;
