@@ -86,16 +86,25 @@ void CCalendarDlg::OnInitDialog()
 
 void CCalendarDlg::AskSyncPassword(const QString& user, const QString& host)
 {
-    // Without a keyring the password lives only as long as this run.
-    bool ok = false;
-    const QString password = QInputDialog::getText(
-        this, QStringLiteral("Calendar Account"),
-        QStringLiteral("No keyring is running to keep the password.\nPassword of %1 at %2:").arg(user, host),
-        QLineEdit::Password, {}, &ok);
-    if (!ok || password.isEmpty())
+    // Without a keyring the password lives only as long as this run. Asked beside the
+    // calendar, so that the tray and the reminders stay alive meanwhile.
+    if (m_passwordDlg) {
+        m_passwordDlg->raise();
         return;
-    m_sync.SetSessionPassword(password);
-    m_sync.Start();
+    }
+    m_passwordDlg = new QInputDialog(nullptr);
+    m_passwordDlg->setAttribute(Qt::WA_DeleteOnClose);
+    m_passwordDlg->setWindowTitle(QStringLiteral("Calendar Account"));
+    m_passwordDlg->setLabelText(
+        QStringLiteral("No keyring is running to keep the password.\nPassword of %1 at %2:").arg(user, host));
+    m_passwordDlg->setTextEchoMode(QLineEdit::Password);
+    connect(m_passwordDlg, &QInputDialog::textValueSelected, this, [this](const QString& password) {
+        if (password.isEmpty())
+            return;
+        m_sync.SetSessionPassword(password);
+        m_sync.Start();
+    });
+    m_passwordDlg->show();
 }
 
 void CCalendarDlg::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
@@ -320,7 +329,8 @@ void CCalendarDlg::OnExit()
     m_engine.Stop();
     m_sync.Stop();
     // The menu's dialogs go with the program: what they hold unsaved was not confirmed.
-    for (QDialog* open : std::initializer_list<QDialog*>{m_addItemDlg, m_checkItemsDlg, m_settingDlg, m_aboutDlg})
+    for (QDialog* open : std::initializer_list<QDialog*>{m_addItemDlg, m_checkItemsDlg, m_settingDlg, m_aboutDlg,
+                                                         m_passwordDlg})
         delete open;
     m_hSkin = QImage();
     m_plainSkin = PackedImage();

@@ -22,6 +22,7 @@
 #include <vector>
 
 class CAboutDlg;
+class QInputDialog;
 class CAddItemDlg;
 class CCheckItemsDlg;
 
@@ -124,6 +125,7 @@ private:
     QPointer<CCheckItemsDlg> m_checkItemsDlg;
     QPointer<CSettingDlg> m_settingDlg;
     QPointer<CAboutDlg> m_aboutDlg;
+    QPointer<QInputDialog> m_passwordDlg;
 
     std::optional<QDate> m_faceDay;
     bool m_inRebuild = false;

@@ -436,3 +436,22 @@ TEST_F(CalendarWindowTest, TheTrayMenuWorksWhileAReminderPopupAndTheCountdownSta
                                              QStringLiteral("Shut Down Your Computer")}));
     CloseDialogs(dlg);
 }
+
+TEST_F(CalendarWindowTest, ThePasswordAskedWithoutAKeyringStandsBesideTheCalendar)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(60, 60)));
+    const QString section = QStringLiteral("Calendar Sync");
+    fake.profile.WriteProfileString(section, QStringLiteral("Enabled"), QStringLiteral("1"));
+    fake.profile.WriteProfileString(section, QStringLiteral("User"), QStringLiteral("ann"));
+    fake.profile.WriteProfileString(section, QStringLiteral("Calendar URL"),
+                                    QStringLiteral("http://127.0.0.1:1/ann/work/")); // nothing listens there
+    fake.secretStore.noService = true;
+    CCalendarDlg dlg(fake.Services(programDir.filePath(QStringLiteral("calendar.dat"))), programDir.path());
+    QTRY_COMPARE_WITH_TIMEOUT(OpenDialogs(dlg), QStringList{QStringLiteral("Calendar Account")}, 10000);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the tray and the reminders stay alive";
+    int menus = 0;
+    dlg.TrayIcon().SetMenuRunner([&](QMenu&, const QPoint&) -> QAction* { ++menus; return nullptr; });
+    ASSERT_TRUE(fake.notifyIcon.Click(QSystemTrayIcon::Context));
+    EXPECT_EQ(menus, 1);
+    CloseDialogs(dlg);
+}
