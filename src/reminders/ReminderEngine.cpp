@@ -253,7 +253,10 @@ void ReminderEngine::OnBackPoll()
     // Back: some input came after the latest went away. Where the idle time is not known, the
     // list comes at once; it waits on the screen until answered.
     const std::optional<qint64> idleMs = m_platform.idle.IdleMs();
-    const qint64 awayMs = m_unseenSince.msecsTo(m_platform.clock.Now());
+    const QDateTime now = m_platform.clock.Now();
+    if (now < m_unseenSince)
+        m_unseenSince = now; // the clock was set back: measured from here on
+    const qint64 awayMs = m_unseenSince.msecsTo(now);
     if (idleMs && *idleMs >= awayMs)
         return;
     m_backTimer.stop();
