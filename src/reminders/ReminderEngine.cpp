@@ -155,13 +155,16 @@ void ReminderEngine::ShowDueItems(const QDateTime& now, bool useNotifications)
 
 std::vector<Item> ReminderEngine::ReadDueItems(const DueSpan& span)
 {
-    QSet<QStringList> showing;
-    for (const Showing& shown : std::as_const(m_showing))
-        showing.insert(ItemIdentity(shown.item));
+    // Only the span's minutes are read: a day of a full file holds many more.
     std::vector<Item> due;
-    for (Item& item : m_rsItems.ItemsOn(span.day)) {
+    for (Item& item : m_rsItems.ItemsOn(span.day, span.from, span.to)) {
+        if (!IsDue(item.time, span))
+            continue;
         const QStringList identity = ItemIdentity(item);
-        if (IsDue(item.time, span) && !m_shownItems.contains(identity) && !showing.contains(identity))
+        const bool showing = std::any_of(m_showing.cbegin(), m_showing.cend(), [&](const Showing& shown) {
+            return ItemIdentity(shown.item) == identity;
+        });
+        if (!showing && !m_shownItems.contains(identity))
             due.push_back(std::move(item));
     }
     return due;
