@@ -49,6 +49,7 @@ CCalendarDlg::CCalendarDlg(Platform platform, QString programFolder, QDateTime p
       m_hIcon(ResourceIcon(IDR_MAINFRAME)),
       m_trayIcon(IDR_TRAY_MENU, platform.notifyIcon),
       m_reminderDialogs(platform.desktopWindow, platform.power, this),
+      m_notificationPresenter(platform.notifications),
       m_engine(platform, m_reminderDialogs, programStart),
       m_sync(platform.profile, &platform.secretStore, platform.itemsPath)
 {
@@ -71,6 +72,7 @@ void CCalendarDlg::OnInitDialog()
         if (m_faceDay && *m_faceDay != today)
             OnDateChange(today);
     });
+    m_engine.SetNotificationPresenter(&m_notificationPresenter);
     m_engine.Start();
 
     // Changes made here go out within seconds; a sync that fails says so in the tray tip.
@@ -85,16 +87,25 @@ void CCalendarDlg::OnInitDialog()
 
 void CCalendarDlg::AskSyncPassword(const QString& user, const QString& host)
 {
-    // Without a keyring the password lives only as long as this run.
-    bool ok = false;
-    const QString password = QInputDialog::getText(
-        this, QStringLiteral("Calendar Account"),
-        QStringLiteral("No keyring is running to keep the password.\nPassword of %1 at %2:").arg(user, host),
-        QLineEdit::Password, {}, &ok);
-    if (!ok || password.isEmpty())
+    // Without a keyring the password lives only as long as this run. Asked beside the
+    // calendar, so that the tray and the reminders stay alive meanwhile.
+    if (m_passwordDlg) {
+        m_passwordDlg->raise();
         return;
-    m_sync.SetSessionPassword(password);
-    m_sync.Start();
+    }
+    m_passwordDlg = new QInputDialog(nullptr);
+    m_passwordDlg->setAttribute(Qt::WA_DeleteOnClose);
+    m_passwordDlg->setWindowTitle(QStringLiteral("Calendar Account"));
+    m_passwordDlg->setLabelText(
+        QStringLiteral("No keyring is running to keep the password.\nPassword of %1 at %2:").arg(user, host));
+    m_passwordDlg->setTextEchoMode(QLineEdit::Password);
+    connect(m_passwordDlg, &QInputDialog::textValueSelected, this, [this](const QString& password) {
+        if (password.isEmpty())
+            return;
+        m_sync.SetSessionPassword(password);
+        m_sync.Start();
+    });
+    m_passwordDlg->show();
 }
 
 void CCalendarDlg::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
@@ -285,30 +296,49 @@ void CCalendarDlg::OnCommand(int id)
     }
 }
 
+template <typename Dialog, typename Make>
+Dialog* CCalendarDlg::OpenOnce(QPointer<Dialog>& open, Make make)
+{
+    if (open) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return nullptr;
+    }
+    open = make();
+    open->setAttribute(Qt::WA_DeleteOnClose);
+    return open;
+}
+
 void CCalendarDlg::OnAddNewItems()
 {
-    CAddItemDlg dlg(m_platform);
-    dlg.exec();
-    m_sync.SyncSoon();
+    if (auto* dlg = OpenOnce(m_addItemDlg, [this] { return new CAddItemDlg(m_platform); })) {
+        connect(dlg, &QDialog::finished, &m_sync, &SyncService::SyncSoon);
+        dlg->show();
+    }
 }
 
 void CCalendarDlg::OnCheckItems()
 {
-    CCheckItemsDlg dlg(m_platform);
-    dlg.exec();
-    m_sync.SyncSoon();
+    if (auto* dlg = OpenOnce(m_checkItemsDlg, [this] { return new CCheckItemsDlg(m_platform); })) {
+        connect(dlg, &QDialog::finished, &m_sync, &SyncService::SyncSoon);
+        dlg->show();
+    }
 }
 
 void CCalendarDlg::OnSetting()
 {
-    CSettingDlg dlg(m_platform);
-    dlg.m_pCalendarWnd = this;
-    const bool accepted = dlg.exec() == QDialog::Accepted;
-    // Typed seconds ago: not asked for again this run.
-    if (const auto& typed = dlg.UnkeptPassword())
-        m_sync.SetSessionPassword(*typed);
-    if (accepted || dlg.AccountSaved())
-        m_sync.Start(); // the account may have changed
+    if (auto* dlg = OpenOnce(m_settingDlg, [this] { return new CSettingDlg(m_platform); })) {
+        dlg->m_pCalendarWnd = this;
+        connect(dlg, &QDialog::finished, &m_sync, [this, dlg](int result) {
+            // Typed seconds ago: not asked for again this run.
+            if (const auto& typed = dlg->UnkeptPassword())
+                m_sync.SetSessionPassword(*typed);
+            if (result == QDialog::Accepted || dlg->AccountSaved())
+                m_sync.Start(); // the account may have changed
+        });
+        dlg->show();
+    }
 }
 
 void CCalendarDlg::OnShowHelp()
@@ -327,14 +357,18 @@ void CCalendarDlg::OnShowHelp()
 
 void CCalendarDlg::OnAbout()
 {
-    CAboutDlg dlg(m_platform.shell);
-    dlg.exec();
+    if (auto* dlg = OpenOnce(m_aboutDlg, [this] { return new CAboutDlg(m_platform.shell); }))
+        dlg->show();
 }
 
 void CCalendarDlg::OnExit()
 {
     m_engine.Stop();
     m_sync.Stop();
+    // The menu's dialogs go with the program: what they hold unsaved was not confirmed.
+    for (QDialog* open : std::initializer_list<QDialog*>{m_addItemDlg, m_checkItemsDlg, m_settingDlg, m_aboutDlg,
+                                                         m_passwordDlg})
+        delete open;
     m_hSkin = QImage();
     m_plainSkin = PackedImage();
     // Ends every modal loop, this window's own among them.

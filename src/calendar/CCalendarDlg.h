@@ -6,6 +6,7 @@
 #include "platform/NotifyIcon.h"
 #include "platform/Platform.h"
 #include "reminders/ReminderDialogs.h"
+#include "reminders/NotificationPresenter.h"
 #include "reminders/ReminderEngine.h"
 #include "settings/CSettingDlg.h"
 #include "sync/SyncService.h"
@@ -15,13 +16,19 @@
 #include <QIcon>
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 
 #include <optional>
 #include <vector>
 
+class CAboutDlg;
+class QInputDialog;
+class CAddItemDlg;
+class CCheckItemsDlg;
+
 // The program's main window: a borderless month face drawn on a skin picture and cut to its
-// shape, at the top right of the screen, without a taskbar entry. Its modal run is the
-// program's main loop.
+// shape, at the top right of the screen, without a taskbar entry. Its run is the program's
+// main loop; the dialogs of its menu open beside it, one of each, and never block the tray.
 class CCalendarDlg : public QDialog, public TrayWindow, public SettingsTarget {
     Q_OBJECT
 
@@ -53,6 +60,8 @@ public:
     // Items changed in the item file from outside: they go to the server within seconds.
     void SyncSoon() { m_sync.SyncSoon(); }
     CTrayIcon& TrayIcon() { return m_trayIcon; }
+    // The reminder popups, countdown and missed list standing open.
+    ReminderDialogs& ReminderWindows() { return m_reminderDialogs; }
 
     // The reminders' 20-second check, the popups and the missed list; the window shows
     // what it asks for and redraws its face when the day changes.
@@ -93,6 +102,9 @@ private:
     void OnSetting();
     void OnShowHelp();
     void OnAbout();
+    // Raises the dialog of `open` when one stands; else makes one with `make`, to be shown.
+    template <typename Dialog, typename Make>
+    Dialog* OpenOnce(QPointer<Dialog>& open, Make make);
     // Asks for the calendar account's password when no keyring keeps it.
     void AskSyncPassword(const QString& user, const QString& host);
 
@@ -112,8 +124,15 @@ private:
     QIcon m_hIcon;
     CTrayIcon m_trayIcon;
     ReminderDialogs m_reminderDialogs;
+    NotificationPresenter m_notificationPresenter;
     ReminderEngine m_engine;
     SyncService m_sync;
+
+    QPointer<CAddItemDlg> m_addItemDlg;
+    QPointer<CCheckItemsDlg> m_checkItemsDlg;
+    QPointer<CSettingDlg> m_settingDlg;
+    QPointer<CAboutDlg> m_aboutDlg;
+    QPointer<QInputDialog> m_passwordDlg;
 
     std::optional<QDate> m_faceDay;
     bool m_inRebuild = false;

@@ -15,7 +15,7 @@ struct DueSpan {
 };
 
 // A check covers every minute from the previous check's minute to now, across midnight, so
-// an item whose minute passed while checks were held up (by popups, the countdown, or sleep)
+// an item whose minute passed while checks were held up (by sleep or a failed read)
 // still comes. One span per day, oldest first; after a long sleep only the last seven days,
 // to bound the work. A clock set back covers only the current minute. The program's start
 // counts as the first previous check.

@@ -11,3 +11,4 @@ inline constexpr char kKeyOnTop[] = "On Top";
 inline constexpr char kKeyOffTime[] = "Off Time";
 inline constexpr char kKeyIsForceOff[] = "Is ForceOff";
 inline constexpr char kKeyFirstUse[] = "First Use";
+inline constexpr char kKeyUseNotifications[] = "Use Notifications";

@@ -6,7 +6,9 @@ class Autostart;
 class Clock;
 class CommonDialogs;
 class DesktopWindow;
+class Idle;
 class MessageBox;
+class Notifications;
 class NotifyIcon;
 class Power;
 class Profile;
@@ -27,6 +29,8 @@ struct Platform {
     Shell& shell;
     Autostart& autostart;
     SecretStore& secretStore;
+    Idle& idle;
+    Notifications& notifications;
     // The item file (calendar.dat), which every store connection opens.
     QString itemsPath;
 };

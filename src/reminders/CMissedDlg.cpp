@@ -13,18 +13,17 @@ namespace {
 constexpr ReportColumn kColumns[] = {{"Date", 80}, {"Time", 50}, {"Title", 110}, {"Details", 160}};
 } // namespace
 
-CMissedDlg::CMissedDlg(std::vector<Item> items, size_t total, QWidget* parent)
+CMissedDlg::CMissedDlg(std::vector<Item> items, size_t total, bool whileAway, QWidget* parent)
     : DialogBase(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
       m_ui(std::make_unique<Ui::CMissedDlg>()),
       m_items(std::move(items))
 {
     m_ui->setupUi(this);
-    QString intro = m_ui->IDC_INTRO->text().arg(QCoreApplication::applicationName());
+    const QString when = whileAway ? tr("while you were away")
+                                   : tr("while %1 was not running").arg(QCoreApplication::applicationName());
+    QString intro = tr("These reminders came %1:").arg(when);
     if (total > m_items.size())
-        intro = QStringLiteral("The oldest %1 of %2 reminders that came while %3 was not running:")
-                    .arg(m_items.size())
-                    .arg(total)
-                    .arg(QCoreApplication::applicationName());
+        intro = tr("The oldest %1 of %2 reminders that came %3:").arg(m_items.size()).arg(total).arg(when);
     m_ui->IDC_INTRO->setText(intro);
     connect(m_ui->IDC_DISMISS, &QPushButton::clicked, this, [this] { done(kDismiss); });
     connect(m_ui->IDC_KEEP, &QPushButton::clicked, this, &CMissedDlg::reject);

@@ -14,7 +14,7 @@ class CMissedDlg;
 }
 
 // Lists, once at start, the reminders whose minute passed while the program was not
-// running. "Dismiss" ends it with kDismiss; "Keep", Enter, Escape and the close box leave
+// running; or, `whileAway`, those whose popups went away unseen while the person was away. "Dismiss" ends it with kDismiss; "Keep", Enter, Escape and the close box leave
 // the items as they are.
 class CMissedDlg : public DialogBase {
     Q_OBJECT
@@ -24,7 +24,8 @@ public:
     static constexpr size_t kMaxListed = kMaxMissedListed;
 
     // `total`: how many were missed, when `items` are only the oldest of them.
-    explicit CMissedDlg(std::vector<Item> items, size_t total = 0, QWidget* parent = nullptr);
+    explicit CMissedDlg(std::vector<Item> items, size_t total = 0, bool whileAway = false,
+                        QWidget* parent = nullptr);
     ~CMissedDlg() override;
 
     static QRect Placement(QSize screen);

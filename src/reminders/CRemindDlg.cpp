@@ -2,6 +2,10 @@
 
 #include "ui_remind.h"
 
+#include <QEvent>
+
+#include <algorithm>
+
 #include "ui/Resources.h"
 #include "platform/DesktopWindow.h"
 #include "ui/WindowPlacement.h"
@@ -33,9 +37,37 @@ CRemindDlg::CRemindDlg(DesktopWindow& desktopWindow, QWidget* parent)
 
 CRemindDlg::~CRemindDlg() = default;
 
-QRect CRemindDlg::Placement(QSize screen)
+QRect CRemindDlg::Placement(QSize screen, int slot)
 {
-    return {screen.width() - 210, screen.height() - 175, 200, 150};
+    constexpr QSize size(200, 150);
+    constexpr int gap = 10;
+    const QRect corner(screen.width() - size.width() - gap, screen.height() - size.height() - 25, size.width(),
+                       size.height());
+    const int perColumn = std::max(0, corner.top()) / (size.height() + gap) + 1;
+    const int row = slot % perColumn;
+    const int column = slot / perColumn;
+    return corner.translated(-column * (size.width() + gap), -row * (size.height() + gap));
+}
+
+ReminderAnswer CRemindDlg::Answer() const
+{
+    if (m_nSnoozeMinutes > 0)
+        return ReminderAnswer::Snoozed;
+    return m_timedOut && !m_touched ? ReminderAnswer::Unseen : ReminderAnswer::Closed;
+}
+
+bool CRemindDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+        m_touched = true;
+        break;
+    default:
+        break;
+    }
+    return DialogBase::eventFilter(watched, event);
 }
 
 void CRemindDlg::DoDataExchange(bool saveAndValidate)
@@ -74,10 +106,14 @@ void CRemindDlg::OnInitDialog()
         m_ui->IDC_SNOOZE->show();
     }
     setWindowIcon(m_hIcon);
+    // Any key or click on the popup or its parts means it was seen.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
     m_timer.start(m_closeAfterMs);
     m_desktopWindow.SetSkipTaskbar(*this);
     UpdateData(false);
-    m_placement = Placement(PrimaryScreenSize());
+    m_placement = Placement(PrimaryScreenSize(), m_slot);
     SlideTo(0.0);
     m_slide.start();
 }
@@ -106,6 +142,7 @@ void CRemindDlg::OnSnooze(int minutes)
 void CRemindDlg::OnTimer()
 {
     m_timer.stop();
+    m_timedOut = true;
     m_snoozeMenu.close(); // a menu left open closes with the popup
     reject();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReminderPresenter.h"
+
 #include "ui/DialogBackground.h"
 #include "ui/DialogBase.h"
 
@@ -16,8 +18,10 @@ class CRemindDlg;
 }
 
 // The popup in which the program tells the user something: it slides up in the bottom
-// right corner, stays above other windows and closes itself (as cancelled) after a minute.
-// A text longer than the popup gets a scroll bar, so that it can be read whole.
+// right corner (or above the popups already standing there), stays above other windows and
+// closes itself (as cancelled) after a minute. One that closed itself before any key or
+// click reached it was not seen. A text longer than the popup gets a scroll bar, so that it
+// can be read whole.
 class CRemindDlg : public DialogBase {
     Q_OBJECT
 
@@ -39,14 +43,22 @@ public:
     // The Snooze menu's choices, in minutes.
     static constexpr int kSnoozeChoices[] = {5, 10, 15, 30, 60};
 
-    // The rectangle the popup takes, frame included, on a screen of the given size.
-    static QRect Placement(QSize screen);
+    // The rectangle the popup takes, frame included, on a screen of the given size: `slot` 0
+    // in the corner, each next one above it, in a further column to the left once a column
+    // is full.
+    static QRect Placement(QSize screen, int slot = 0);
+    // The place in the stack, before the popup shows.
+    void SetSlot(int slot) { m_slot = slot; }
+
+    // How the popup ended: snoozed, closed by the person, or gone by itself untouched.
+    ReminderAnswer Answer() const;
 
     // For tests: how long the popup stays before it closes itself.
     void SetCloseAfter(int ms) { m_closeAfterMs = ms; }
 
 protected:
     void OnInitDialog() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void DoDataExchange(bool saveAndValidate) override;
 
 private:
@@ -63,5 +75,8 @@ private:
     QRect m_placement;
     int m_closeAfterMs = kCloseAfterMs;
     bool m_bSnooze = false;
+    int m_slot = 0;
+    bool m_touched = false;  // a key or click reached it
+    bool m_timedOut = false; // it closed itself
     QMenu m_snoozeMenu;
 };

@@ -2,25 +2,57 @@
 
 #include "store/Item.h"
 
+#include <QObject>
 #include <QString>
 
 #include <vector>
 
 class QWidget;
 
-// What the reminder engine asks of the screen: it decides what comes when, the presenter only
-// shows it and says what the user chose. Each call returns once the user has answered.
-class ReminderPresenter {
-public:
-    virtual ~ReminderPresenter() = default;
+// How the person answered a reminder.
+enum class ReminderAnswer {
+    Closed,  // seen and closed (or dismissed)
+    Snoozed, // to come again the given minutes from now
+    Unseen,  // it went away by itself, nobody touched it: the reminder still waits for its person
+};
 
+// Shows reminders for the engine. Every call returns at once; the answer comes later as
+// reminderAnswered with the number the engine gave the reminder.
+class ReminderPresenter : public QObject {
+    Q_OBJECT
+
+public:
+    // False when it cannot show anything now (no notification server): the engine uses another.
+    virtual bool Available() const = 0;
+    // `title` leads the text where the reminder has one worth showing (an event's title).
+    virtual void ShowReminder(int id, const QString& text, const QString& title = QString()) = 0;
+    // The program ends: what is still shown goes without an answer.
+    virtual void CloseAll() = 0;
+
+Q_SIGNALS:
+    void reminderAnswered(int id, ReminderAnswer answer, int snoozeMinutes);
+    // The reminder could not be shown after all (the server refused it): the engine shows it
+    // another way.
+    void reminderUndelivered(int id);
+};
+
+// The presenter that also puts the engine's other questions on the screen: the shut-down
+// countdown and the list of missed reminders. Each is one window at a time.
+class ReminderScreen : public ReminderPresenter {
+    Q_OBJECT
+
+public:
     // The window that message boxes about the store belong to; may be none.
     virtual QWidget* Owner() const = 0;
-    // The shut-down countdown: true when the computer is to be switched off now.
-    virtual bool ConfirmShutDown() = 0;
-    // A reminder popup for `item` with its text; returns the minutes the user snoozed it by, or 0.
-    virtual int ShowReminder(const Item& item, const QString& text) = 0;
-    // The list of reminders missed before the start (`listed`, the oldest of `total`);
-    // true when the user dismissed them.
-    virtual bool DismissMissed(const std::vector<Item>& listed, size_t total) = 0;
+    // The countdown; answered by shutDownAnswered.
+    virtual void ShowShutDown() = 0;
+    // The list of reminders not seen (`listed`, the oldest of `total`): missed before the start,
+    // or, `whileAway`, closed unseen while the program ran. Answered by missedAnswered.
+    virtual void ShowMissed(const std::vector<Item>& listed, size_t total, bool whileAway) = 0;
+
+Q_SIGNALS:
+    // True: switch the computer off now.
+    void shutDownAnswered(bool powerOffNow);
+    // True: the listed reminders are dismissed; false: kept.
+    void missedAnswered(bool dismissed);
 };

@@ -51,9 +51,9 @@ CSettingDlg::~CSettingDlg() = default;
 
 QRect CSettingDlg::Placement(QSize screen)
 {
-    // The height includes the rows of "Start with the desktop" and "Calendar Account..."
-    // below the buttons.
-    return {screen.width() / 2 - 170, screen.height() / 2 - 90, 300, 241};
+    // The height includes the rows of "Start with the desktop", the notifications and
+    // "Calendar Account..." below the buttons.
+    return {screen.width() / 2 - 170, screen.height() / 2 - 90, 300, 268};
 }
 
 bool CSettingDlg::eventFilter(QObject* watched, QEvent* event)
@@ -95,6 +95,7 @@ void CSettingDlg::OnInitDialog()
                          : QTime(0, 0);
     m_ui->IDC_ONTOP->setChecked(profile.GetProfileInt(kSection, Key(kKeyOnTop), 1) == 1);
     m_ui->IDC_AUTOSTART->setChecked(m_platform.autostart.IsEnabled());
+    m_ui->IDC_NOTIFICATIONS->setChecked(profile.GetProfileInt(kSection, Key(kKeyUseNotifications), 0) == 1);
     UpdateData(false);
     PlaceWindow(*this, Placement(PrimaryScreenSize()));
 }
@@ -127,12 +128,15 @@ void CSettingDlg::OnShutDownCheck()
 
 void CSettingDlg::OnAccount()
 {
-    // The account keeps itself on its own OK: this dialog's Cancel does not undo it.
-    CAccountDlg account(m_platform, this);
-    if (account.exec() != QDialog::Accepted)
-        return;
-    m_accountSaved = true;
-    m_unkeptPassword = account.UnkeptPassword();
+    // The account keeps itself on its own OK: this dialog's Cancel does not undo it. Modal to
+    // this dialog only, so that the tray and the reminders stay alive.
+    auto* account = new CAccountDlg(m_platform, this);
+    account->setAttribute(Qt::WA_DeleteOnClose);
+    connect(account, &QDialog::accepted, this, [this, account] {
+        m_accountSaved = true;
+        m_unkeptPassword = account->UnkeptPassword();
+    });
+    account->open();
 }
 
 void CSettingDlg::OnOK()
@@ -146,6 +150,7 @@ void CSettingDlg::OnOK()
     profile.WriteProfileString(kSection, Key(kKeyOffTime), TimeKey(m_timeOff));
     profile.WriteProfileInt(kSection, Key(kKeyIsForceOff), m_ui->IDC_SHUTDOWN->isChecked() ? 1 : 0);
     profile.WriteProfileInt(kSection, Key(kKeyOnTop), m_ui->IDC_ONTOP->isChecked() ? 1 : 0);
+    profile.WriteProfileInt(kSection, Key(kKeyUseNotifications), m_ui->IDC_NOTIFICATIONS->isChecked() ? 1 : 0);
     // A failure is told, and the rest of OK goes on: the settings above are already written.
     QString error;
     if (!m_platform.autostart.SetEnabled(m_ui->IDC_AUTOSTART->isChecked(), &error))

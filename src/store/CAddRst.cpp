@@ -548,6 +548,13 @@ std::vector<Item> CAddRst::ItemsOn(const QDate& day)
     return Select(QStringLiteral("read the items of %1 from").arg(key), QStringLiteral("date = ?"), {key});
 }
 
+std::vector<Item> CAddRst::ItemsOn(const QDate& day, const QString& from, const QString& to)
+{
+    const QString key = DateKey(day);
+    return Select(QStringLiteral("read the items of %1 from").arg(key), QStringLiteral("date = ? AND time BETWEEN ? AND ?"),
+                  {key, from, to});
+}
+
 std::vector<Item> CAddRst::RepeatingItems()
 {
     return Select(QStringLiteral("read the repeating items of"),

@@ -65,6 +65,9 @@ public:
     // Items come with their texts whole and their row ids.
     // Every item of the day, in the table's order.
     std::vector<Item> ItemsOn(const QDate& day);
+    // The items of the day whose time text sorts between `from` and `to` (TimeKeys, both
+    // included), in the table's order: what a check needs, without reading the rest of the day.
+    std::vector<Item> ItemsOn(const QDate& day, const QString& from, const QString& to);
     // Every item with a repeat rule, of any day.
     std::vector<Item> RepeatingItems();
     // Every item, in the table's order.

@@ -31,7 +31,8 @@ TEST(AccountWithoutKeyring, OkThenTheSyncNeitherCrashesNorAsksAgain)
     KeychainSecretStore keyring;
     const Platform platform{fake.clock,         fake.profile, fake.messageBox, fake.desktopWindow,
                             fake.sound,         fake.power,   fake.notifyIcon, fake.commonDialogs,
-                            fake.shell,         fake.autostart, keyring,       dir.filePath(QStringLiteral("calendar.dat"))};
+                            fake.shell,         fake.autostart, keyring,       fake.idle,
+                            fake.notifications, dir.filePath(QStringLiteral("calendar.dat"))};
     SyncService sync(fake.profile, &keyring, platform.itemsPath);
     QSignalSpy asked(&sync, &SyncService::passwordNeeded);
     QSignalSpy synced(&sync, &SyncService::synced);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -31,6 +32,24 @@ protected:
     void TearDown() override { QDir::setCurrent(previousDir); }
 
     QString ProgramSkin() const { return programDir.filePath(QStringLiteral("Image.bmp")); }
+
+    // The titles of the dialogs standing beside the calendar, sorted.
+    static QStringList OpenDialogs(const QWidget& calendar)
+    {
+        QStringList titles;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != &calendar && widget->isVisible() && qobject_cast<QDialog*>(widget))
+                titles << widget->windowTitle();
+        titles.sort();
+        return titles;
+    }
+    static void CloseDialogs(const QWidget& calendar)
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != &calendar && widget->isVisible() && qobject_cast<QDialog*>(widget))
+                widget->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     QString WorkSkin() const { return workDir.filePath(QStringLiteral("Image.bmp")); }
     static int ScreenWidth() { return QGuiApplication::primaryScreen()->geometry().width(); }
 
@@ -337,15 +356,11 @@ TEST_F(CalendarWindowTest, TheTrayIconComesWithTheWindowAndGoesWithIt)
         EXPECT_TRUE(dlg.TrayIcon().Shown());
         EXPECT_EQ(dlg.TrayIcon().Data().target, static_cast<TrayWindow*>(&dlg));
         // The icon's clicks reach the window: a double click opens Add New Item.
-        QStringList opened;
-        ModalDriver driver([&](QWidget& modal, int) {
-            opened << modal.windowTitle();
-            modal.close();
-        });
         ASSERT_TRUE(fake.notifyIcon.Click(QSystemTrayIcon::Trigger)); // comes first, does nothing
-        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_TRUE(OpenDialogs(dlg).isEmpty());
         ASSERT_TRUE(fake.notifyIcon.Click(QSystemTrayIcon::DoubleClick));
-        EXPECT_EQ(opened, QStringList{QStringLiteral("Add New Item")});
+        EXPECT_EQ(OpenDialogs(dlg), QStringList{QStringLiteral("Add New Item")});
+        CloseDialogs(dlg);
         int menus = 0;
         dlg.TrayIcon().SetMenuRunner([&](QMenu&, const QPoint&) -> QAction* { ++menus; return nullptr; });
         ASSERT_TRUE(fake.notifyIcon.Click(QSystemTrayIcon::Context));
@@ -364,15 +379,12 @@ TEST_F(CalendarWindowTest, WithoutANotificationAreaTheFaceOffersTheMenu)
         CCalendarDlg dlg(fake.Services(), programDir.path());
         int menus = 0;
         dlg.TrayIcon().SetMenuRunner([&](QMenu&, const QPoint&) -> QAction* { ++menus; return nullptr; });
-        QStringList opened;
-        ModalDriver driver([&](QWidget& modal, int) {
-            opened << modal.windowTitle();
-            modal.close();
-        });
         QTest::mouseRelease(&dlg, Qt::RightButton, {}, QPoint(20, 20));
         QTest::mouseDClick(&dlg, Qt::LeftButton, {}, QPoint(20, 20));
         EXPECT_EQ(menus, trayThere ? 0 : 1) << trayThere;
-        EXPECT_EQ(opened, trayThere ? QStringList() : QStringList{QStringLiteral("Add New Item")}) << trayThere;
+        EXPECT_EQ(OpenDialogs(dlg), trayThere ? QStringList() : QStringList{QStringLiteral("Add New Item")})
+            << trayThere;
+        CloseDialogs(dlg);
     }
 }
 
@@ -388,18 +400,62 @@ TEST_F(CalendarWindowTest, WhenTheNotificationAreaGoesAwayTheFaceTakesOverTheMen
     EXPECT_EQ(menus, 1);
 }
 
-TEST_F(CalendarWindowTest, MenuCommandsOpenTheirDialogs)
+TEST_F(CalendarWindowTest, MenuCommandsOpenTheirDialogsBesideTheCalendarOneOfEach)
 {
     ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(60, 60)));
     CCalendarDlg dlg(fake.Services(), programDir.path());
-    QStringList opened;
-    ModalDriver driver([&](QWidget& modal, int) {
-        opened << modal.windowTitle();
-        modal.close();
+    for (int round = 0; round < 2; ++round) { // a second choice raises the one open
+        for (const int command : {ID_ADD_NEW_ITEMS, ID_CHECK_ITEMS, ID_SETTING, ID_ABOUT})
+            dlg.OnCommand(command);
+    }
+    EXPECT_EQ(OpenDialogs(dlg), (QStringList{QStringLiteral("About"), QStringLiteral("Add New Item"),
+                                             QStringLiteral("Check Items"), QStringLiteral("Settings")}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "none of them blocks the tray";
+    CloseDialogs(dlg);
+    EXPECT_TRUE(OpenDialogs(dlg).isEmpty());
+    dlg.OnCommand(ID_ABOUT); // closed is gone: the next choice opens a new one
+    EXPECT_EQ(OpenDialogs(dlg), QStringList{QStringLiteral("About")});
+    CloseDialogs(dlg);
+}
+
+TEST_F(CalendarWindowTest, TheTrayMenuWorksWhileAReminderPopupAndTheCountdownStand)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(60, 60)));
+    CCalendarDlg dlg(fake.Services(), programDir.path());
+    dlg.ReminderWindows().ShowReminder(1, QStringLiteral("10:05--call Ann"));
+    dlg.ReminderWindows().ShowShutDown();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    int menus = 0;
+    dlg.TrayIcon().SetMenuRunner([&](QMenu& menu, const QPoint&) -> QAction* {
+        ++menus;
+        EXPECT_TRUE(menu.isEnabled());
+        return nullptr;
     });
-    dlg.OnCommand(ID_ADD_NEW_ITEMS);
-    dlg.OnCommand(ID_CHECK_ITEMS);
-    EXPECT_EQ(opened, (QStringList{QStringLiteral("Add New Item"), QStringLiteral("Check Items")}));
+    ASSERT_TRUE(fake.notifyIcon.Click(QSystemTrayIcon::Context));
+    EXPECT_EQ(menus, 1);
+    ASSERT_TRUE(fake.notifyIcon.Click(QSystemTrayIcon::DoubleClick));
+    EXPECT_EQ(OpenDialogs(dlg), (QStringList{QStringLiteral("Add New Item"), QStringLiteral("It's time for me to ..."),
+                                             QStringLiteral("Shut Down Your Computer")}));
+    CloseDialogs(dlg);
+}
+
+TEST_F(CalendarWindowTest, ThePasswordAskedWithoutAKeyringStandsBesideTheCalendar)
+{
+    ASSERT_TRUE(WriteBytes(ProgramSkin(), SkinBmp(60, 60)));
+    const QString section = QStringLiteral("Calendar Sync");
+    fake.profile.WriteProfileString(section, QStringLiteral("Enabled"), QStringLiteral("1"));
+    fake.profile.WriteProfileString(section, QStringLiteral("User"), QStringLiteral("ann"));
+    fake.profile.WriteProfileString(section, QStringLiteral("Calendar URL"),
+                                    QStringLiteral("http://127.0.0.1:1/ann/work/")); // nothing listens there
+    fake.secretStore.noService = true;
+    CCalendarDlg dlg(fake.Services(programDir.filePath(QStringLiteral("calendar.dat"))), programDir.path());
+    QTRY_COMPARE_WITH_TIMEOUT(OpenDialogs(dlg), QStringList{QStringLiteral("Calendar Account")}, 10000);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the tray and the reminders stay alive";
+    int menus = 0;
+    dlg.TrayIcon().SetMenuRunner([&](QMenu&, const QPoint&) -> QAction* { ++menus; return nullptr; });
+    ASSERT_TRUE(fake.notifyIcon.Click(QSystemTrayIcon::Context));
+    EXPECT_EQ(menus, 1);
+    CloseDialogs(dlg);
 }
 
 TEST_F(CalendarWindowTest, AtAnyScaleTheFaceIsTheWholeSkinScaledWithItsShapeAtTheTopRight)

@@ -41,7 +41,9 @@ wait_rows() { # expected rows, what it means
 }
 
 # The item file as another start left it: three earlier days and earlier today (missed), a
-# daily item and a one-off item still to come today.
+# daily item and a one-off item still to come today, four minutes apart (40 s here), so that
+# their popups, which would stand together if due together, come one by one even on a slow
+# machine.
 sqlite3 "$db" <<'SQL'
 CREATE TABLE addtable (date TEXT, time TEXT, title TEXT, matter TEXT, wave TEXT, delbool BOOLEAN, prepare TEXT);
 INSERT INTO addtable (date, time, title, matter) VALUES
@@ -50,7 +52,7 @@ INSERT INTO addtable (date, time, title, matter) VALUES
   ('3-6-2027', '12:00', 'Yesterday', 'c'),
   ('3-7-2027', '08:00', 'Earlier today', 'd');
 INSERT INTO addtable (date, time, title, matter, prepare) VALUES ('3-7-2027', '09:01', 'Walk', 'e', 'daily');
-INSERT INTO addtable (date, time, title, matter) VALUES ('3-7-2027', '09:03', 'Call', 'f');
+INSERT INTO addtable (date, time, title, matter) VALUES ('3-7-2027', '09:05', 'Call', 'f');
 SQL
 
 cd "$work"
@@ -66,7 +68,7 @@ missed=$(wait_window '^Missed Reminders$' 100) || fail "no Missed Reminders wind
 focus "$missed"
 click_widget "$missed" "$res/dialogs/missed.ui" IDC_DISMISS
 wait_gone "$missed" || fail "Dismiss did not close the list"
-wait_rows $'3-7-2027|09:01|Walk|daily\n3-7-2027|09:03|Call|' "Dismiss"
+wait_rows $'3-7-2027|09:01|Walk|daily\n3-7-2027|09:05|Call|' "Dismiss"
 
 popup_title="^It's time for me to \.\.\.$"
 # The daily item: after its popup it holds tomorrow's date.
@@ -74,7 +76,7 @@ popup=$(wait_window "$popup_title" 300) || fail "no popup for the daily item"
 focus "$popup"
 xdotool key Escape
 wait_gone "$popup" || fail "Escape did not close the popup"
-wait_rows $'3-8-2027|09:01|Walk|daily\n3-7-2027|09:03|Call|' "the daily item after its popup"
+wait_rows $'3-8-2027|09:01|Walk|daily\n3-7-2027|09:05|Call|' "the daily item after its popup"
 # Checks have run since the list was closed: it was the only one.
 [[ -z $(xdotool search --onlyvisible --name '^Missed Reminders$' 2>/dev/null) ]] || fail "a second list of missed reminders"
 
@@ -87,7 +89,7 @@ wait_new_window "$before" >/dev/null || fail "Snooze opened no menu"
 xdotool key Down Return
 wait_gone "$popup" || fail "choosing a snooze did not close the popup"
 got=$(rows)
-[[ "$got" =~ ^3-8-2027\|09:01\|Walk\|daily$'\n'3-7-2027\|09:0([89])\|Call\|$ ]] \
+[[ "$got" =~ ^3-8-2027\|09:01\|Walk\|daily$'\n'3-7-2027\|09:1([01])\|Call\|$ ]] \
   || fail "after Snooze 5 minutes calendar.dat holds [$got]"
 
 # The copy comes five minutes on (50 s here) and leaves the file after its popup.

@@ -1,31 +1,19 @@
 // The alarm check: which minutes and items a check covers, and the reminder engine against
-// a real item file, with the program's dialogs.
-#include "calendar/CCalendarDlg.h"
+// a real item file, with a presenter that the test answers for the person.
 #include "core/AlarmCheck.h"
-#include "store/CAddRst.h"
-#include "reminders/CRemindDlg.h"
-#include "store/Item.h"
 #include "core/ItemKeys.h"
-#include "reminders/ReminderDialogs.h"
+#include "reminders/NotificationPresenter.h"
 #include "reminders/ReminderEngine.h"
-#include "settings/CShutDownDlg.h"
+#include "store/CAddRst.h"
+#include "store/Item.h"
 
 #include "support/FakePlatform.h"
 #include "support/ItemDatabase.h"
-#include "support/ModalDriver.h"
-#include "support/SkinFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QTest>
-#include <QPlainTextEdit>
 
 #include <unistd.h>
 
@@ -209,13 +197,71 @@ TEST(AlarmCheck, ASnoozedCopyComesMinutesOfRealTimeLaterPastMidnightAndTheYearsE
 namespace {
 const QDate kToday(2026, 12, 15);
 
+// The screen as the engine sees it; the test answers for the person.
+struct FakeScreen final : ReminderScreen {
+    struct Shown {
+        int id;
+        QString text;
+        QString title;
+    };
+    std::vector<Shown> reminders; // every reminder shown, in order
+    QList<int> open;              // the ids not answered yet
+    int countdowns = 0;
+    struct Listed {
+        QStringList rows; // "date time title matter"
+        size_t total;
+        bool whileAway;
+    };
+    std::vector<Listed> lists;
+    int closedAll = 0;
+
+    QWidget* Owner() const override { return nullptr; }
+    bool Available() const override { return true; }
+    void ShowReminder(int id, const QString& text, const QString& title = QString()) override
+    {
+        reminders.push_back({id, text, title});
+        open << id;
+    }
+    void ShowShutDown() override { ++countdowns; }
+    void ShowMissed(const std::vector<Item>& listed, size_t total, bool whileAway) override
+    {
+        QStringList rows;
+        for (const Item& item : listed)
+            rows << QStringList{item.date, item.time, item.title, item.matter}.join(QLatin1Char(' '));
+        lists.push_back({rows, total, whileAway});
+    }
+    void CloseAll() override { ++closedAll; }
+
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const Shown& shown : reminders)
+            texts << shown.text;
+        return texts;
+    }
+    // Answers the reminder shown `index`-th.
+    void Answer(int index, ReminderAnswer answer = ReminderAnswer::Closed, int minutes = 0)
+    {
+        const int id = reminders.at(static_cast<size_t>(index)).id;
+        open.removeOne(id);
+        Q_EMIT reminderAnswered(id, answer, minutes);
+    }
+    // Closes every open one, oldest first.
+    void CloseOpen()
+    {
+        while (!open.isEmpty()) {
+            const int id = open.takeFirst();
+            Q_EMIT reminderAnswered(id, ReminderAnswer::Closed, 0);
+        }
+    }
+};
+
 class AlarmCheckTest : public ::testing::Test {
 protected:
     ItemDatabase db;
     FakePlatform fake;
-    ReminderDialogs dialogs{fake.desktopWindow, fake.power};
+    FakeScreen screen;
     std::unique_ptr<ReminderEngine> engine;
-    QStringList popups; // the texts shown, in order
 
     void SetUp() override
     {
@@ -226,7 +272,7 @@ protected:
     void Start(const QDateTime& now)
     {
         fake.clock.now = now;
-        engine = std::make_unique<ReminderEngine>(Services(), dialogs);
+        engine = std::make_unique<ReminderEngine>(Services(), screen);
         engine->Start();
     }
 
@@ -246,16 +292,6 @@ protected:
         rs.Update();
     }
 
-    // Picks a choice of the open popup's Snooze menu.
-    static void Snooze(QWidget& popup, const QString& choice)
-    {
-        auto* button = popup.findChild<QPushButton*>(QStringLiteral("IDC_SNOOZE"));
-        ASSERT_TRUE(button && button->isVisible() && button->menu());
-        for (QAction* action : button->menu()->actions())
-            if (action->text() == choice)
-                action->trigger();
-    }
-
     QStringList Rows()
     {
         return db.Sql(QStringLiteral("SELECT date || ' ' || time || ' ' || matter || ' ' || ifnull(prepare, '') "
@@ -265,56 +301,47 @@ protected:
     QStringList Remaining() { return db.Sql(QStringLiteral("SELECT matter FROM addtable ORDER BY rowid")); }
 
     // The list of missed reminders is offered once the calendar's run has begun, as a queued
-    // call: this runs that call now, so the offer, the list and what follows it are over when
-    // it returns.
+    // call: this runs that call now.
     void OfferMissedReminders()
     {
         engine->OfferMissedReminders();
         QCoreApplication::sendPostedEvents(engine.get(), QEvent::MetaCall);
     }
+    void AnswerList(bool dismiss) { Q_EMIT screen.missedAnswered(dismiss); }
 
-    // Runs a check at the given time; each popup is read and closed, and `whilePopup` runs
-    // while it is open.
-    void CheckAt(QTime time, const std::function<void(int)>& whilePopup = {})
-    {
-        CheckAt(QDateTime(kToday, time), whilePopup);
-    }
-    void CheckAt(const QDateTime& now, const std::function<void(int)>& whilePopup = {})
+    void CheckAt(QTime time) { CheckAt(QDateTime(kToday, time)); }
+    void CheckAt(const QDateTime& now)
     {
         fake.clock.now = now;
-        ReadingPopups([&] { engine->OnTimer(); }, whilePopup);
+        engine->OnTimer();
     }
-    void ReadingPopups(const std::function<void()>& run, const std::function<void(int)>& whilePopup = {})
+    // A check whose popups the person closes at once.
+    void CheckAndClose(QTime time)
     {
-        ModalDriver driver([&](QWidget& modal, int index) {
-            if (auto* text = modal.findChild<QPlainTextEdit*>(QStringLiteral("IDC_MESSAGE")))
-                popups << text->toPlainText();
-            else
-                popups << QStringLiteral("[") + modal.windowTitle() + QStringLiteral("]");
-            if (whilePopup)
-                whilePopup(index);
-            modal.close();
-        });
-        run();
+        CheckAt(time);
+        screen.CloseOpen();
     }
 };
 } // namespace
 
-TEST_F(AlarmCheckTest, ADueItemShowsWithItsSoundAndIsDeletedAfterItsPopup)
+TEST_F(AlarmCheckTest, ADueItemShowsWithItsSoundAndIsDeletedOnceItsPopupIsAnswered)
 {
     Add(QStringLiteral("10:05"), QStringLiteral("call Ann"), QStringLiteral("/sounds/bell.wav"));
     Add(QStringLiteral("10:30"), QStringLiteral("later"));
     Add(QStringLiteral("10:05"), QStringLiteral("tomorrow"), {}, kToday.addDays(1));
 
-    int rowsWhileShown = -1;
-    CheckAt(QTime(10, 5, 10), [&](int) { rowsWhileShown = static_cast<int>(Remaining().size()); });
-
-    EXPECT_EQ(popups, QStringList{QStringLiteral("10:05--call Ann")});
+    CheckAt(QTime(10, 5, 10));
+    EXPECT_EQ(screen.Texts(), QStringList{QStringLiteral("10:05--call Ann")});
     EXPECT_EQ(fake.sound.played, QStringList{QStringLiteral("/sounds/bell.wav")});
-    EXPECT_EQ(rowsWhileShown, 3); // deleted only once the popup has closed
+    EXPECT_TRUE(engine->CheckTimerActive()); // the checks go on while it stands
+    EXPECT_EQ(Remaining().size(), 3);        // deleted only once answered
+
+    int changes = 0;
+    QObject::connect(engine.get(), &ReminderEngine::itemsChanged, [&] { ++changes; });
+    screen.Answer(0);
     EXPECT_EQ(Remaining(), (QStringList{QStringLiteral("later"), QStringLiteral("tomorrow")}));
+    EXPECT_EQ(changes, 1);
     EXPECT_TRUE(fake.messageBox.shown.empty());
-    EXPECT_TRUE(engine->CheckTimerActive()); // set again for the next check
 }
 
 TEST_F(AlarmCheckTest, AnEventFromACalendarPopsUpWithItsTitleFirst)
@@ -322,41 +349,56 @@ TEST_F(AlarmCheckTest, AnEventFromACalendarPopsUpWithItsTitleFirst)
     Add(QStringLiteral("10:05"), QStringLiteral("Praxis am Markt, 2. Stock"));
     db.Sql(QStringLiteral("UPDATE addtable SET title = 'Zahnarzt'"));
     CheckAt(QTime(10, 5, 10));
-    EXPECT_EQ(popups, QStringList{QStringLiteral("Zahnarzt\n10:05--Praxis am Markt, 2. Stock")});
+    ASSERT_EQ(screen.reminders.size(), 1u);
+    EXPECT_EQ(screen.reminders[0].title, QStringLiteral("Zahnarzt"));
+    EXPECT_EQ(screen.reminders[0].text, QStringLiteral("10:05--Praxis am Markt, 2. Stock"));
 }
 
-TEST_F(AlarmCheckTest, ItemsOfOneMinuteComeOneAfterAnotherAndEmptySoundsAreSilent)
+TEST_F(AlarmCheckTest, ItemsDueInOneCheckComeTogetherWithOneSoundAndEachGoesWithItsOwnAnswer)
 {
     Add(QStringLiteral("10:05"), QStringLiteral("one"));
     Add(QStringLiteral("10:05"), QStringLiteral("two"), QStringLiteral("/s/two.wav"));
+    Add(QStringLiteral("10:05"), QStringLiteral("three"), QStringLiteral("/s/three.wav"));
     CheckAt(QTime(10, 5, 0));
-    EXPECT_EQ(popups, (QStringList{QStringLiteral("10:05--one"), QStringLiteral("10:05--two")}));
-    EXPECT_EQ(fake.sound.played, (QStringList{QString(), QStringLiteral("/s/two.wav")}));
+    EXPECT_EQ(screen.Texts(), (QStringList{QStringLiteral("10:05--one"), QStringLiteral("10:05--two"),
+                                           QStringLiteral("10:05--three")}));
+    // A sound cuts off the one before it: the first that has one plays.
+    EXPECT_EQ(fake.sound.played, QStringList{QStringLiteral("/s/two.wav")});
+
+    screen.Answer(1);
+    EXPECT_EQ(Remaining(), (QStringList{QStringLiteral("one"), QStringLiteral("three")}));
+    screen.Answer(2);
+    screen.Answer(0);
     EXPECT_TRUE(Remaining().isEmpty());
 }
 
-TEST_F(AlarmCheckTest, NothingDueMeansNoPopup)
+TEST_F(AlarmCheckTest, NothingDueMeansNoPopupAndNoSound)
 {
     Add(QStringLiteral("7:05"), QStringLiteral("not a time key"));
     Add(QStringLiteral("10:06"), QStringLiteral("not yet"));
     Add(QStringLiteral("10:03"), QStringLiteral("before the start"));
     CheckAt(QTime(10, 5, 10));
-    EXPECT_TRUE(popups.isEmpty());
+    EXPECT_TRUE(screen.reminders.empty());
+    EXPECT_TRUE(fake.sound.played.isEmpty());
     EXPECT_EQ(Remaining().size(), 3);
 }
 
-TEST_F(AlarmCheckTest, MinutesMissedWhileAPopupStayedOpenComeAtTheNextCheckOldestFirst)
+TEST_F(AlarmCheckTest, ChecksGoOnWhileAPopupStandsAndDoNotShowItAgain)
 {
     Add(QStringLiteral("10:05"), QStringLiteral("first"));
     Add(QStringLiteral("10:07"), QStringLiteral("third"));
     Add(QStringLiteral("10:06"), QStringLiteral("second"));
-    // The first popup stays open past two minutes.
-    CheckAt(QTime(10, 5, 10), [&](int) { fake.clock.now = QDateTime(kToday, QTime(10, 7, 30)); });
-    EXPECT_EQ(popups, QStringList{QStringLiteral("10:05--first")});
+    CheckAt(QTime(10, 5, 10));
+    CheckAt(QTime(10, 5, 30)); // the same minute again, "first" still unanswered
+    CheckAt(QTime(10, 5, 50));
+    EXPECT_EQ(screen.Texts(), QStringList{QStringLiteral("10:05--first")});
 
-    CheckAt(QTime(10, 7, 50));
-    EXPECT_EQ(popups, (QStringList{QStringLiteral("10:05--first"), QStringLiteral("10:06--second"),
-                                   QStringLiteral("10:07--third")}));
+    CheckAt(QTime(10, 7, 10));
+    EXPECT_EQ(screen.Texts(), (QStringList{QStringLiteral("10:05--first"), QStringLiteral("10:06--second"),
+                                           QStringLiteral("10:07--third")}));
+    screen.CloseOpen();
+    CheckAt(QTime(10, 7, 30));
+    EXPECT_EQ(screen.reminders.size(), 3u);
     EXPECT_TRUE(Remaining().isEmpty());
 }
 
@@ -366,7 +408,7 @@ TEST_F(AlarmCheckTest, AFailedReadIsToldOnceWithItsFileAndTheCheckTriesAgain)
     Add(QStringLiteral("10:06"), QStringLiteral("b"));
     db.Sql(QStringLiteral("ALTER TABLE addtable RENAME TO gone"));
     CheckAt(QTime(10, 5, 10));
-    EXPECT_TRUE(popups.isEmpty());
+    EXPECT_TRUE(screen.reminders.empty());
     ASSERT_EQ(fake.messageBox.shown.size(), 1u);
     const QString told = fake.messageBox.shown[0].text;
     EXPECT_EQ(fake.messageBox.shown[0].icon, MessageBox::Icon::Stop);
@@ -379,8 +421,8 @@ TEST_F(AlarmCheckTest, AFailedReadIsToldOnceWithItsFileAndTheCheckTriesAgain)
     EXPECT_EQ(fake.messageBox.shown.size(), 1u);
 
     db.Sql(QStringLiteral("ALTER TABLE gone RENAME TO addtable"));
-    CheckAt(QTime(10, 6, 10)); // works again, and the minutes missed meanwhile still come
-    EXPECT_EQ(popups, (QStringList{QStringLiteral("10:05--a"), QStringLiteral("10:06--b")}));
+    CheckAndClose(QTime(10, 6, 10)); // works again, and the minutes missed meanwhile still come
+    EXPECT_EQ(screen.Texts(), (QStringList{QStringLiteral("10:05--a"), QStringLiteral("10:06--b")}));
     EXPECT_TRUE(Remaining().isEmpty());
 
     db.Sql(QStringLiteral("ALTER TABLE addtable RENAME TO gone"));
@@ -403,8 +445,8 @@ TEST_F(AlarmCheckTest, AnItemThatCannotBeDeletedIsShownOnceAndHoldsUpNoOther)
         ASSERT_TRUE(QFile::setPermissions(db.dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     }
 
-    CheckAt(QTime(10, 5, 10));
-    EXPECT_EQ(popups, (QStringList{QStringLiteral("10:05--first"), QStringLiteral("10:05--second")}));
+    CheckAndClose(QTime(10, 5, 10));
+    EXPECT_EQ(screen.Texts(), (QStringList{QStringLiteral("10:05--first"), QStringLiteral("10:05--second")}));
     ASSERT_EQ(fake.messageBox.shown.size(), 1u); // once, for both
     const QString told = fake.messageBox.shown[0].text;
     EXPECT_TRUE(told.startsWith(QStringLiteral("Tidewell could not remove the reminder from ") + db.Path()
@@ -414,7 +456,7 @@ TEST_F(AlarmCheckTest, AnItemThatCannotBeDeletedIsShownOnceAndHoldsUpNoOther)
     EXPECT_TRUE(told.contains(QStringLiteral("stays in the file"))) << told.toStdString();
 
     CheckAt(QTime(10, 5, 30)); // still in the file, but shown already
-    EXPECT_EQ(popups.size(), 2);
+    EXPECT_EQ(screen.reminders.size(), 2u);
     EXPECT_EQ(fake.messageBox.shown.size(), 1u);
 
     if (root) {
@@ -432,17 +474,15 @@ TEST_F(AlarmCheckTest, AnItemRemovedOrChangedByAnotherProgramWhileItShowsIsLeftA
     Add(QStringLiteral("10:05"), QStringLiteral("two"), {}, kToday, QStringLiteral("daily"));
     Add(QStringLiteral("10:05"), QStringLiteral("three"));
     const QString today = DateKey(kToday);
-    CheckAt(QTime(10, 5, 10), [&](int index) {
-        if (index == 0) { // "one" goes, and a new item gets its row id
-            db.Sql(QStringLiteral("DELETE FROM addtable WHERE rowid = 1"));
-            db.Sql(QStringLiteral("INSERT INTO addtable (rowid, date, time, matter) VALUES (1, ?, '10:05', 'newcomer')"),
-                   {today});
-        } else if (index == 1) {
-            db.Sql(QStringLiteral("UPDATE addtable SET matter = 'two, edited' WHERE rowid = 2"));
-        }
-    });
-    EXPECT_EQ(popups, (QStringList{QStringLiteral("10:05--one"), QStringLiteral("10:05--two"),
-                                   QStringLiteral("10:05--three")}));
+    CheckAt(QTime(10, 5, 10));
+    // "one" goes, and a new item gets its row id; "two" is edited.
+    db.Sql(QStringLiteral("DELETE FROM addtable WHERE rowid = 1"));
+    db.Sql(QStringLiteral("INSERT INTO addtable (rowid, date, time, matter) VALUES (1, ?, '10:05', 'newcomer')"),
+           {today});
+    db.Sql(QStringLiteral("UPDATE addtable SET matter = 'two, edited' WHERE rowid = 2"));
+    screen.CloseOpen();
+    EXPECT_EQ(screen.Texts(), (QStringList{QStringLiteral("10:05--one"), QStringLiteral("10:05--two"),
+                                           QStringLiteral("10:05--three")}));
     EXPECT_EQ(Rows(), (QStringList{today + QStringLiteral(" 10:05 newcomer "),
                                    today + QStringLiteral(" 10:05 two, edited daily")}));
     EXPECT_TRUE(fake.messageBox.shown.empty());
@@ -459,13 +499,13 @@ TEST_F(AlarmCheckTest, AnItemOfYesterdayDueWhileAPopupSpannedMidnightComesWithIt
     Add(QStringLiteral("23:57"), QStringLiteral("before the start"), {}, lastDay);
     Add(QStringLiteral("23:59"), QStringLiteral("a day before"), {}, lastDay.addDays(-1));
 
-    // The first popup stays open for its full minute, past 23:59.
-    CheckAt(QDateTime(lastDay, QTime(23, 58, 50)),
-            [&](int) { fake.clock.now = QDateTime(lastDay, QTime(23, 59, 50)); });
+    // The machine slept from 23:58:50 to past midnight.
+    CheckAt(QDateTime(lastDay, QTime(23, 58, 50)));
     CheckAt(QDateTime(newYear, QTime(0, 0, 10)));
+    screen.CloseOpen();
 
-    EXPECT_EQ(popups, (QStringList{QStringLiteral("23:58--first"), QStringLiteral("12-31-2026 23:59--details"),
-                                   QStringLiteral("00:00--new year")}));
+    EXPECT_EQ(screen.Texts(), (QStringList{QStringLiteral("23:58--first"), QStringLiteral("12-31-2026 23:59--details"),
+                                           QStringLiteral("00:00--new year")}));
     EXPECT_EQ(Remaining(), (QStringList{QStringLiteral("before the start"), QStringLiteral("a day before")}));
     EXPECT_TRUE(fake.messageBox.shown.empty());
 }
@@ -475,15 +515,17 @@ TEST_F(AlarmCheckTest, ARepeatingItemMovesOnAfterItsPopupAndComesAgain)
     Add(QStringLiteral("10:05"), QStringLiteral("pills"), {}, kToday, QStringLiteral("daily"));
     Add(QStringLiteral("10:05"), QStringLiteral("rent"), {}, QDate(2026, 10, 31), QStringLiteral("monthly"));
     Add(QStringLiteral("10:05"), QStringLiteral("once"));
-    CheckAt(QTime(10, 5, 10));
-    EXPECT_EQ(popups, (QStringList{QStringLiteral("10:05--pills"), QStringLiteral("10:05--once")}));
+    CheckAndClose(QTime(10, 5, 10));
+    EXPECT_EQ(screen.Texts(), (QStringList{QStringLiteral("10:05--pills"), QStringLiteral("10:05--once")}));
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("12-16-2026 10:05 pills daily"),
                                    QStringLiteral("10-31-2026 10:05 rent monthly")}));
 
     // The next day at its minute it comes again, and moves on again.
-    CheckAt(QDateTime(kToday.addDays(1), QTime(10, 5, 0)));
-    EXPECT_EQ(popups.size(), 3);
-    EXPECT_EQ(popups.last(), QStringLiteral("10:05--pills"));
+    fake.clock.now = QDateTime(kToday.addDays(1), QTime(10, 5, 0));
+    engine->OnTimer();
+    screen.CloseOpen();
+    EXPECT_EQ(screen.reminders.size(), 3u);
+    EXPECT_EQ(screen.Texts().last(), QStringLiteral("10:05--pills"));
     EXPECT_EQ(Rows().first(), QStringLiteral("12-17-2026 10:05 pills daily"));
 }
 
@@ -494,10 +536,10 @@ TEST_F(AlarmCheckTest, SnoozeAddsAOneOffCopyThatComesMinutesLater)
     Start(QDateTime(kToday, QTime(23, 57, 50)));
 
     // Both snoozed while the clock reads 23:58:30: the copies are due at 00:03 tomorrow.
-    CheckAt(QDateTime(kToday, QTime(23, 58, 10)), [&](int) {
-        fake.clock.now = QDateTime(kToday, QTime(23, 58, 30));
-        Snooze(*QApplication::activeModalWidget(), QStringLiteral("5 minutes"));
-    });
+    CheckAt(QDateTime(kToday, QTime(23, 58, 10)));
+    fake.clock.now = QDateTime(kToday, QTime(23, 58, 30));
+    screen.Answer(0, ReminderAnswer::Snoozed, 5);
+    screen.Answer(1, ReminderAnswer::Snoozed, 5);
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("12-16-2026 23:58 walk daily"),
                                    QStringLiteral("12-16-2026 00:03 call "),
                                    QStringLiteral("12-16-2026 00:03 walk ")}));
@@ -505,13 +547,67 @@ TEST_F(AlarmCheckTest, SnoozeAddsAOneOffCopyThatComesMinutesLater)
               QStringList{QStringLiteral("/s/bell.wav")});
 
     CheckAt(QDateTime(kToday.addDays(1), QTime(0, 2, 50)));
-    EXPECT_EQ(popups.size(), 2); // not yet
+    EXPECT_EQ(screen.reminders.size(), 2u); // not yet
     CheckAt(QDateTime(kToday.addDays(1), QTime(0, 3, 10)));
-    EXPECT_EQ(popups.mid(2), (QStringList{QStringLiteral("00:03--call"), QStringLiteral("00:03--walk")}));
+    screen.CloseOpen();
+    EXPECT_EQ(screen.Texts().mid(2), (QStringList{QStringLiteral("00:03--call"), QStringLiteral("00:03--walk")}));
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-16-2026 23:58 walk daily")});
 }
 
-TEST_F(AlarmCheckTest, RemindersMissedBeforeTheStartAreListedOnceAndDismissedOrKept)
+TEST_F(AlarmCheckTest, APopupGoneUnseenStaysAndIsListedOnceThePersonIsBack)
+{
+    Add(QStringLiteral("10:05"), QStringLiteral("unseen"));
+    Add(QStringLiteral("10:05"), QStringLiteral("seen"));
+    CheckAt(QTime(10, 5, 10));
+    fake.clock.now = QDateTime(kToday, QTime(10, 6, 10));
+    screen.Answer(0, ReminderAnswer::Unseen);
+    screen.Answer(1);
+    EXPECT_EQ(Remaining(), QStringList{QStringLiteral("unseen")});
+    EXPECT_TRUE(engine->BackPollActive());
+
+    CheckAt(QTime(10, 6, 30)); // its minute is still covered, but it is not shown again
+    EXPECT_EQ(screen.reminders.size(), 2u);
+
+    // Still away: no input since it went, 40 s ago.
+    fake.idle.idleMs = 45000;
+    fake.clock.now = QDateTime(kToday, QTime(10, 6, 50));
+    engine->OnBackPoll();
+    EXPECT_TRUE(screen.lists.empty());
+    // A key pressed 5 s ago: back.
+    fake.idle.idleMs = 5000;
+    engine->OnBackPoll();
+    ASSERT_EQ(screen.lists.size(), 1u);
+    EXPECT_EQ(screen.lists[0].rows, QStringList{DateKey(kToday) + QStringLiteral(" 10:05  unseen")});
+    EXPECT_TRUE(screen.lists[0].whileAway);
+    EXPECT_FALSE(engine->BackPollActive());
+
+    // Kept: it stays in the file, for the next start's list.
+    AnswerList(false);
+    EXPECT_EQ(Remaining(), QStringList{QStringLiteral("unseen")});
+    Start(QDateTime(kToday, QTime(11, 0)));
+    OfferMissedReminders();
+    ASSERT_EQ(screen.lists.size(), 2u);
+    EXPECT_FALSE(screen.lists[1].whileAway);
+    AnswerList(true);
+    EXPECT_TRUE(Remaining().isEmpty());
+}
+
+TEST_F(AlarmCheckTest, WhereTheIdleTimeIsUnknownTheUnseenAreListedAtOnceAndDismissedAsShown)
+{
+    Add(QStringLiteral("10:05"), QStringLiteral("daily"), {}, kToday, QStringLiteral("daily"));
+    Add(QStringLiteral("10:06"), QStringLiteral("one-off"));
+    CheckAt(QTime(10, 6, 10));
+    screen.Answer(0, ReminderAnswer::Unseen);
+    screen.Answer(1, ReminderAnswer::Unseen);
+    fake.idle.idleMs.reset();
+    engine->OnBackPoll();
+    ASSERT_EQ(screen.lists.size(), 1u);
+    EXPECT_EQ(screen.lists[0].rows.size(), 2);
+    AnswerList(true);
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-16-2026 10:05 daily daily")});
+}
+
+TEST_F(AlarmCheckTest, RemindersMissedBeforeTheStartAreListedOnceBesideTheChecksAndDismissedOrKept)
 {
     // The program started at 10:04:50 (SetUp).
     Add(QStringLiteral("10:03"), QStringLiteral("today earlier"));
@@ -524,32 +620,16 @@ TEST_F(AlarmCheckTest, RemindersMissedBeforeTheStartAreListedOnceAndDismissedOrK
     Add(QStringLiteral("11:00"), QStringLiteral("to come"));
 
     for (const bool dismiss : {false, true}) {
-        QStringList listed;
-        QString title;
-        bool checksHeld = false;
-        {
-            ModalDriver driver([&](QWidget& modal, int) {
-                title = modal.windowTitle();
-                checksHeld = !engine->CheckTimerActive();
-                auto* list = modal.findChild<QTableWidget*>(QStringLiteral("IDC_LIST"));
-                for (int r = 0; r < list->rowCount(); ++r) {
-                    QStringList cells;
-                    for (int c = 0; c < list->columnCount(); ++c)
-                        cells << list->item(r, c)->text();
-                    listed << cells.join(QLatin1Char(' '));
-                }
-                modal.findChild<QPushButton*>(dismiss ? QStringLiteral("IDC_DISMISS") : QStringLiteral("IDC_KEEP"))
-                    ->click();
-            });
-            OfferMissedReminders();
-        }
-        EXPECT_EQ(title, QStringLiteral("Missed Reminders"));
-        EXPECT_TRUE(checksHeld);
-        EXPECT_TRUE(engine->CheckTimerActive()) << "the checks go on";
-        EXPECT_EQ(listed, (QStringList{QStringLiteral("11-14-2026 09:00  31 days back"),
-                                       QStringLiteral("12-12-2026 08:00  daily"),
-                                       QStringLiteral("12-14-2026 23:00  yesterday"),
-                                       QStringLiteral("12-15-2026 10:03  today earlier")}));
+        screen.lists.clear();
+        OfferMissedReminders();
+        ASSERT_EQ(screen.lists.size(), 1u);
+        EXPECT_TRUE(engine->CheckTimerActive()) << "the checks go on while it stands";
+        EXPECT_FALSE(screen.lists[0].whileAway);
+        EXPECT_EQ(screen.lists[0].rows, (QStringList{QStringLiteral("11-14-2026 09:00  31 days back"),
+                                                     QStringLiteral("12-12-2026 08:00  daily"),
+                                                     QStringLiteral("12-14-2026 23:00  yesterday"),
+                                                     QStringLiteral("12-15-2026 10:03  today earlier")}));
+        AnswerList(dismiss);
         if (!dismiss) {
             EXPECT_EQ(Remaining().size(), 8);
         }
@@ -560,7 +640,7 @@ TEST_F(AlarmCheckTest, RemindersMissedBeforeTheStartAreListedOnceAndDismissedOrK
                                    QStringLiteral("11-13-2026 09:00 32 days back "),
                                    QStringLiteral("12-14-2026 9:00 not a time key "),
                                    QStringLiteral("12-15-2026 11:00 to come ")}));
-    EXPECT_TRUE(popups.isEmpty()); // no popup, no sound
+    EXPECT_TRUE(screen.reminders.empty()); // no popup, no sound
     EXPECT_TRUE(fake.sound.played.isEmpty());
 }
 
@@ -575,19 +655,12 @@ TEST_F(AlarmCheckTest, RepeatingItemsLeftBeforeTheMissedWindowComeAgain)
     Add(QStringLiteral("07:00"), QStringLiteral("monthly 31"), {}, QDate(2026, 1, 31), QStringLiteral("monthly"));
     Add(QStringLiteral("07:00"), QStringLiteral("one-off"), {}, QDate(2026, 5, 1));
 
-    QStringList listed;
-    {
-        ModalDriver driver([&](QWidget& modal, int) {
-            auto* list = modal.findChild<QTableWidget*>(QStringLiteral("IDC_LIST"));
-            for (int r = 0; r < list->rowCount(); ++r)
-                listed << list->item(r, 0)->text() + QLatin1Char(' ') + list->item(r, 3)->text();
-            modal.findChild<QPushButton*>(QStringLiteral("IDC_KEEP"))->click();
-        });
-        OfferMissedReminders();
-        EXPECT_EQ(driver.Seen(), 1);
-    }
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("11-14-2026 daily"), QStringLiteral("11-15-2026 weekly"),
-                                   QStringLiteral("11-30-2026 monthly 31")}));
+    OfferMissedReminders();
+    ASSERT_EQ(screen.lists.size(), 1u);
+    EXPECT_EQ(screen.lists[0].rows, (QStringList{QStringLiteral("11-14-2026 08:00  daily"),
+                                                 QStringLiteral("11-15-2026 09:00  weekly"),
+                                                 QStringLiteral("11-30-2026 07:00  monthly 31")}));
+    AnswerList(false);
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("11-14-2026 08:00 daily daily"),
                                    QStringLiteral("11-15-2026 09:00 weekly weekly"),
                                    QStringLiteral("12-20-2026 12:00 yearly yearly"),
@@ -595,12 +668,8 @@ TEST_F(AlarmCheckTest, RepeatingItemsLeftBeforeTheMissedWindowComeAgain)
                                    QStringLiteral("5-1-2026 07:00 one-off ")}));
     // Kept: at the next start they are in the window, and stay where they are.
     Start(fake.clock.now);
-    {
-        ModalDriver driver([&](QWidget& modal, int) {
-            modal.findChild<QPushButton*>(QStringLiteral("IDC_DISMISS"))->click();
-        });
-        OfferMissedReminders();
-    }
+    OfferMissedReminders();
+    AnswerList(true);
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("12-16-2026 08:00 daily daily"),
                                    QStringLiteral("12-20-2026 09:00 weekly weekly"),
                                    QStringLiteral("12-20-2026 12:00 yearly yearly"),
@@ -615,20 +684,14 @@ TEST_F(AlarmCheckTest, AThousandMissedAreListedOldestFirstAndAFailedDismissKeeps
                           "INSERT INTO addtable (date, time, matter) "
                           "SELECT '12-13-2026', printf('%02d:%02d', i / 60, i % 60), 'old' FROM n"));
     for (const bool locked : {true, false}) {
-        QString intro;
-        int rows = 0;
+        screen.lists.clear();
         if (locked)
             db.Sql(QStringLiteral("BEGIN IMMEDIATE")); // another program writes past the timeout
-        {
-            ModalDriver driver([&](QWidget& modal, int) {
-                intro = modal.findChild<QLabel*>(QStringLiteral("IDC_INTRO"))->text();
-                rows = modal.findChild<QTableWidget*>(QStringLiteral("IDC_LIST"))->rowCount();
-                modal.findChild<QPushButton*>(QStringLiteral("IDC_DISMISS"))->click();
-            });
-            OfferMissedReminders();
-        }
-        EXPECT_EQ(rows, 1000);
-        EXPECT_TRUE(intro.startsWith(QStringLiteral("The oldest 1000 of 1002 reminders"))) << intro.toStdString();
+        OfferMissedReminders();
+        ASSERT_EQ(screen.lists.size(), 1u);
+        EXPECT_EQ(screen.lists[0].rows.size(), 1000);
+        EXPECT_EQ(screen.lists[0].total, 1002u);
+        AnswerList(true);
         if (locked) {
             db.Sql(QStringLiteral("ROLLBACK"));
             ASSERT_EQ(fake.messageBox.shown.size(), 1u);
@@ -643,53 +706,101 @@ TEST_F(AlarmCheckTest, AThousandMissedAreListedOldestFirstAndAFailedDismissKeeps
 TEST_F(AlarmCheckTest, NothingMissedMeansNoList)
 {
     Add(QStringLiteral("11:00"), QStringLiteral("to come"));
-    ModalDriver driver([&](QWidget& modal, int) {
-        ADD_FAILURE() << modal.windowTitle().toStdString();
-        modal.close();
-    });
     OfferMissedReminders();
+    EXPECT_TRUE(screen.lists.empty());
     EXPECT_EQ(Remaining().size(), 1);
 }
 
-TEST_F(AlarmCheckTest, TheCountdownComesBeforeTheItemsOfItsMinute)
+TEST_F(AlarmCheckTest, TheCountdownComesOncePerOffTimeBesideTheItemsAndTheMissedListAndOkPowersOff)
 {
     fake.profile.Set(QStringLiteral("Is ForceOff"), QStringLiteral("1"));
     fake.profile.Set(QStringLiteral("Off Time"), QStringLiteral("10:05"));
     Add(QStringLiteral("10:05"), QStringLiteral("item"));
+    Add(QStringLiteral("09:00"), QStringLiteral("missed"));
+    OfferMissedReminders(); // left open
 
     CheckAt(QTime(10, 5, 10));
-    EXPECT_EQ(popups, (QStringList{QStringLiteral("[Shut Down Your Computer]"), QStringLiteral("10:05--item")}));
-    EXPECT_EQ(fake.power.powerOffs, 0); // closed: cancelled
+    EXPECT_EQ(screen.countdowns, 1);
+    EXPECT_EQ(screen.Texts(), QStringList{QStringLiteral("10:05--item")});
+    // Cancelled: the later checks of the minute spare the computer.
+    Q_EMIT screen.shutDownAnswered(false);
+    CheckAt(QTime(10, 5, 30));
+    CheckAt(QTime(10, 5, 50));
+    EXPECT_EQ(screen.countdowns, 1);
+    EXPECT_EQ(fake.power.powerOffs, 0);
 
-    // OK asks for the power-off, and the check goes on.
-    popups.clear();
-    Add(QStringLiteral("10:05"), QStringLiteral("again"));
-    fake.clock.now = QDateTime(kToday, QTime(10, 5, 30));
-    ModalDriver driver([&](QWidget& modal, int) {
-        popups << modal.windowTitle();
-        if (auto* countdown = qobject_cast<CShutDownDlg*>(&modal))
-            countdown->accept();
-        else
-            modal.close();
-    });
-    engine->OnTimer();
+    // The next Off Time counts down again; OK asks for the power-off.
+    CheckAt(QDateTime(kToday.addDays(1), QTime(10, 5, 0)));
+    EXPECT_EQ(screen.countdowns, 2);
+    Q_EMIT screen.shutDownAnswered(true);
     EXPECT_EQ(fake.power.powerOffs, 1);
-    EXPECT_EQ(popups, (QStringList{QStringLiteral("Shut Down Your Computer"),
-                                   QStringLiteral("It's time for me to ...")}));
 }
 
-TEST_F(AlarmCheckTest, ExitDuringAPopupKeepsTheItemsNotYetShown)
+TEST_F(AlarmCheckTest, EachCheckReadsTheProfileOnce)
 {
-    WriteBytes(db.dir.filePath(QStringLiteral("Image.bmp")), SkinBmp(60, 40));
-    CCalendarDlg calendar(Services(), db.dir.path());
-    Add(QStringLiteral("10:05"), QStringLiteral("shown"));
-    Add(QStringLiteral("10:05"), QStringLiteral("not shown"));
-    fake.clock.now = QDateTime(kToday, QTime(10, 5, 10));
-    ReadingPopups([&] { calendar.Reminders().OnTimer(); }, [&](int) { calendar.OnCommand(32772); });
-    EXPECT_EQ(popups, QStringList{QStringLiteral("10:05--shown")});
-    EXPECT_EQ(Remaining(), QStringList{QStringLiteral("not shown")});
-    EXPECT_FALSE(calendar.Reminders().CheckTimerActive()) << "no check after Exit";
-    // QCoreApplication::exit leaves later loops returning at once until a loop runs again.
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
+    fake.profile.Set(QStringLiteral("Is ForceOff"), QStringLiteral("1"));
+    fake.profile.Set(QStringLiteral("Off Time"), QStringLiteral("10:06"));
+    for (const QTime time : {QTime(10, 5, 10), QTime(10, 6, 10)}) {
+        const int before = fake.profile.reads;
+        CheckAt(time);
+        EXPECT_EQ(fake.profile.reads - before, 1) << time.toString().toStdString();
+    }
+    EXPECT_EQ(screen.countdowns, 1); // the values of that one read are used
+}
+
+TEST_F(AlarmCheckTest, NotificationsShowTheRemindersWhenChosenAndThePopupsTakeOverWithoutAServer)
+{
+    FakeNotifications& server = fake.notifications;
+    NotificationPresenter notifications(server);
+    engine->SetNotificationPresenter(&notifications);
+    for (const char* matter : {"popup", "snoozed", "dismissed", "expired", "refused", "no server"})
+        Add(QStringLiteral("10:05"), QString::fromLatin1(matter), QStringLiteral("/s/bell.wav"));
+
+    CheckAt(QTime(10, 5, 0)); // the setting is off
+    ASSERT_EQ(screen.Texts().size(), 6);
+    screen.CloseOpen();
+    EXPECT_TRUE(Remaining().isEmpty());
+
+    for (const char* matter : {"snoozed", "dismissed", "expired", "refused"})
+        Add(QStringLiteral("10:06"), QString::fromLatin1(matter), QStringLiteral("/s/bell.wav"));
+    fake.profile.Set(QStringLiteral("Use Notifications"), QStringLiteral("1"));
+    CheckAt(QTime(10, 6, 0));
+    ASSERT_EQ(server.shown.size(), 4u);
+    EXPECT_EQ(server.shown[0].body, QStringLiteral("10:06--snoozed"));
+    EXPECT_EQ(server.shown[0].actions, (QStringList{QStringLiteral("Snooze"), QStringLiteral("Dismiss")}));
+    EXPECT_EQ(fake.sound.played.size(), 2); // the sound plays with notifications too
+    EXPECT_EQ(screen.reminders.size(), 6u);
+
+    fake.clock.now = QDateTime(kToday, QTime(10, 6, 30));
+    server.Finish(0, Notifications::End::Action, QStringLiteral("Snooze"));
+    server.Finish(1, Notifications::End::Action, QStringLiteral("Dismiss"));
+    server.Finish(2, Notifications::End::Expired);
+    server.Finish(3, Notifications::End::Failed); // shown as a popup instead
+    EXPECT_EQ(screen.Texts().last(), QStringLiteral("10:06--refused"));
+    screen.CloseOpen();
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("12-15-2026 10:06 expired "),
+                                   QStringLiteral("12-15-2026 10:11 snoozed ")}));
+    EXPECT_TRUE(engine->BackPollActive()); // the expired one waits for its person
+
+    // No server answers: popups.
+    server.available = false;
+    Add(QStringLiteral("10:07"), QStringLiteral("no server"));
+    CheckAt(QTime(10, 7, 0));
+    EXPECT_EQ(server.shown.size(), 4u);
+    EXPECT_EQ(screen.Texts().last(), QStringLiteral("10:07--no server"));
+}
+
+TEST_F(AlarmCheckTest, AfterStopTheRemindersStillShowingStayForTheNextStart)
+{
+    Add(QStringLiteral("10:05"), QStringLiteral("showing"));
+    Add(QStringLiteral("10:05"), QStringLiteral("answered"));
+    CheckAt(QTime(10, 5, 10));
+    screen.Answer(1);
+    engine->Stop();
+    EXPECT_EQ(screen.closedAll, 1);
+    screen.Answer(0); // the window went with the program: nothing follows
+    EXPECT_EQ(Remaining(), QStringList{QStringLiteral("showing")});
+    EXPECT_FALSE(engine->CheckTimerActive()) << "no check after Stop";
+    CheckAt(QTime(10, 5, 30));
+    EXPECT_EQ(screen.reminders.size(), 2u);
 }

@@ -78,13 +78,39 @@ TEST(CRemindDlg, ATitleLeadsInBoldAndAShortTextNeedsNoScrollBar)
     }
 }
 
-TEST(CRemindDlg, ClosesItselfAsCancelledWhenLeftAlone)
+TEST(CRemindDlg, PopupsStackUpwardFromTheCornerAndTakeAFurtherColumnWhenOneIsFull)
+{
+    const struct {
+        int slot;
+        QPoint topLeft;
+    } cases[] = {{0, {814, 593}}, {1, {814, 433}}, {3, {814, 113}}, {4, {604, 593}}, {9, {394, 433}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CRemindDlg::Placement(QSize(1024, 768), c.slot), QRect(c.topLeft, QSize(200, 150))) << c.slot;
+    EXPECT_EQ(CRemindDlg::Placement(QSize(300, 100), 2).topLeft(), QPoint(-330, -75)) << "a tiny screen: one a column";
+}
+
+TEST(CRemindDlg, ClosedByItsOwnTimerItWasUnseenUnlessAKeyOrClickReachedItFirst)
 {
     FakeDesktopWindow desktop;
-    CRemindDlg dlg(desktop);
-    dlg.SetCloseAfter(200);
-    QTimer::singleShot(5000, &dlg, [&] { dlg.done(42); }); // watchdog
-    EXPECT_EQ(dlg.exec(), QDialog::Rejected); // only its own timer rejects it
+    const struct {
+        const char* touch;
+        ReminderAnswer answer;
+    } cases[] = {{"none", ReminderAnswer::Unseen}, {"key", ReminderAnswer::Closed}, {"click", ReminderAnswer::Closed}};
+    for (const auto& c : cases) {
+        const QString touch = QString::fromLatin1(c.touch);
+        CRemindDlg dlg(desktop);
+        dlg.SetCloseAfter(CRemindDlg::kSlideMs + 300);
+        QTimer::singleShot(CRemindDlg::kSlideMs, &dlg, [&] {
+            auto* text = dlg.findChild<QPlainTextEdit*>(QStringLiteral("IDC_MESSAGE"));
+            if (touch == QStringLiteral("key"))
+                QTest::keyClick(text, Qt::Key_Down);
+            else if (touch == QStringLiteral("click"))
+                QTest::mouseClick(text->viewport(), Qt::LeftButton);
+        });
+        QTimer::singleShot(8000, &dlg, [&] { dlg.done(42); }); // watchdog
+        EXPECT_EQ(dlg.exec(), QDialog::Rejected) << c.touch; // only its own timer rejects it
+        EXPECT_EQ(dlg.Answer(), c.answer) << c.touch;
+    }
 }
 
 TEST(CRemindDlg, TheUserClosesItWithEscapeOrEnter)
@@ -132,6 +158,7 @@ TEST(CRemindDlg, AReminderOffersSnoozeUnderItsTextTheWelcomeDoesNot)
         if (snooze) {
             EXPECT_EQ(result, QDialog::Accepted);
             EXPECT_EQ(dlg.m_nSnoozeMinutes, 10);
+            EXPECT_EQ(dlg.Answer(), ReminderAnswer::Snoozed);
             EXPECT_EQ(choices, (QStringList{QStringLiteral("5 minutes"), QStringLiteral("10 minutes"),
                                             QStringLiteral("15 minutes"), QStringLiteral("30 minutes"),
                                             QStringLiteral("1 hour")}));
@@ -147,10 +174,12 @@ TEST(CRemindDlg, ASnoozeMenuLeftOpenClosesWithThePopupAndSnoozesNothing)
     CRemindDlg dlg(desktop);
     dlg.EnableSnooze();
     dlg.SetCloseAfter(CRemindDlg::kSlideMs + 500);
-    QTimer::singleShot(CRemindDlg::kSlideMs + 100, &dlg,
-                       [&] { dlg.findChild<QPushButton*>(QStringLiteral("IDC_SNOOZE"))->click(); });
+    QTimer::singleShot(CRemindDlg::kSlideMs + 100, &dlg, [&] {
+        QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("IDC_SNOOZE")), Qt::LeftButton);
+    });
     QTimer::singleShot(8000, &dlg, [&] { dlg.done(42); }); // watchdog
     EXPECT_EQ(dlg.exec(), QDialog::Rejected);
     EXPECT_EQ(dlg.m_nSnoozeMinutes, 0);
+    EXPECT_EQ(dlg.Answer(), ReminderAnswer::Closed); // the click on Snooze: seen
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QPushButton>
@@ -45,8 +46,9 @@ TEST(OffTime, HourFromTheFirstTwoCharactersMinuteFromTheLastTwo)
         EXPECT_EQ(OffTimeFromText(QString::fromLatin1(c.stored)), c.shown) << c.stored;
 }
 
-TEST_F(SettingsTest, OpensWithTheStoredValuesAndOkWritesAllSevenInOrder)
+TEST_F(SettingsTest, OpensWithTheStoredValuesAndOkWritesAllEightInOrder)
 {
+    fake.profile.Set(QStringLiteral("Use Notifications"), QStringLiteral("1"));
     fake.profile.Set(QStringLiteral("Is ForceOff"), QStringLiteral("1"));
     fake.profile.Set(QStringLiteral("Off Time"), QStringLiteral("7:05"));
     fake.profile.Set(QStringLiteral("On Top"), QStringLiteral("0"));
@@ -56,20 +58,24 @@ TEST_F(SettingsTest, OpensWithTheStoredValuesAndOkWritesAllSevenInOrder)
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Settings"));
     EXPECT_EQ(dlg.frameGeometry(), CSettingDlg::Placement(QGuiApplication::primaryScreen()->geometry().size()));
-    EXPECT_EQ(CSettingDlg::Placement(QSize(1024, 768)), QRect(342, 294, 300, 241));
+    EXPECT_EQ(CSettingDlg::Placement(QSize(1024, 768)), QRect(342, 294, 300, 268));
     EXPECT_TRUE(Child<QTimeEdit>(dlg, "IDC_OFFTIME")->isEnabled());
     EXPECT_EQ(Child<QTimeEdit>(dlg, "IDC_OFFTIME")->time(), QTime(7, 5));
     EXPECT_TRUE(Child<QCheckBox>(dlg, "IDC_SHUTDOWN")->isChecked());
     EXPECT_FALSE(Child<QCheckBox>(dlg, "IDC_ONTOP")->isChecked());
+    EXPECT_EQ(Child<QCheckBox>(dlg, "IDC_NOTIFICATIONS")->text(), QStringLiteral("Show reminders as desktop notifications"));
+    EXPECT_TRUE(Child<QCheckBox>(dlg, "IDC_NOTIFICATIONS")->isChecked());
     EXPECT_FALSE(dlg.palette().brush(QPalette::Window).texture().isNull());
 
     fake.profile.writes.clear();
+    Child<QCheckBox>(dlg, "IDC_NOTIFICATIONS")->click();
     Child<QPushButton>(dlg, "IDOK")->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(fake.profile.writes,
               (QStringList{QStringLiteral("Font Name"), QStringLiteral("Text Size"), QStringLiteral("Text Color"),
                            QStringLiteral("Today Color"), QStringLiteral("Off Time"), QStringLiteral("Is ForceOff"),
-                           QStringLiteral("On Top")}));
+                           QStringLiteral("On Top"), QStringLiteral("Use Notifications")}));
+    EXPECT_EQ(Stored("Use Notifications"), QStringLiteral("0"));
     EXPECT_EQ(Stored("Font Name"), QString()); // no key: the empty face name of the dialog
     EXPECT_EQ(Stored("Text Size"), QStringLiteral("20"));
     EXPECT_EQ(Stored("Text Color"), QStringLiteral("-5"));
@@ -198,7 +204,7 @@ TEST_F(SettingsTest, AnAutostartFailureIsToldAndTheOtherSettingsAreStillWritten)
     EXPECT_EQ(fake.messageBox.shown[0].caption, QStringLiteral("Tidewell"));
     EXPECT_EQ(fake.messageBox.shown[0].icon, MessageBox::Icon::Stop);
     EXPECT_EQ(Stored("On Top"), QStringLiteral("0"));
-    EXPECT_EQ(fake.profile.writes.size(), 7);
+    EXPECT_EQ(fake.profile.writes.size(), 8);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
@@ -250,17 +256,20 @@ TEST_F(SettingsTest, CalendarAccountOpensTheAccountDialogWhichKeepsItsOwnOk)
     EXPECT_EQ(button->text(), QStringLiteral("Calendar &Account..."));
     QString title;
     QWidget* owner = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
     ModalDriver driver([&](QWidget& modal, int) {
         title = modal.windowTitle();
         owner = modal.parentWidget();
+        modality = modal.windowModality();
         Child<QLineEdit>(modal, "IDC_URL")->setText(QStringLiteral("https://dav.example.org/"));
         Child<QPushButton>(modal, "IDOK")->click();
     });
-    button->click();
-    EXPECT_EQ(driver.Seen(), 1);
+    button->click(); // returns at once: the dialog runs beside the program
+    QTRY_COMPARE_WITH_TIMEOUT(driver.Seen(), 1, 10000);
     EXPECT_EQ(title, QStringLiteral("Calendar Account"));
     EXPECT_EQ(owner, &dlg); // above Settings, which stays on top
     EXPECT_TRUE(dlg.AccountSaved()) << "the calendar restarts its sync on it";
+    EXPECT_EQ(modality, Qt::WindowModal) << "it must not block the tray or the reminders";
     Child<QPushButton>(dlg, "IDCANCEL")->click();
     // Settings' Cancel leaves the account as its own OK kept it.
     EXPECT_EQ(fake.profile.GetProfileString(QStringLiteral("Calendar Sync"), QStringLiteral("Server URL"), {}),

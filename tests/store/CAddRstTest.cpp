@@ -598,3 +598,20 @@ TEST(CAddRst, AnAttachedFileCommitsAndRollsBackWithTheItems)
     EXPECT_EQ(items.ItemsOn(QDate(2027, 3, 7)).size(), 2u);
     EXPECT_EQ(items.Run(QStringLiteral("SELECT note FROM side.notes")).at(0).at(0).toString(), QStringLiteral("linked"));
 }
+
+TEST(CAddRst, ADaysItemsBetweenTwoTimeKeysAreReadBothEndsIncludedInTheTablesOrder)
+{
+    ItemDatabase db;
+    CAddRst rs(db.Path());
+    const QString day = QStringLiteral("1-1-2026");
+    for (const char* time : {"10:06", "10:04", "10:05", "10:03", "7:05", "10:05:00"})
+        rs.Append({day, QString::fromLatin1(time), QString::fromLatin1(time), {}, {}, {}});
+    rs.Append({QStringLiteral("1-2-2026"), QStringLiteral("10:05"), QStringLiteral("other day"), {}, {}, {}});
+
+    QStringList read;
+    for (const Item& item : rs.ItemsOn(QDate(2026, 1, 1), QStringLiteral("10:04"), QStringLiteral("10:05")))
+        read << item.title;
+    // Text order: a time that is not a TimeKey can sort inside a range (the check leaves it out).
+    EXPECT_EQ(read, (QStringList{QStringLiteral("10:04"), QStringLiteral("10:05")}));
+    EXPECT_EQ(rs.ItemsOn(QDate(2026, 1, 1), QStringLiteral("10:05"), QStringLiteral("10:05:00")).size(), 2u);
+}

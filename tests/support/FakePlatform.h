@@ -4,8 +4,10 @@
 #include "platform/Clock.h"
 #include "platform/CommonDialogs.h"
 #include "platform/DesktopWindow.h"
+#include "platform/Idle.h"
 #include "platform/MessageBox.h"
 #include "platform/NotifyIcon.h"
+#include "platform/Notifications.h"
 #include "platform/Platform.h"
 #include "platform/Power.h"
 #include "platform/Profile.h"
@@ -17,6 +19,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 struct FakeClock final : Clock {
@@ -39,6 +43,7 @@ struct FakeProfile final : Profile {
     }
     int GetProfileInt(const QString& section, const QString& key, int def) const override
     {
+        ++reads;
         const auto it = values.constFind(Id(section, key));
         bool ok = false;
         const int v = it == values.constEnd() ? def : it->toInt(&ok);
@@ -47,7 +52,18 @@ struct FakeProfile final : Profile {
     QString GetProfileString(const QString& section, const QString& key,
                              const QString& def) const override
     {
+        ++reads;
         return values.value(Id(section, key), def);
+    }
+    mutable int reads = 0; // calls that read the file, in the real profile
+    QMap<QString, QString> GetProfileStrings(const QString& section, const QStringList& keys) const override
+    {
+        ++reads;
+        QMap<QString, QString> found;
+        for (const QString& key : keys)
+            if (values.contains(Id(section, key)))
+                found.insert(key, values.value(Id(section, key)));
+        return found;
     }
     bool WriteProfileInt(const QString& section, const QString& key, int value) override
     {
@@ -266,6 +282,45 @@ struct FakeSecretStore final : SecretStore {
     }
 };
 
+// The idle time as the test sets it; none: the display cannot tell.
+struct FakeIdle final : Idle {
+    std::optional<qint64> idleMs;
+    std::optional<qint64> IdleMs() const override { return idleMs; }
+};
+
+// A notification server that keeps what it was asked to show until the test ends it.
+struct FakeNotifications final : Notifications {
+    bool available = true;
+    struct Shown {
+        QString summary;
+        QString body;
+        QStringList actions; // labels
+        QStringList keys;
+        Ended ended;
+    };
+    std::vector<Shown> shown;
+    int closedAll = 0;
+    bool Available() const override { return available; }
+    void Show(const QString& summary, const QString& body, const QList<Action>& actions, Ended ended) override
+    {
+        QStringList labels;
+        QStringList keys;
+        for (const Action& action : actions) {
+            labels << action.label;
+            keys << action.key;
+        }
+        shown.push_back({summary, body, labels, keys, std::move(ended)});
+    }
+    void CloseAll() override { ++closedAll; }
+    // Ends notification `index` as the server would; an action is named by its label.
+    void Finish(size_t index, End end, const QString& label = {})
+    {
+        Shown& s = shown.at(index);
+        const qsizetype action = s.actions.indexOf(label);
+        std::exchange(s.ended, nullptr)(end, action < 0 ? QString() : s.keys.at(action)); // throws if ended twice
+    }
+};
+
 struct FakePlatform {
     FakeClock clock;
     FakeProfile profile;
@@ -278,11 +333,13 @@ struct FakePlatform {
     FakeShell shell;
     FakeAutostart autostart;
     FakeSecretStore secretStore;
+    FakeIdle idle;
+    FakeNotifications notifications;
 
     // The fakes, with a real item file (a store test's ItemDatabase) when one is given.
     Platform Services(const QString& itemsPath = {})
     {
         return {clock, profile, messageBox, desktopWindow, sound, power,
-                notifyIcon, commonDialogs, shell, autostart, secretStore, itemsPath};
+                notifyIcon, commonDialogs, shell, autostart, secretStore, idle, notifications, itemsPath};
     }
 };

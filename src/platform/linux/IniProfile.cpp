@@ -4,6 +4,7 @@
 #include "IniProfile.h"
 
 #include "IniLineEditor.h"
+#include "core/ProfileInt.h"
 #include "core/Utf8Text.h"
 
 #include <QDir>
@@ -13,8 +14,6 @@
 #include <QStringDecoder>
 
 #include <cerrno>
-#include <limits>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,23 +116,6 @@ std::optional<QByteArray> WithValue(const FileText& file, const QString& section
     return SetIniValue(base, section.toUtf8(), key.toUtf8(), value.toUtf8());
 }
 
-// Leading blanks, an optional sign, then decimal digits; anything after them is ignored.
-std::optional<int> ParseInt(const QString& text)
-{
-    const QString t = text.trimmed();
-    qsizetype end = (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) ? 1 : 0;
-    const qsizetype digitsStart = end;
-    while (end < t.size() && t.at(end).isDigit() && t.at(end).unicode() < 128)
-        ++end;
-    if (end == digitsStart)
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong value = t.left(end).toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
 bool Load(const QString& path, CSimpleIniA& ini)
 {
     const FileText file = ReadFile(path);
@@ -163,12 +145,26 @@ std::optional<QString> IniProfile::Read(const QString& section, const QString& k
     return QString::fromUtf8(value);
 }
 
+QMap<QString, QString> IniProfile::GetProfileStrings(const QString& section, const QStringList& keys) const
+{
+    QMap<QString, QString> values;
+    const std::unique_ptr<CSimpleIniA> ini = NewIni();
+    if (!Load(m_filePath, *ini))
+        return values;
+    const QByteArray sectionName = section.toUtf8();
+    for (const QString& key : keys) {
+        if (const char* value = ini->GetValue(sectionName.constData(), key.toUtf8().constData(), nullptr))
+            values.insert(key, Utf8Prefix(QString::fromUtf8(value), kMaxStringBytes));
+    }
+    return values;
+}
+
 int IniProfile::GetProfileInt(const QString& section, const QString& key, int defaultValue) const
 {
     const auto text = Read(section, key);
     if (!text)
         return defaultValue;
-    return ParseInt(*text).value_or(defaultValue);
+    return ProfileInt(*text).value_or(defaultValue);
 }
 
 QString IniProfile::GetProfileString(const QString& section, const QString& key,

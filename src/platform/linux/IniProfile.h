@@ -19,6 +19,7 @@ public:
     int GetProfileInt(const QString& section, const QString& key, int defaultValue) const override;
     QString GetProfileString(const QString& section, const QString& key,
                              const QString& defaultValue) const override;
+    QMap<QString, QString> GetProfileStrings(const QString& section, const QStringList& keys) const override;
     bool WriteProfileInt(const QString& section, const QString& key, int value) override;
     bool WriteProfileString(const QString& section, const QString& key,
                             const QString& value) override;

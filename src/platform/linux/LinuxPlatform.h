@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include "DBusNotifications.h"
 #include "DesktopShell.h"
 #include "IniProfile.h"
 #include "KeychainSecretStore.h"
@@ -13,6 +14,7 @@
 #include "SystemClock.h"
 #include "XdgAutostart.h"
 #include "XcbDesktopWindow.h"
+#include "XcbIdle.h"
 
 // The real services, owned together for the life of the process.
 class LinuxPlatform {
@@ -22,7 +24,7 @@ public:
     Platform Services()
     {
         return {m_clock, m_profile, m_messageBox, m_desktopWindow, m_sound,
-                m_power, m_notifyIcon, m_commonDialogs, m_shell, m_autostart, m_secretStore, {}};
+                m_power, m_notifyIcon, m_commonDialogs, m_shell, m_autostart, m_secretStore, m_idle, m_notifications, {}};
     }
 
 private:
@@ -37,4 +39,6 @@ private:
     DesktopShell m_shell;
     XdgAutostart m_autostart;
     KeychainSecretStore m_secretStore;
+    XcbIdle m_idle;
+    DBusNotifications m_notifications;
 };
