@@ -21,6 +21,11 @@ const QString kTokenKey = QStringLiteral("sync-token");
 const QString kCtagKey = QStringLiteral("ctag");
 // Set while the last full listing was empty and its emptiness not yet believed.
 const QString kEmptyKey = QStringLiteral("empty-listing");
+// When the calendar was last listed whole. A server may answer a sync token it never gave out
+// (DAViCal, after a restore) with its members and no word of those it lost, so once an hour the
+// token is set aside and every member listed: what is gone is seen within the hour.
+const QString kListedWholeKey = QStringLiteral("listed-whole");
+constexpr qint64 kListWholeEverySecs = 3600;
 
 // Thrown when the server cannot be reached or refuses: the sync stops where it is, and
 // every step committed so far stands.
@@ -252,7 +257,11 @@ private:
 
     void Pull()
     {
-        const ServerListing answer = m_server.List(m_state.Value(kTokenKey), m_state.Value(kCtagKey));
+        const QDateTime listedWhole = QDateTime::fromString(m_state.Value(kListedWholeKey), Qt::ISODate);
+        const bool wholeDue = !listedWhole.isValid() || listedWhole > m_now
+            || listedWhole.secsTo(m_now) >= kListWholeEverySecs; // a clock set back counts as due
+        const ServerListing answer =
+            m_server.List(wholeDue ? QString() : m_state.Value(kTokenKey), m_state.Value(kCtagKey));
         if (!answer.reply.Ok())
             Fail(answer.reply);
         if (!answer.parsed)
@@ -303,8 +312,10 @@ private:
                 Forget(href);
                 ++m_report.removed;
             }
-            if (listing.full)
+            if (listing.full) {
                 m_state.SetValue(kEmptyKey, {});
+                m_state.SetValue(kListedWholeKey, m_now.toUTC().toString(Qt::ISODate));
+            }
             if (!answer.token.isEmpty())
                 m_state.SetValue(kTokenKey, answer.token);
             if (!answer.ctag.isEmpty())

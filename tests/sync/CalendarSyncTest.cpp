@@ -36,12 +36,16 @@ public:
     std::vector<DavResource> extraInMultiget; // resources nobody asked for
     DavReply listAnswer;                      // when set (a status), the listing's answer instead
     QString listNotTaken;                     // the listing's body refused by the reader, and why
+    // Sync tokens kept, and any token answered with every member and no word of those gone, as
+    // DAViCal answers one it never gave out.
+    bool tokensForgetRemovals = false;
+    QStringList tokensGiven; // the token of every listing asked for
 
     QUrl Calendar() const override { return m_calendar; }
 
     void Put(const QString& href, const QByteArray& text) { resources[href] = {text, NextEtag()}; }
 
-    ServerListing List(const QString&, const QString&) override
+    ServerListing List(const QString& token, const QString&) override
     {
         requests << QStringLiteral("LIST");
         ServerListing listing;
@@ -56,6 +60,11 @@ public:
         }
         listing.parsed = true;
         listing.full = true;
+        if (tokensForgetRemovals) {
+            tokensGiven << token;
+            listing.full = token.isEmpty();
+            listing.token = QStringLiteral("data:,%1").arg(tokensGiven.size());
+        }
         if (listNothing)
             return listing;
         for (const auto& [href, resource] : resources) {
@@ -571,4 +580,32 @@ TEST_F(CalendarSyncTest, AServerThatAsksToWaitIsHeardAndAListingRefusedSaysWhy)
     EXPECT_FALSE(report.Ok());
     EXPECT_EQ(report.retryAfter, std::chrono::seconds(0));
     EXPECT_TRUE(report.problem.contains(server.listNotTaken)) << report.problem.toStdString();
+}
+
+TEST_F(CalendarSyncTest, ATokenAnsweredWithoutItsRemovalsIsSetAsideOnceAnHour)
+{
+    server.tokensForgetRemovals = true;
+    server.Put(kA, FakeServer::Event("a", "Meeting", "20270310T090000"));
+    server.Put(kB, FakeServer::Event("b", "Later", "20270311T090000"));
+    ASSERT_TRUE(Sync().Ok());
+    ASSERT_EQ(Items().size(), 2u);
+
+    server.resources.erase(kB); // gone, and the token's answer will not say so
+    const QDateTime start = now;
+    for (const int minutes : {5, 30, 59}) {
+        now = start.addSecs(minutes * 60);
+        ASSERT_TRUE(Sync().Ok());
+        EXPECT_EQ(Items().size(), 2u) << minutes;
+    }
+    now = start.addSecs(60 * 60);
+    const SyncReport whole = Sync();
+    EXPECT_EQ(whole.removed, 1);
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Meeting")});
+    EXPECT_EQ(server.tokensGiven, (QStringList{QString(), QStringLiteral("data:,1"), QStringLiteral("data:,2"),
+                                               QStringLiteral("data:,3"), QString()}));
+
+    now = start.addSecs(-3600); // a clock set back lists whole at once, then keeps to the token
+    ASSERT_TRUE(Sync().Ok());
+    ASSERT_TRUE(Sync().Ok());
+    EXPECT_EQ(server.tokensGiven.mid(5), (QStringList{QString(), QStringLiteral("data:,6")}));
 }
