@@ -145,7 +145,7 @@ std::optional<Occurrence> NextOccurrence(const QString& prepare, const QDate& da
     const QDate next = NextDate(rule, date);
     if (rule.until.isValid() && next > rule.until)
         return std::nullopt;
-    return Occurrence{next, StoredRule(rule, next)};
+    return Occurrence{next, StoredRule(rule, next), {}};
 }
 
 std::optional<Occurrence> NextOccurrenceAfter(const QString& prepare, const QDate& date,
@@ -168,5 +168,13 @@ std::optional<Occurrence> NextOccurrenceAfter(const QString& prepare, const QDat
              && !(rule.until.isValid() && next > rule.until));
     if (!next.isValid() || (rule.until.isValid() && next > rule.until))
         return std::nullopt;
-    return Occurrence{next, StoredRule(rule, next)};
+    return Occurrence{next, StoredRule(rule, next), {}};
+}
+
+QString RuleMovedTo(const QString& prepare, const QDate& from, const QDate& to)
+{
+    const RepeatRule parsed = ParseRepeatRule(prepare);
+    if (!parsed.Repeats() || !from.isValid() || !to.isValid())
+        return prepare;
+    return StoredRule(Anchored(parsed, from), to);
 }

@@ -42,6 +42,7 @@ QString RepeatNoun(Repeat repeat);
 struct Occurrence {
     QDate date;
     QString prepare;
+    QString time; // a TimeKey where the time changes too (a series in another zone); else empty
 };
 
 // One step on from `date`: a monthly item on the 31st comes on the last day of shorter
@@ -57,3 +58,8 @@ std::optional<Occurrence> NextOccurrence(const QString& prepare, const QDate& da
 std::optional<Occurrence> NextOccurrenceAfter(const QString& prepare, const QDate& date,
                                               const QString& timeKey, const QDate& nowDay,
                                               const QString& nowTimeKey);
+
+// The `prepare` value of an item that moved from `from` to `to` by another's count (an
+// imported series' own): its anchor kept, as NextOccurrence would write it; a value that
+// is no rule of these stays as it is.
+QString RuleMovedTo(const QString& prepare, const QDate& from, const QDate& to);

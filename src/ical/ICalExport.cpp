@@ -2,12 +2,14 @@
 
 #include "ICalImport.h"
 #include "ICalRule.h"
+#include "ICalText.h"
 #include "ICalZones.h"
 #include "core/ItemKeys.h"
 #include "core/RepeatRule.h"
 
 #include <QCryptographicHash>
 #include <QMap>
+#include <QSet>
 #include <QUrl>
 
 #include <libical/ical.h>
@@ -104,10 +106,34 @@ icalcomponent* NewEvent(const Item& item, const QDate& date, const QByteArray& u
     }
     return event;
 }
+// Writes a kept series back as its calendar wrote it: its events and the zones they name
+// (each zone once in the file). False for a text that holds no series.
+bool AddSeries(icalcomponent* calendar, const QByteArray& series, QSet<QByteArray>& zonesWritten)
+{
+    if (series.isEmpty())
+        return false;
+    Component kept(ParseICalText(series), &icalcomponent_free);
+    if (!kept || icalcomponent_isa(kept.get()) != ICAL_VCALENDAR_COMPONENT
+        || !icalcomponent_get_first_real_component(kept.get()))
+        return false;
+    for (icalcomponent* c = icalcomponent_get_first_component(kept.get(), ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(kept.get(), ICAL_ANY_COMPONENT)) {
+        if (icalcomponent_isa(c) == ICAL_VTIMEZONE_COMPONENT) {
+            icalproperty* tzid = icalcomponent_get_first_property(c, ICAL_TZID_PROPERTY);
+            const QByteArray name = tzid ? QByteArray(icalproperty_get_tzid(tzid)) : QByteArray();
+            if (name.isEmpty() || zonesWritten.contains(name))
+                continue;
+            zonesWritten.insert(name);
+        }
+        icalcomponent_add_component(calendar, icalcomponent_new_clone(c));
+    }
+    return true;
+}
 } // namespace
 
 ICalWriting WriteICalendar(const std::vector<Item>& items, const QDateTime& stamp,
-                           const QByteArray& zoneName, const std::vector<QByteArray>& uids)
+                           const QByteArray& zoneName, const std::vector<QByteArray>& uids,
+                           const std::vector<QByteArray>& series)
 {
     PrepareLibical();
     ICalWriting writing;
@@ -137,11 +163,18 @@ ICalWriting WriteICalendar(const std::vector<Item>& items, const QDateTime& stam
     const icaltimetype now =
         icaltime_from_timet_with_zone(stamp.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
     QMap<QByteArray, int> seen;
+    QSet<QByteArray> zonesWritten;
+    if (zone && zone != icaltimezone_get_utc_timezone())
+        zonesWritten.insert(zoneName);
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         const std::optional<QDate> date = ParseDateKey(item.date);
         if (!date || !IsTimeKey(item.time)) {
             ++writing.leftOut;
+            continue;
+        }
+        if (i < series.size() && AddSeries(calendar.get(), series[i], zonesWritten)) {
+            ++writing.exported;
             continue;
         }
         icalcomponent_add_component(calendar.get(), NewEvent(item, *date, i < uids.size() ? uids[i] : Uid(item, seen), now, zone, zoneName));

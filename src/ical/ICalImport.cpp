@@ -188,7 +188,7 @@ public:
         }
         const std::optional<Alarm> found = IsRealTime(base) ? EarliestAlarm(item, base, isTask) : std::nullopt;
         icalproperty* rrule = icalcomponent_get_first_property(item, ICAL_RRULE_PROPERTY);
-        const icalrecurrencetype rule = rrule ? icalproperty_get_rrule(rrule) : icalrecurrencetype{};
+        icalrecurrencetype rule = rrule ? icalproperty_get_rrule(rrule) : icalrecurrencetype{};
         const bool realEnd = !rrule || icaltime_is_null_time(rule.until) || IsRealTime(rule.until);
         icalproperty* id = icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY);
         if (!found || !realEnd || (id && !IsRealTime(icalproperty_get_recurrenceid(id)))
@@ -213,7 +213,30 @@ public:
             row.prepare = prepare;
             reading.items.push_back(std::move(row));
             reading.uids.push_back(Text(icalcomponent_get_uid(item)));
+            reading.series.emplace_back();
         };
+        // A rule whose BY parts no day meets has only its start (which counts as its first
+        // occurrence); repeated BY values are dropped before libical sees them.
+        if (rrule) {
+            if (const std::optional<icalrecurrencetype> bounded = BoundedRule(rule))
+                rule = *bounded;
+            else
+                rrule = nullptr;
+        }
+        if (rrule && IsSubDaily(rule)) {
+            // A reminder by the second, minute or hour is no reminder: the next occurrence
+            // alone, counted in whole intervals from the start, with its BY parts left aside
+            // (libical would search for a match inside one step, for minutes).
+            if (alarm.absolute)
+                alarm = {true, false, {}, OffsetOf(alarm.at, base)};
+            if (const std::optional<Minute> next = SubDailyNext(rule, base, alarm)) {
+                add(*next, {});
+                ++counts.subDaily;
+            } else {
+                ++counts.past;
+            }
+            return;
+        }
         if (!rrule) {
             const Minute minute = ReminderOf(base, alarm);
             if (Ahead(minute)) {
@@ -230,7 +253,7 @@ public:
         if (alarm.absolute)
             alarm = {true, false, {}, OffsetOf(alarm.at, base)};
         const SeriesWalk walk = Walk(rule, base, alarm, excluded);
-        if (walk.late) {
+        if (walk.late && m_lateReminders) {
             // The occurrence about to come would otherwise pass without a word.
             add(NextMinute(), {});
             ++counts.late;
@@ -245,28 +268,102 @@ public:
             add(minute, {});
             return;
         }
-        const std::optional<RepeatRule> kept = KeptRule(rule, base);
-        const Instant nextAt = InstantOf(walk.nextStart);
-        // An occurrence left out after the next one would come anyway under a stored rule.
-        const bool exceptionsAhead = std::any_of(excluded.begin(), excluded.end(),
-                                                 [&](const icaltimetype& t) { return InstantOf(t) > nextAt; });
-        if (!kept || exceptionsAhead) {
-            add(minute, {});
-            ++counts.nextOnly;
-            return;
+        // The item says the rule in the plain words where they fit, for whoever reads the
+        // table; the series itself, as its calendar wrote it, goes beside it, and every next
+        // occurrence comes from there.
+        std::optional<RepeatRule> kept = KeptRule(rule, base);
+        QString prepare = kSeriesRepeat;
+        if (kept) {
+            if (rule.count != 0 || !icaltime_is_null_time(rule.until)) {
+                if (walk.last)
+                    kept->until = walk.last->date;
+                else
+                    ++counts.endDropped;
+            }
+            prepare = StoredRule(*kept, minute.date);
         }
-        RepeatRule stored = *kept;
-        if (rule.count != 0 || !icaltime_is_null_time(rule.until)) {
-            if (walk.last)
-                stored.until = walk.last->date;
-            else
-                ++counts.endDropped;
-        }
-        add(minute, StoredRule(stored, minute.date));
+        add(minute, prepare);
+        reading.series.back() = SeriesTextOf(item);
     }
+
+    // Whether a late occurrence (its alarm gone, its start ahead) reminds at the next minute;
+    // not when the series moves on after a reminder just shown.
+    void SetLateReminders(bool late) { m_lateReminders = late; }
+    // The moved and changed occurrences of each UID, written with their series.
+    void SetOverrides(QMultiHash<QByteArray, icalcomponent*> overrides) { m_overrides = std::move(overrides); }
 
 private:
     using Instant = qint64;
+
+    // A moment as a local minute.
+    Minute LocalMinuteAt(Instant at) const
+    {
+        if (!m_local) {
+            const QDateTime local = QDateTime::fromSecsSinceEpoch(at);
+            return {local.date(), QTime(local.time().hour(), local.time().minute())};
+        }
+        const icaltimetype t = icaltime_from_timet_with_zone(at, 0, m_local);
+        return {QDate(t.year, t.month, t.day), QTime(t.hour, t.minute)};
+    }
+
+    // The first reminder still ahead of a rule by the second, minute or hour: its start plus
+    // whole intervals, within its COUNT and UNTIL.
+    std::optional<Minute> SubDailyNext(const icalrecurrencetype& rule, const icaltimetype& start,
+                                       const Alarm& alarm) const
+    {
+        const qint64 unit = rule.freq == ICAL_SECONDLY_RECURRENCE ? 1 : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60 : 3600;
+        const qint64 period = unit * std::max<qint64>(1, rule.interval);
+        const Instant first = InstantOf(start) + alarm.seconds;
+        // The first minute after now's.
+        const Instant wanted = m_nowSeconds - m_nowSeconds % 60 + 60;
+        const qint64 steps = first >= wanted ? 0 : (wanted - first + period - 1) / period;
+        if (rule.count != 0 && steps >= rule.count)
+            return std::nullopt;
+        if (!icaltime_is_null_time(rule.until) && InstantOf(start) + steps * period > InstantOf(rule.until))
+            return std::nullopt;
+        return LocalMinuteAt(first + steps * period);
+    }
+
+    // The series as its calendar wrote it: a calendar of the event, its moved occurrences and
+    // the zones they name, for the next occurrences to come from.
+    QByteArray SeriesTextOf(icalcomponent* item) const
+    {
+        Component calendar(icalcomponent_new_vcalendar(), &icalcomponent_free);
+        icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+        icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Tidewell//Tidewell series//EN"));
+        std::vector<icalcomponent*> parts{item};
+        const QList<icalcomponent*> moved = m_overrides.values(QByteArray(icalcomponent_get_uid(item)));
+        parts.insert(parts.end(), moved.rbegin(), moved.rend());
+        std::vector<QByteArray> zones;
+        for (icalcomponent* part : parts)
+            ZonesNamed(part, zones);
+        icalcomponent* source = icalcomponent_get_parent(item);
+        for (const QByteArray& name : zones) {
+            icaltimezone* zone = source ? icalcomponent_get_timezone(source, name.constData()) : nullptr;
+            if (zone && icaltimezone_get_component(zone))
+                icalcomponent_add_component(calendar.get(), icalcomponent_new_clone(icaltimezone_get_component(zone)));
+        }
+        for (icalcomponent* part : parts)
+            icalcomponent_add_component(calendar.get(), icalcomponent_new_clone(part));
+        char* text = icalcomponent_as_ical_string_r(calendar.get());
+        QByteArray written(text);
+        icalmemory_free_buffer(text);
+        return written;
+    }
+
+    static void ZonesNamed(icalcomponent* component, std::vector<QByteArray>& zones)
+    {
+        for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_ANY_PROPERTY); p;
+             p = icalcomponent_get_next_property(component, ICAL_ANY_PROPERTY))
+            if (icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER)) {
+                const QByteArray name(icalparameter_get_tzid(tzid));
+                if (std::find(zones.begin(), zones.end(), name) == zones.end())
+                    zones.push_back(name);
+            }
+        for (icalcomponent* c = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); c;
+             c = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
+            ZonesNamed(c, zones);
+    }
 
     // A moment as local wall-clock time; a floating time, or one in the local zone itself, is
     // local already. Kept as written, a local time in the hour the clock skips in spring
@@ -551,12 +648,42 @@ private:
     }
 
     Minute m_now;
+    bool m_lateReminders = true;
+    QMultiHash<QByteArray, icalcomponent*> m_overrides;
     std::optional<Minute> m_acknowledged; // of the item being read
     qint64 m_nowSeconds;
     icaltimezone* m_local;
     int m_stepsLeft = kMaxFileSteps;
     int m_endStepsLeft = kMaxFileSteps;
 };
+
+void CollectOverrides(const std::vector<std::pair<icalcomponent*, bool>>& items,
+                      QMultiHash<QByteArray, icaltimetype>& replaced, QMultiHash<QByteArray, icalcomponent*>& overrides)
+{
+    for (const auto& [item, isTask] : items) {
+        icalproperty* id = icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY);
+        const icaltimetype moved = id ? icalproperty_get_recurrenceid(id) : icaltime_null_time();
+        if (id && IsRealTime(moved)) { // one that is not is refused on its own
+            replaced.insert(QByteArray(icalcomponent_get_uid(item)),
+                            ZonedValue(id, moved, icalcomponent_get_parent(item)));
+            overrides.insert(QByteArray(icalcomponent_get_uid(item)), item);
+        }
+    }
+}
+
+// The events and tasks of the calendars, with whether each is a task.
+std::vector<std::pair<icalcomponent*, bool>> ItemsOf(const std::vector<icalcomponent*>& calendars)
+{
+    std::vector<std::pair<icalcomponent*, bool>> items;
+    for (icalcomponent* calendar : calendars)
+        for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
+             c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+            const icalcomponent_kind kind = icalcomponent_isa(c);
+            if (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT)
+                items.emplace_back(c, kind == ICAL_VTODO_COMPONENT);
+        }
+    return items;
+}
 
 bool StartsAsCalendar(const QByteArray& text)
 {
@@ -616,32 +743,49 @@ ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, icaltime
     if (!zones.isEmpty())
         return refuse(zones);
 
-    std::vector<std::pair<icalcomponent*, bool>> items; // with whether each is a task
-    for (icalcomponent* calendar : calendars)
-        for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
-             c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-            const icalcomponent_kind kind = icalcomponent_isa(c);
-            if (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT)
-                items.emplace_back(c, kind == ICAL_VTODO_COMPONENT);
-        }
+    const std::vector<std::pair<icalcomponent*, bool>> items = ItemsOf(calendars);
     if (items.size() > static_cast<size_t>(kMaxImportEvents))
         return tooMany(static_cast<qsizetype>(items.size()));
 
     QMultiHash<QByteArray, icaltimetype> replaced; // by UID, the occurrences given a component of their own
-    for (const auto& [item, isTask] : items) {
-        icalproperty* id = icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY);
-        const icaltimetype moved = id ? icalproperty_get_recurrenceid(id) : icaltime_null_time();
-        if (id && IsRealTime(moved)) // one that is not is refused on its own
-            replaced.insert(QByteArray(icalcomponent_get_uid(item)),
-                            ZonedValue(id, moved, icalcomponent_get_parent(item)));
-    }
+    QMultiHash<QByteArray, icalcomponent*> overrides;
+    CollectOverrides(items, replaced, overrides);
     Reader reader(now, localZone);
+    reader.SetOverrides(std::move(overrides));
     for (const auto& [item, isTask] : items)
         reader.Read(item, isTask,
                     icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY) ? Exclusions{}
                                                                                       : ExcludedOf(item, replaced),
                     reading);
     return reading;
+}
+
+SeriesNext NextSeriesReminder(const QByteArray& series, const QDateTime& after, icaltimezone* localZone)
+{
+    PrepareLibical();
+    SeriesNext answer;
+    Component root(series.isEmpty() ? nullptr : ParseICalText(series), &icalcomponent_free);
+    if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
+        return answer;
+    const std::vector<std::pair<icalcomponent*, bool>> items = ItemsOf({root.get()});
+    const auto master = std::find_if(items.begin(), items.end(), [](const auto& item) {
+        return !icalcomponent_get_first_property(item.first, ICAL_RECURRENCEID_PROPERTY);
+    });
+    if (master == items.end())
+        return answer;
+    QMultiHash<QByteArray, icaltimetype> replaced;
+    QMultiHash<QByteArray, icalcomponent*> overrides;
+    CollectOverrides(items, replaced, overrides);
+    Reader reader(after, localZone);
+    reader.SetLateReminders(false);
+    ICalReading reading;
+    reader.Read(master->first, master->second, ExcludedOf(master->first, replaced), reading);
+    answer.readable = true;
+    if (!reading.items.empty()) {
+        const Item& next = reading.items.front();
+        answer.next = QDateTime(*ParseDateKey(next.date), QTime::fromString(next.time, QStringLiteral("HH:mm")));
+    }
+    return answer;
 }
 
 namespace {
@@ -693,6 +837,11 @@ QString ImportSummary(const ImportCounts& counts)
                                            "repeats until deleted."),
                             QStringLiteral("%1 repeating reminders lost the end of their series (UNTIL or COUNT): "
                                            "they repeat until deleted."));
+    text += CountedSentence(counts.subDaily,
+                            QStringLiteral("1 event repeats more often than daily: only its next occurrence was "
+                                           "imported."),
+                            QStringLiteral("%1 events repeat more often than daily: only their next occurrences "
+                                           "were imported."));
     text += CountedSentence(counts.nextOnly,
                             QStringLiteral("1 event repeats in a way Tidewell can't keep: only its next occurrence "
                                            "was imported."),

@@ -5,6 +5,7 @@
 #include "ICalModuleLoader.h"
 #include "store/Item.h"
 #include "store/StoreError.h"
+#include "store/SeriesState.h"
 #include "store/SyncState.h"
 #include "core/ItemKeys.h"
 #include "core/RepeatRule.h"
@@ -36,6 +37,29 @@ std::vector<Item> AllRows(CAddRst& items)
     return rows;
 }
 
+// Beside each row, the series it stands for as its calendar wrote it (empty for none); rows
+// are matched by their texts, as the record set gives no row ids.
+std::vector<QByteArray> SeriesOfRows(CAddRst& items, const QString& itemsPath, const std::vector<Item>& rows)
+{
+    std::vector<QByteArray> series(rows.size());
+    if (!QFileInfo::exists(SyncState::PathBeside(itemsPath)))
+        return series;
+    SyncState state(items, SyncState::PathBeside(itemsPath));
+    const QHash<qint64, QByteArray> kept = SeriesState(items, state).All();
+    if (kept.isEmpty())
+        return series;
+    QHash<QString, QByteArray> byKey;
+    for (const Item& item : items.AllItems())
+        if (const auto text = kept.constFind(item.rowId); text != kept.cend())
+            byKey.insert(QStringList{item.date, item.time, item.title, item.matter, item.wave, item.prepare}.join(QChar(0x1f)),
+                         *text);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Item& row = rows[i];
+        series[i] = byKey.value(QStringList{row.date, row.time, row.title, row.matter, row.wave, row.prepare}.join(QChar(0x1f)));
+    }
+    return series;
+}
+
 QString CouldNot(const QString& what, const QString& path, const QString& why, const QString& consequence)
 {
     return QStringLiteral("%1 could not %2 %3: %4. %5")
@@ -59,32 +83,52 @@ bool SameItems(std::vector<Item> a, std::vector<Item> b)
 
 // The items as they come next after `now`: a repeat whose time has passed but that has not been
 // shown yet (the calendar was not running) at its next occurrence, as the file gives it.
-std::vector<Item> ComingAfter(std::vector<Item> items, const QDateTime& now)
+std::vector<Item> ComingAfter(std::vector<Item> items, const QDateTime& now, const SeriesSteps& series)
 {
-    for (Item& item : items)
-        if (const auto next = NextOccurrenceAfter(item.prepare, item.Day(), item.time, now.date(), TimeKey(now.time()))) {
+    for (Item& item : items) {
+        const SeriesStep step = series(item, now);
+        const auto next = step.isSeries
+            ? step.next
+            : NextOccurrenceAfter(item.prepare, item.Day(), item.time, now.date(), TimeKey(now.time()));
+        if (next) {
             item.date = DateKey(next->date);
             item.prepare = next->prepare;
+            if (!next->time.isEmpty())
+                item.time = next->time;
         }
+    }
     return items;
+}
+
+// The next occurrence of a series by the occurrence engine.
+SeriesStep StepOf(const ICalModule& ical, const Item& item, const QByteArray& series, const QDateTime& after)
+{
+    const SeriesNext next = ical.NextReminder(series, after);
+    if (!next.readable)
+        return {};
+    if (!next.next)
+        return {true, std::nullopt};
+    return {true, Occurrence{next.next->date(), RuleMovedTo(item.prepare, item.Day(), next.next->date()),
+                             TimeKey(next.next->time())}};
 }
 
 // Appends what was read, one event (one UID) at a time, and fills in the counts of what it did.
 class Appending {
 public:
-    Appending(CAddRst& items, SyncState& state, ImportCounts& counts, const QDateTime& now)
-        : m_items(items), m_state(state), m_counts(counts), m_now(now)
+    Appending(CAddRst& items, SyncState& state, const ICalModule& ical, ImportCounts& counts, const QDateTime& now)
+        : m_items(items), m_state(state), m_series(items, state), m_ical(ical), m_counts(counts), m_now(now)
     {
+        m_series.ForgetGone();
         for (const Item& row : m_items.AllItems())
             m_stored.insert(DuplicateKey(row), row.rowId);
         m_synced = m_state.EventUids();
     }
 
-    void Add(const QString& uid, const std::vector<Item>& wanted)
+    void Add(const QString& uid, const std::vector<Item>& wanted, const std::vector<QByteArray>& series)
     {
         if (uid.isEmpty()) {
-            for (const Item& item : wanted)
-                AddOne(uid, item);
+            for (size_t i = 0; i < wanted.size(); ++i)
+                AddOne(uid, wanted[i], series[i]);
             return;
         }
         if (m_synced.contains(uid)) {
@@ -93,7 +137,11 @@ public:
             return;
         }
         const ImportedEvent earlier = m_state.Imported(uid);
-        if (SameItems(wanted, ComingAfter(earlier.present, m_now)) || SameItems(wanted, earlier.imported)) {
+        const SeriesSteps steps = [this](const Item& item, const QDateTime& after) {
+            const std::optional<QByteArray> text = m_series.Of(item);
+            return text ? StepOf(m_ical, item, *text, after) : SeriesStep{};
+        };
+        if (SameItems(wanted, ComingAfter(earlier.present, m_now, steps)) || SameItems(wanted, earlier.imported)) {
             // Unchanged since the last import: shown, moved on or still due since, it stays.
             m_counts.duplicate += static_cast<int>(wanted.size());
             return;
@@ -101,8 +149,8 @@ public:
         if (RemovePresent(earlier))
             ++m_counts.replaced;
         m_state.ForgetImport(uid);
-        for (const Item& item : wanted)
-            AddOne(uid, item);
+        for (size_t i = 0; i < wanted.size(); ++i)
+            AddOne(uid, wanted[i], series[i]);
     }
 
     // An event cancelled or done since it was imported takes its reminders with it.
@@ -124,12 +172,13 @@ private:
         for (const Item& item : earlier.present)
             if (m_items.Retire(item)) {
                 m_stored.remove(DuplicateKey(item));
+                m_series.Forget(item.rowId);
                 removed = true;
             }
         return removed;
     }
 
-    void AddOne(const QString& uid, Item item)
+    void AddOne(const QString& uid, Item item, const QByteArray& series)
     {
         const QString key = DuplicateKey(item);
         const auto stored = m_stored.constFind(key);
@@ -140,6 +189,8 @@ private:
             if (!uid.isEmpty() && stored.value() > 0 && !m_state.IsLinked(stored.value())) {
                 item.rowId = stored.value();
                 m_state.RecordImport(uid, item);
+                if (!series.isEmpty())
+                    m_series.Put(item, uid, series);
             }
             return;
         }
@@ -147,42 +198,55 @@ private:
         m_stored.insert(key, item.rowId);
         if (!uid.isEmpty())
             m_state.RecordImport(uid, item);
+        if (!series.isEmpty())
+            m_series.Put(item, uid, series);
         ++m_counts.imported;
     }
 
     CAddRst& m_items;
     SyncState& m_state;
+    SeriesState m_series;
+    const ICalModule& m_ical;
     ImportCounts& m_counts;
     QDateTime m_now;
     QHash<QString, qint64> m_stored; // key -> row id
     QSet<QString> m_synced;
 };
 
-ImportCounts Append(const ICalReading& reading, const QString& itemsPath, const QDateTime& now,
-                    const std::atomic<bool>* cancelled)
+// The items of one UID, with the series beside each.
+struct EventItems {
+    QString uid;
+    std::vector<Item> items;
+    std::vector<QByteArray> series;
+};
+
+ImportCounts Append(const ICalReading& reading, const ICalModule& ical, const QString& itemsPath,
+                    const QDateTime& now, const std::atomic<bool>* cancelled)
 {
     ImportCounts counts = reading.counts;
     // The items of each UID (a repeating event's moved occurrences share it), in the order the
     // file first names it; an item without a UID stands alone.
-    std::vector<std::pair<QString, std::vector<Item>>> events;
+    std::vector<EventItems> events;
     QHash<QString, size_t> eventOf;
     for (size_t at = 0; at < reading.items.size(); ++at) {
         const QString uid = at < reading.uids.size() ? reading.uids[at] : QString();
+        const QByteArray series = at < reading.series.size() ? reading.series[at] : QByteArray();
         const auto known = uid.isEmpty() ? eventOf.cend() : eventOf.constFind(uid);
         if (known != eventOf.cend()) {
-            events[*known].second.push_back(reading.items[at]);
+            events[*known].items.push_back(reading.items[at]);
+            events[*known].series.push_back(series);
             continue;
         }
         if (!uid.isEmpty())
             eventOf.insert(uid, events.size());
-        events.push_back({uid, {reading.items[at]}});
+        events.push_back({uid, {reading.items[at]}, {series}});
     }
     CAddRst items(itemsPath);
     SyncState state(items, SyncState::PathBeside(itemsPath));
     items.InTransaction([&] {
-        Appending appending(items, state, counts, now);
-        for (const auto& [uid, wanted] : events)
-            appending.Add(uid, wanted);
+        Appending appending(items, state, ical, counts, now);
+        for (const EventItems& event : events)
+            appending.Add(event.uid, event.items, event.series);
         for (const QString& uid : reading.cancelledUids)
             if (!eventOf.contains(uid)) // a series cancelled but for a moved occurrence keeps that one
                 appending.Withdraw(uid);
@@ -220,7 +284,7 @@ TransferOutcome ImportICalendarFile(const QString& path, const QString& itemsPat
     if (cancelled && *cancelled)
         return wasCancelled;
     try {
-        const ImportCounts counts = Append(reading, itemsPath, now, cancelled);
+        const ImportCounts counts = Append(reading, *ical, itemsPath, now, cancelled);
         QString summary = ical->ImportSummary(counts);
         // Said where: the item file may not be the one the user had in mind (an installed
         // program keeps it in the data folder, not beside itself).
@@ -242,13 +306,15 @@ TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPat
     if (!ical)
         return {false, CouldNot(QStringLiteral("export to"), path, why, nothing)};
     std::vector<Item> rows;
+    std::vector<QByteArray> series;
     try {
         CAddRst items(itemsPath);
         rows = AllRows(items);
+        series = SeriesOfRows(items, itemsPath, rows);
     } catch (const StoreError& error) {
         return {false, error.WithConsequence(nothing).Message()};
     }
-    const ICalWriting writing = ical->Write(rows, now);
+    const ICalWriting writing = ical->Write(rows, now, series);
     if (!writing.error.isEmpty())
         return {false, QStringLiteral("%1 Nothing was exported to %2.").arg(writing.error, path)};
     if (path == kStandardOutput) {
@@ -266,4 +332,27 @@ TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPat
     if (!file.open(QIODevice::WriteOnly) || file.write(writing.text) != writing.text.size() || !file.commit())
         return {false, CouldNot(QStringLiteral("write"), path, file.errorString(), nothing)};
     return {true, ical->ExportSummary(writing, path)};
+}
+
+SeriesSteps SeriesStepsOf(const QString& itemsPath)
+{
+    return [itemsPath](const Item& item, const QDateTime& after) -> SeriesStep {
+        const QString syncPath = SyncState::PathBeside(itemsPath);
+        // Without calendar.sync nothing was imported as a series; it is not made here.
+        if (!QFileInfo::exists(syncPath))
+            return {};
+        try {
+            CAddRst items(itemsPath);
+            SyncState state(items, syncPath);
+            const std::optional<QByteArray> text = SeriesState(items, state).Of(item);
+            if (!text)
+                return {};
+            QString why;
+            const ICalModule* ical = LoadICalModule(why);
+            return ical ? StepOf(*ical, item, *text, after) : SeriesStep{};
+        } catch (const StoreError&) {
+            // Its own rule moves it on, as before series were kept.
+            return {};
+        }
+    };
 }

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "store/ItemRetire.h"
+
 #include <atomic>
 
 
@@ -29,3 +31,8 @@ TransferOutcome ImportICalendarFile(const QString& path, const QString& itemsPat
 // standard output (kStandardOutput). A path that holds something other than a regular file
 // (or a link to one) is refused.
 TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPath, const QDateTime& now);
+
+// The occurrence engine for the items of the item file at `itemsPath`: an imported series
+// (kept in calendar.sync) moves on as its calendar means it, through the iCalendar plug-in.
+// Opens its own connection at each call that asks about a repeating item.
+SeriesSteps SeriesStepsOf(const QString& itemsPath);

@@ -1,6 +1,7 @@
 #include "ReminderEngine.h"
 
 #include "core/ItemKeys.h"
+#include "ical/ICalTransfer.h"
 #include "store/ItemRetire.h"
 #include "ReminderPresenter.h"
 
@@ -118,10 +119,10 @@ void ReminderEngine::RetireShownItem(const Item& item, std::optional<StoreError>
     const QString undeleted = QStringLiteral("The reminder stays in the file and is not shown again while %1 runs.")
                                   .arg(QCoreApplication::applicationName());
     try {
-        // A repeating item moves on to its next time after the popup's close. One that
-        // another program removed or changed while it showed is left to that program; its
-        // new version comes when due.
-        if (!RetireItem(m_rsItems, item, m_platform.clock.Now()))
+        // A repeating item moves on to its next time after the popup's close; an imported
+        // series as its calendar means it. One that another program removed or changed
+        // while it showed is left to that program; its new version comes when due.
+        if (!RetireItem(m_rsItems, item, m_platform.clock.Now(), SeriesStepsOf(m_platform.itemsPath)))
             m_shownItems.insert(ItemIdentity(item));
         m_lastDeleteError.clear();
     } catch (const StoreError& error) {
@@ -164,7 +165,7 @@ void ReminderEngine::ShowMissedReminders()
 {
     // All on the checks' connection: a start opens the item file once.
     try {
-        MoveStaleRepeats(m_rsItems, m_programStart);
+        MoveStaleRepeats(m_rsItems, m_programStart, SeriesStepsOf(m_platform.itemsPath));
     } catch (const StoreError&) {
         // They stay where they are, and are tried again at the next start; a file that cannot
         // be written is told when a reminder is retired.
@@ -183,7 +184,7 @@ void ReminderEngine::ShowMissedReminders()
     missed.resize(std::min(total, kMaxMissedListed));
     if (m_presenter.DismissMissed(missed, total) && !m_stopped) {
         try {
-            RetireItems(m_rsItems, missed, m_platform.clock.Now());
+            RetireItems(m_rsItems, missed, m_platform.clock.Now(), SeriesStepsOf(m_platform.itemsPath));
             Q_EMIT itemsChanged();
         } catch (const StoreError& error) {
             ReportStoreError(m_platform.messageBox, m_presenter.Owner(),

@@ -3,6 +3,7 @@
 #include "DavClient.h"
 #include "Multistatus.h"
 #include "ical/ICalModule.h"
+#include "store/SeriesState.h"
 #include "store/CAddRst.h"
 #include "store/StoreError.h"
 #include "store/SyncState.h"
@@ -350,9 +351,14 @@ private:
                     m_store.Retire(link.item);
                     m_state.Unlink(link.item.rowId);
                 }
-                for (Item item : reading.items) {
+                SeriesState series(m_store, m_state);
+                for (size_t i = 0; i < reading.items.size(); ++i) {
+                    Item item = reading.items[i];
                     item.rowId = m_store.Append(item);
                     m_state.Link(href, item);
+                    // A series moves on by the occurrence engine, as its calendar means it.
+                    if (i < reading.series.size() && !reading.series[i].isEmpty())
+                        series.Put(item, reading.uids[i], reading.series[i]);
                 }
                 const auto mine = known.constFind(href);
                 m_state.PutEvent({href, mine != known.cend() ? mine->uid : QString(), resource->etag, {}});

@@ -1,0 +1,43 @@
+#include "SeriesState.h"
+
+#include "CAddRst.h"
+#include "SyncState.h"
+
+SeriesState::SeriesState(CAddRst& store, const SyncState&) : m_store(store)
+{
+    m_store.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS sync.series (item INTEGER PRIMARY KEY, uid TEXT NOT NULL, "
+                               "title TEXT, text BLOB NOT NULL)"));
+}
+
+void SeriesState::Put(const Item& item, const QString& uid, const QByteArray& series)
+{
+    m_store.Run(QStringLiteral("INSERT OR REPLACE INTO sync.series (item, uid, title, text) VALUES (?, ?, ?, ?)"),
+                {item.rowId, uid, item.title, series});
+}
+
+std::optional<QByteArray> SeriesState::Of(const Item& item)
+{
+    const auto rows = m_store.Run(QStringLiteral("SELECT text FROM sync.series WHERE item = ? AND title IS ?"),
+                                  {item.rowId, item.title});
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front()[0].toByteArray();
+}
+
+QHash<qint64, QByteArray> SeriesState::All()
+{
+    QHash<qint64, QByteArray> all;
+    for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT item, text FROM sync.series")))
+        all.insert(row[0].toLongLong(), row[1].toByteArray());
+    return all;
+}
+
+void SeriesState::Forget(qint64 rowId)
+{
+    m_store.Run(QStringLiteral("DELETE FROM sync.series WHERE item = ?"), {rowId});
+}
+
+void SeriesState::ForgetGone()
+{
+    m_store.Run(QStringLiteral("DELETE FROM sync.series WHERE item NOT IN (SELECT rowid FROM main.addtable)"));
+}
