@@ -33,6 +33,7 @@ constexpr qsizetype kMaxDetailsBytes = 254; // as the Add dialog cuts the detail
 constexpr int kMaxSteps = 50000;
 constexpr int kMaxFileSteps = 500000;
 const QTime kAllDayTime(9, 0);
+constexpr int kLastUntilYear = 2500;
 
 using Component = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
 using Iterator = std::unique_ptr<icalrecur_iterator, decltype(&icalrecur_iterator_free)>;
@@ -113,6 +114,51 @@ QString SoundOf(icalcomponent* item)
             return path;
     }
     return {};
+}
+
+// Apple's "no alarm": ACTION:NONE, with a trigger in 1976. It reminds of nothing.
+bool IsPlaceholder(icalcomponent* alarm)
+{
+    icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
+    if (!action)
+        return false;
+    if (icalproperty_get_action(action) == ICAL_ACTION_NONE)
+        return true;
+    const char* x = icalproperty_get_x(action);
+    return icalproperty_get_action(action) == ICAL_ACTION_X && x && qstricmp(x, "NONE") == 0;
+}
+
+// Gives each TZID that names a zone neither the file nor libical knows (a Windows name, a
+// vendor's prefix) the zone database's name of that place, so that its times are read in
+// that zone rather than as floating local time.
+void MapZoneNames(icalcomponent* component, const std::vector<QByteArray>& defined)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_ANY_PROPERTY); p;
+         p = icalcomponent_get_next_property(component, ICAL_ANY_PROPERTY))
+        for (icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER); tzid;
+             tzid = icalproperty_get_next_parameter(p, ICAL_TZID_PARAMETER)) {
+            const QByteArray name(icalparameter_get_tzid(tzid));
+            if (std::find(defined.begin(), defined.end(), name) != defined.end())
+                continue;
+            const QByteArray known = KnownZoneName(name);
+            if (!known.isEmpty())
+                icalparameter_set_tzid(tzid, known.constData());
+        }
+    for (icalcomponent* c = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
+        if (icalcomponent_isa(c) != ICAL_VTIMEZONE_COMPONENT)
+            MapZoneNames(c, defined);
+}
+
+// The TZIDs of the zones a calendar defines itself.
+std::vector<QByteArray> DefinedZones(icalcomponent* calendar)
+{
+    std::vector<QByteArray> names;
+    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT))
+        if (icalproperty* tzid = icalcomponent_get_first_property(c, ICAL_TZID_PROPERTY))
+            names.emplace_back(icalproperty_get_tzid(tzid));
+    return names;
 }
 
 // The value of a DATE-TIME property in its zone: the file's VTIMEZONE of that TZID, else
@@ -215,6 +261,10 @@ public:
             reading.uids.push_back(Text(icalcomponent_get_uid(item)));
             reading.series.emplace_back();
         };
+        // An end beyond the years libical converts times in (2582) is no end a reminder
+        // will meet: the series runs on.
+        if (rrule && !icaltime_is_null_time(rule.until) && rule.until.year > kLastUntilYear)
+            rule.until = icaltime_null_time();
         // A rule whose BY parts no day meets has only its start (which counts as its first
         // occurrence); repeated BY values are dropped before libical sees them.
         if (rrule) {
@@ -446,7 +496,7 @@ private:
         for (icalcomponent* valarm = icalcomponent_get_first_component(item, ICAL_VALARM_COMPONENT); valarm;
              valarm = icalcomponent_get_next_component(item, ICAL_VALARM_COMPONENT)) {
             icalproperty* trigger = icalcomponent_get_first_property(valarm, ICAL_TRIGGER_PROPERTY);
-            if (!trigger)
+            if (!trigger || IsPlaceholder(valarm))
                 continue;
             const std::optional<Alarm> alarm = AlarmOf(trigger, item, base, isTask);
             if (!alarm)
@@ -671,17 +721,25 @@ void CollectOverrides(const std::vector<std::pair<icalcomponent*, bool>>& items,
     }
 }
 
-// The events and tasks of the calendars, with whether each is a task.
+// The events and tasks of the calendars, with whether each is a task; also those of a
+// calendar nested in another (some exports wrap each event in one).
+void AddItemsOf(icalcomponent* calendar, std::vector<std::pair<icalcomponent*, bool>>& items, int depth)
+{
+    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind kind = icalcomponent_isa(c);
+        if (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT)
+            items.emplace_back(c, kind == ICAL_VTODO_COMPONENT);
+        else if (kind == ICAL_VCALENDAR_COMPONENT && depth < 8)
+            AddItemsOf(c, items, depth + 1);
+    }
+}
+
 std::vector<std::pair<icalcomponent*, bool>> ItemsOf(const std::vector<icalcomponent*>& calendars)
 {
     std::vector<std::pair<icalcomponent*, bool>> items;
     for (icalcomponent* calendar : calendars)
-        for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
-             c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-            const icalcomponent_kind kind = icalcomponent_isa(c);
-            if (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT)
-                items.emplace_back(c, kind == ICAL_VTODO_COMPONENT);
-        }
+        AddItemsOf(calendar, items, 0);
     return items;
 }
 
@@ -739,11 +797,22 @@ ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, icaltime
             calendars.push_back(c);
     if (calendars.empty())
         return refuse(QStringLiteral("The file is not a complete iCalendar file: it may have been cut short."));
+    for (icalcomponent* calendar : calendars)
+        MapZoneNames(calendar, DefinedZones(calendar));
     const QString zones = ZoneRulesProblem(calendars);
     if (!zones.isEmpty())
         return refuse(zones);
 
-    const std::vector<std::pair<icalcomponent*, bool>> items = ItemsOf(calendars);
+    std::vector<std::pair<icalcomponent*, bool>> items = ItemsOf(calendars);
+    // Events written after END:VCALENDAR stand beside the calendars: they are read too.
+    if (icalcomponent_isa(root.get()) == ICAL_XROOT_COMPONENT) {
+        for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_ANY_COMPONENT); c;
+             c = icalcomponent_get_next_component(root.get(), ICAL_ANY_COMPONENT))
+            if (icalcomponent_isa(c) == ICAL_VEVENT_COMPONENT || icalcomponent_isa(c) == ICAL_VTODO_COMPONENT) {
+                MapZoneNames(c, {});
+                items.emplace_back(c, icalcomponent_isa(c) == ICAL_VTODO_COMPONENT);
+            }
+    }
     if (items.size() > static_cast<size_t>(kMaxImportEvents))
         return tooMany(static_cast<qsizetype>(items.size()));
 

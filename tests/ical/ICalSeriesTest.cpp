@@ -7,6 +7,8 @@
 #include "store/CAddRst.h"
 #include "store/ItemRetire.h"
 
+#include <libical/ical.h>
+
 #include "support/ItemDatabase.h"
 
 #include <gtest/gtest.h>
@@ -171,4 +173,43 @@ TEST(ICalSeries, ASeriesMovesOnAfterEachPopupAndIsExportedAsWritten)
     EXPECT_TRUE(text.contains("DTSTART:20300101T150000Z")) << text.toStdString();
     EXPECT_TRUE(text.contains("EXDATE:20300115T150000Z")) << text.toStdString();
     EXPECT_EQ(text.count("BEGIN:VEVENT"), 1);
+}
+
+// Found in real calendars: Apple's "no alarm" placeholder reminds of nothing; a Windows zone
+// name or a vendor's prefix without a VTIMEZONE is read in its zone, not as floating time; an
+// UNTIL beyond 2582 is no end; events after END:VCALENDAR or in a nested VCALENDAR count.
+TEST(ICalSeries, WhatRealCalendarsWriteIsReadAsTheyMeanIt)
+{
+    icaltimezone* berlin = BuiltinZone("Europe/Berlin");
+    const QDateTime now = At(2030, 1, 1, 0, 0);
+    const auto only = [&](const QByteArray& text) {
+        const ICalReading reading = ReadICalendar(text, now, berlin);
+        EXPECT_EQ(reading.error, QString());
+        EXPECT_EQ(reading.items.size(), 1u);
+        return reading.items.empty() ? Item{} : reading.items.front();
+    };
+    const Item placeholder = only(Calendar(Event(
+        "DTSTART;TZID=Europe/Berlin:20300110T080000\r\nBEGIN:VALARM\r\nACTION:NONE\r\n"
+        "TRIGGER;VALUE=DATE-TIME:19760401T005545Z\r\nEND:VALARM\r\n")));
+    EXPECT_EQ(placeholder.date + ' ' + placeholder.time, QStringLiteral("1-10-2030 08:00"));
+
+    for (const char* tzid : {"W. Europe Standard Time", "/mozilla.org/20050126_1/Europe/Berlin",
+                             "/softwarestudio.org/Olson_20011030_5/Europe/Berlin"}) {
+        const Item zoned = only(Calendar(Event(QByteArray("DTSTART;TZID=\"") + tzid + "\":20300110T080000\r\n")));
+        EXPECT_EQ(zoned.time, QStringLiteral("08:00")) << tzid;
+    }
+    const Item eastern = only(Calendar(Event("DTSTART;TZID=Eastern Standard Time:20300110T080000\r\n")));
+    EXPECT_EQ(eastern.time, QStringLiteral("14:00"));
+
+    const Item far = only(Calendar(Event("DTSTART;TZID=Europe/Berlin:20300110T080000\r\n"
+                                         "RRULE:FREQ=DAILY;UNTIL=30000101T000000Z\r\n")));
+    EXPECT_EQ(far.prepare, QStringLiteral("daily"));
+
+    const QByteArray after = Calendar(Event("DTSTART:20300110T080000\r\n", "a@x"))
+        + Event("DTSTART:20300111T080000\r\n", "b@x");
+    const ICalReading both = ReadICalendar(after, now, berlin);
+    EXPECT_EQ(both.items.size(), 2u);
+    const QByteArray nested = Calendar(Event("DTSTART:20300110T080000\r\n", "a@x")
+                                       + Calendar(Event("DTSTART:20300111T080000\r\n", "b@x")));
+    EXPECT_EQ(ReadICalendar(nested, now, berlin).items.size(), 2u);
 }
