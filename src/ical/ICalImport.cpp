@@ -260,6 +260,7 @@ public:
             reading.items.push_back(std::move(row));
             reading.uids.push_back(Text(icalcomponent_get_uid(item)));
             reading.series.emplace_back();
+            reading.late.push_back(false);
         };
         // An end beyond the years libical converts times in (2582) is no end a reminder
         // will meet: the series runs on.
@@ -293,6 +294,7 @@ public:
                 add(minute, {});
             } else if (After(StartOf(base), m_now) && Unacknowledged(minute)) {
                 add(NextMinute(), {});
+                reading.late.back() = true;
                 ++counts.late;
             } else {
                 ++counts.past;
@@ -306,6 +308,7 @@ public:
         if (walk.late && m_lateReminders) {
             // The occurrence about to come would otherwise pass without a word.
             add(NextMinute(), {});
+            reading.late.back() = true;
             ++counts.late;
         }
         if (!walk.next) {

@@ -40,6 +40,10 @@ struct ICalReading {
     // (a calendar of the event, its moved occurrences and the zones they name), which
     // NextSeriesReminder reads; empty for any other item.
     std::vector<QByteArray> series;
+    // Beside `items`: whether the item reminds at the next minute because its alarm had
+    // passed while the event was still to come (once is enough: a later import of the same
+    // event does not add it again).
+    std::vector<bool> late;
     std::vector<QString> cancelledUids; // events and tasks cancelled or done as a whole
     ImportCounts counts;        // all but `imported` and `duplicate`
 };

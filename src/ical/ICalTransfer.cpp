@@ -21,9 +21,18 @@
 #include <vector>
 
 namespace {
+// A text without the blanks it ends in: iCalendar readers drop them, so the store's cut of
+// a text that ends in a space must still match what comes back.
+QString Unpadded(QString text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
 QString DuplicateKey(const Item& item)
 {
-    return QStringList{item.date, item.time, item.title, item.matter}.join(QChar(0x1f));
+    return QStringList{item.date, item.time, Unpadded(item.title), Unpadded(item.matter)}.join(QChar(0x1f));
 }
 
 // Every row of the table, in its order.
@@ -58,6 +67,19 @@ std::vector<QByteArray> SeriesOfRows(CAddRst& items, const QString& itemsPath, c
         series[i] = byKey.value(QStringList{row.date, row.time, row.title, row.matter, row.wave, row.prepare}.join(QChar(0x1f)));
     }
     return series;
+}
+
+// What follows from a failure, with what to do when it is calendar.sync that is damaged: it
+// only says where items came from, so moving it aside loses no reminder.
+QString DamagedSyncFile(const StoreError& error, const QString& consequence)
+{
+    const QString engine = error.EngineText();
+    if (QFileInfo(error.Path()).fileName() != QLatin1String("calendar.sync")
+        || !(engine.contains(QLatin1String("not a database")) || engine.contains(QLatin1String("malformed"))))
+        return consequence;
+    return QStringLiteral("%1 is damaged. It only records where imported and synced reminders came from: move it "
+                          "aside (a new one is made) and import again. %2")
+        .arg(error.Path(), consequence);
 }
 
 QString CouldNot(const QString& what, const QString& path, const QString& why, const QString& consequence)
@@ -124,11 +146,12 @@ public:
         m_synced = m_state.EventUids();
     }
 
-    void Add(const QString& uid, const std::vector<Item>& wanted, const std::vector<QByteArray>& series)
+    void Add(const QString& uid, const std::vector<Item>& wanted, const std::vector<QByteArray>& series,
+             const std::vector<bool>& late)
     {
         if (uid.isEmpty()) {
             for (size_t i = 0; i < wanted.size(); ++i)
-                AddOne(uid, wanted[i], series[i]);
+                AddOne(uid, wanted[i], series[i], late[i]);
             return;
         }
         if (m_synced.contains(uid)) {
@@ -137,11 +160,35 @@ public:
             return;
         }
         const ImportedEvent earlier = m_state.Imported(uid);
+        // A reminder given at an import's minute for an alarm gone by (shown since, or still
+        // due) is not given again for the same event.
+        std::vector<Item> earlierLate;
+        std::vector<Item> earlierRest;
+        for (const Item& item : earlier.imported)
+            (m_series.WasLate(item.rowId) ? earlierLate : earlierRest).push_back(item);
+        std::vector<Item> presentRest;
+        for (const Item& item : earlier.present)
+            if (std::none_of(earlierLate.begin(), earlierLate.end(), [&](const Item& l) { return l.rowId == item.rowId; }))
+                presentRest.push_back(item);
+        std::vector<bool> dropped(wanted.size(), false); // late ones given before
+        std::vector<Item> keptLateFrom;
+        std::vector<Item> keptItems; // one UID may give the same item twice, which counts once
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            const Item& item = wanted[i];
+            const auto given = std::find_if(earlierLate.begin(), earlierLate.end(),
+                                            [&](const Item& l) { return SameTexts(l, item); });
+            if (late[i] && given != earlierLate.end()) {
+                dropped[i] = true;
+                keptLateFrom.push_back(*given);
+            } else if (std::find(keptItems.begin(), keptItems.end(), item) == keptItems.end()) {
+                keptItems.push_back(item);
+            }
+        }
         const SeriesSteps steps = [this](const Item& item, const QDateTime& after) {
             const std::optional<QByteArray> text = m_series.Of(item);
             return text ? StepOf(m_ical, item, *text, after) : SeriesStep{};
         };
-        if (SameItems(wanted, ComingAfter(earlier.present, m_now, steps)) || SameItems(wanted, earlier.imported)) {
+        if (SameItems(keptItems, ComingAfter(presentRest, m_now, steps)) || SameItems(keptItems, earlierRest)) {
             // Unchanged since the last import: shown, moved on or still due since, it stays.
             m_counts.duplicate += static_cast<int>(wanted.size());
             return;
@@ -149,8 +196,16 @@ public:
         if (RemovePresent(earlier))
             ++m_counts.replaced;
         m_state.ForgetImport(uid);
+        for (const Item& item : earlierLate) {
+            if (std::find(keptLateFrom.begin(), keptLateFrom.end(), item) != keptLateFrom.end())
+                m_state.RecordImport(uid, item); // still given, for the event as it is now
+            else
+                m_series.ForgetLate(item.rowId);
+        }
+        m_counts.duplicate += static_cast<int>(keptLateFrom.size());
         for (size_t i = 0; i < wanted.size(); ++i)
-            AddOne(uid, wanted[i], series[i]);
+            if (!dropped[i])
+                AddOne(uid, wanted[i], series[i], late[i]);
     }
 
     // An event cancelled or done since it was imported takes its reminders with it.
@@ -178,7 +233,12 @@ private:
         return removed;
     }
 
-    void AddOne(const QString& uid, Item item, const QByteArray& series)
+    static bool SameTexts(const Item& a, const Item& b)
+    {
+        return a.title == b.title && a.matter == b.matter && a.wave == b.wave;
+    }
+
+    void AddOne(const QString& uid, Item item, const QByteArray& series, bool late)
     {
         const QString key = DuplicateKey(item);
         const auto stored = m_stored.constFind(key);
@@ -200,6 +260,8 @@ private:
             m_state.RecordImport(uid, item);
         if (!series.isEmpty())
             m_series.Put(item, uid, series);
+        if (late && !uid.isEmpty())
+            m_series.MarkLate(item.rowId);
         ++m_counts.imported;
     }
 
@@ -218,6 +280,7 @@ struct EventItems {
     QString uid;
     std::vector<Item> items;
     std::vector<QByteArray> series;
+    std::vector<bool> late;
 };
 
 ImportCounts Append(const ICalReading& reading, const ICalModule& ical, const QString& itemsPath,
@@ -231,22 +294,24 @@ ImportCounts Append(const ICalReading& reading, const ICalModule& ical, const QS
     for (size_t at = 0; at < reading.items.size(); ++at) {
         const QString uid = at < reading.uids.size() ? reading.uids[at] : QString();
         const QByteArray series = at < reading.series.size() ? reading.series[at] : QByteArray();
+        const bool late = at < reading.late.size() && reading.late[at];
         const auto known = uid.isEmpty() ? eventOf.cend() : eventOf.constFind(uid);
         if (known != eventOf.cend()) {
             events[*known].items.push_back(reading.items[at]);
             events[*known].series.push_back(series);
+            events[*known].late.push_back(late);
             continue;
         }
         if (!uid.isEmpty())
             eventOf.insert(uid, events.size());
-        events.push_back({uid, {reading.items[at]}, {series}});
+        events.push_back({uid, {reading.items[at]}, {series}, {late}});
     }
     CAddRst items(itemsPath);
     SyncState state(items, SyncState::PathBeside(itemsPath));
     items.InTransaction([&] {
         Appending appending(items, state, ical, counts, now);
         for (const EventItems& event : events)
-            appending.Add(event.uid, event.items, event.series);
+            appending.Add(event.uid, event.items, event.series, event.late);
         for (const QString& uid : reading.cancelledUids)
             if (!eventOf.contains(uid)) // a series cancelled but for a moved occurrence keeps that one
                 appending.Withdraw(uid);
@@ -292,7 +357,7 @@ TransferOutcome ImportICalendarFile(const QString& path, const QString& itemsPat
             summary += QStringLiteral(" They are in %1.").arg(itemsPath);
         return {true, summary};
     } catch (const StoreError& error) {
-        return {false, error.WithConsequence(nothing).Message()};
+        return {false, error.WithConsequence(DamagedSyncFile(error, nothing)).Message()};
     } catch (const Cancelled&) {
         return wasCancelled;
     }

@@ -7,6 +7,7 @@ SeriesState::SeriesState(CAddRst& store, const SyncState&) : m_store(store)
 {
     m_store.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS sync.series (item INTEGER PRIMARY KEY, uid TEXT NOT NULL, "
                                "title TEXT, text BLOB NOT NULL)"));
+    m_store.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS sync.late (item INTEGER PRIMARY KEY)"));
 }
 
 void SeriesState::Put(const Item& item, const QString& uid, const QByteArray& series)
@@ -40,4 +41,19 @@ void SeriesState::Forget(qint64 rowId)
 void SeriesState::ForgetGone()
 {
     m_store.Run(QStringLiteral("DELETE FROM sync.series WHERE item NOT IN (SELECT rowid FROM main.addtable)"));
+}
+
+void SeriesState::MarkLate(qint64 rowId)
+{
+    m_store.Run(QStringLiteral("INSERT OR REPLACE INTO sync.late (item) VALUES (?)"), {rowId});
+}
+
+bool SeriesState::WasLate(qint64 rowId)
+{
+    return !m_store.Run(QStringLiteral("SELECT item FROM sync.late WHERE item = ?"), {rowId}).empty();
+}
+
+void SeriesState::ForgetLate(qint64 rowId)
+{
+    m_store.Run(QStringLiteral("DELETE FROM sync.late WHERE item = ?"), {rowId});
 }

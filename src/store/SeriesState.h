@@ -27,8 +27,14 @@ public:
     // Every kept series by row id, for the export (titles not compared).
     QHash<qint64, QByteArray> All();
     void Forget(qint64 rowId);
-    // Drops the series of items no longer in the table.
+    // Drops the series (and late marks) of items no longer in the table.
     void ForgetGone();
+
+    // An item an import made to remind at once of an event whose alarm had passed; kept
+    // after the item is shown, so that the next import of the event does not add it again.
+    void MarkLate(qint64 rowId);
+    bool WasLate(qint64 rowId);
+    void ForgetLate(qint64 rowId);
 
 private:
     CAddRst& m_store;
