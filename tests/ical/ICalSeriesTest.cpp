@@ -1,6 +1,7 @@
 // The occurrence engine of imported series, and a series' way through the store: imported,
 // moved on after each popup, exported as its calendar wrote it. The suite runs with
 // TZ=Europe/Berlin.
+#include "ical/ICalExport.h"
 #include "ical/ICalImport.h"
 #include "ical/ICalTransfer.h"
 #include "ical/ICalZones.h"
@@ -212,4 +213,26 @@ TEST(ICalSeries, WhatRealCalendarsWriteIsReadAsTheyMeanIt)
     const QByteArray nested = Calendar(Event("DTSTART:20300110T080000\r\n", "a@x")
                                        + Calendar(Event("DTSTART:20300111T080000\r\n", "b@x")));
     EXPECT_EQ(ReadICalendar(nested, now, berlin).items.size(), 2u);
+}
+
+// The zone the export writes holds the rules in force for its items, not the zone's history
+// since 1893, and its times still read back as they were.
+TEST(ICalSeries, TheExportedZoneHoldsOnlyTheRulesInUse)
+{
+    const std::vector<Item> items{{QStringLiteral("7-1-2030"), QStringLiteral("09:00"), QStringLiteral("Summer"), {}, {}, {}},
+                                  {QStringLiteral("1-10-2031"), QStringLiteral("09:00"), QStringLiteral("Winter"), {}, {}, {}}};
+    const ICalWriting writing = WriteICalendar(items, At(2030, 1, 1, 0, 0), "Europe/Berlin");
+    const qsizetype begin = writing.text.indexOf("BEGIN:VTIMEZONE");
+    const qsizetype end = writing.text.indexOf("END:VTIMEZONE");
+    ASSERT_GE(begin, 0);
+    EXPECT_LT(end - begin, 700) << writing.text.mid(begin, end - begin).toStdString();
+    EXPECT_FALSE(writing.text.contains("DTSTART:1893")) << writing.text.toStdString();
+    const ICalReading back = ReadICalendar(writing.text, At(2030, 1, 1, 0, 0), nullptr);
+    ASSERT_EQ(back.items.size(), 2u);
+    EXPECT_EQ(back.items[0].time, QStringLiteral("09:00"));
+    EXPECT_EQ(back.items[1].time, QStringLiteral("09:00"));
+    const ICalReading elsewhere = ReadICalendar(writing.text, At(2030, 1, 1, 0, 0), BuiltinZone("America/New_York"));
+    ASSERT_EQ(elsewhere.items.size(), 2u);
+    EXPECT_EQ(elsewhere.items[0].time, QStringLiteral("03:00"));
+    EXPECT_EQ(elsewhere.items[1].time, QStringLiteral("03:00"));
 }
