@@ -65,6 +65,51 @@ bool SomeDayMatches(const icalrecurrencetype& r)
 }
 } // namespace
 
+// The repeats added to the four, in the forms the export writes them: every weekday, every
+// 2 weeks, the same weekday of each month. nullopt for anything else.
+static std::optional<RepeatRule> AddedRepeat(const icalrecurrencetype& r, const icaltimetype& start)
+{
+    for (const auto& part : {Values(r.by_second, ICAL_BY_SECOND_SIZE), Values(r.by_minute, ICAL_BY_MINUTE_SIZE),
+                             Values(r.by_hour, ICAL_BY_HOUR_SIZE), Values(r.by_year_day, ICAL_BY_YEARDAY_SIZE),
+                             Values(r.by_week_no, ICAL_BY_WEEKNO_SIZE), Values(r.by_month_day, ICAL_BY_MONTHDAY_SIZE),
+                             Values(r.by_month, ICAL_BY_MONTH_SIZE), Values(r.by_set_pos, ICAL_BY_SETPOS_SIZE)})
+        if (!part.empty())
+            return std::nullopt;
+    const std::vector<short> days = Values(r.by_day, ICAL_BY_DAY_SIZE);
+    const int weekday = icaltime_day_of_week(start); // 1 = Sunday
+    RepeatRule rule;
+    if (r.freq == ICAL_WEEKLY_RECURRENCE && r.interval <= 1 && days.size() == 5) {
+        std::vector<int> named;
+        for (short day : days)
+            if (icalrecurrencetype_day_position(day) == 0)
+                named.push_back(static_cast<int>(icalrecurrencetype_day_day_of_week(day)));
+        std::sort(named.begin(), named.end());
+        if (named == std::vector<int>{2, 3, 4, 5, 6} && weekday >= 2 && weekday <= 6) {
+            rule.repeat = Repeat::Weekdays;
+            return rule;
+        }
+    }
+    if (r.freq == ICAL_WEEKLY_RECURRENCE && r.interval == 2
+        && (days.empty()
+            || (days.size() == 1 && icalrecurrencetype_day_position(days[0]) == 0
+                && static_cast<int>(icalrecurrencetype_day_day_of_week(days[0])) == weekday))) {
+        rule.repeat = Repeat::Biweekly;
+        return rule;
+    }
+    if (r.freq == ICAL_MONTHLY_RECURRENCE && r.interval <= 1 && days.size() == 1
+        && static_cast<int>(icalrecurrencetype_day_day_of_week(days[0])) == weekday) {
+        const int position = icalrecurrencetype_day_position(days[0]);
+        const int ordinal = (start.day - 1) / 7 + 1;
+        const bool last = start.day + 7 > icaltime_days_in_month(start.month, start.year);
+        if ((position == ordinal && ordinal <= 4) || (position == -1 && last)) {
+            rule.repeat = Repeat::MonthlyWeekday;
+            rule.anchorDay = position == -1 ? -1 : 0;
+            return rule;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<icalrecurrencetype> BoundedRule(const icalrecurrencetype& rule)
 {
     icalrecurrencetype r = rule;
@@ -98,6 +143,8 @@ std::optional<RepeatRule> KeptRule(const icalrecurrencetype& r, const icaltimety
     case ICAL_YEARLY_RECURRENCE: rule.repeat = Repeat::Yearly; break;
     default: return std::nullopt;
     }
+    if (const std::optional<RepeatRule> added = AddedRepeat(r, start))
+        return added;
     if (r.interval > 1)
         return std::nullopt;
     for (const auto& part : {Values(r.by_second, ICAL_BY_SECOND_SIZE), Values(r.by_minute, ICAL_BY_MINUTE_SIZE),
@@ -154,6 +201,13 @@ QByteArray RecurrenceOf(const QString& prepare, const QDate& date)
     case Repeat::None: return {};
     case Repeat::Daily: return "FREQ=DAILY";
     case Repeat::Weekly: return "FREQ=WEEKLY";
+    case Repeat::Weekdays: return "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR";
+    case Repeat::Biweekly: return "FREQ=WEEKLY;INTERVAL=2";
+    case Repeat::MonthlyWeekday: {
+        static const char* const codes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+        const int ordinal = rule.anchorDay == -1 || (date.day() - 1) / 7 + 1 == 5 ? -1 : (date.day() - 1) / 7 + 1;
+        return "FREQ=MONTHLY;BYDAY=" + QByteArray::number(ordinal) + codes[date.dayOfWeek() - 1];
+    }
     case Repeat::Monthly: {
         const int day = rule.anchorDay != 0 ? rule.anchorDay : date.day();
         if (day < 29)

@@ -421,3 +421,28 @@ SeriesSteps SeriesStepsOf(const QString& itemsPath)
         }
     };
 }
+
+QHash<qint64, QString> SeriesRecurrences(const QString& itemsPath)
+{
+    QHash<qint64, QString> rules;
+    const QString syncPath = SyncState::PathBeside(itemsPath);
+    if (!QFileInfo::exists(syncPath))
+        return rules;
+    try {
+        CAddRst items(itemsPath);
+        SyncState state(items, syncPath);
+        const QHash<qint64, QByteArray> kept = SeriesState(items, state).All();
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+            // The master's RRULE comes first: the moved occurrences follow it.
+            const QByteArray unfolded = QByteArray(it.value()).replace("\r\n ", "").replace("\r\n\t", "");
+            const qsizetype at = unfolded.indexOf("\nRRULE:");
+            if (at < 0)
+                continue;
+            const qsizetype end = unfolded.indexOf('\n', at + 1);
+            rules.insert(it.key(), QString::fromUtf8(unfolded.mid(at + 7, end < 0 ? -1 : end - at - 7)).trimmed());
+        }
+    } catch (const StoreError&) {
+        return {};
+    }
+    return rules;
+}

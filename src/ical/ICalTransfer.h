@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include "store/ItemRetire.h"
@@ -36,3 +37,8 @@ TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPat
 // (kept in calendar.sync) moves on as its calendar means it, through the iCalendar plug-in.
 // Opens its own connection at each call that asks about a repeating item.
 SeriesSteps SeriesStepsOf(const QString& itemsPath);
+
+// The rule of each imported series of the item file, by the item's row id: the RRULE value as
+// its calendar wrote it ("FREQ=WEEKLY;INTERVAL=2;BYDAY=TU"). Empty without calendar.sync or
+// when it cannot be read: then no rule is shown, and nothing else depends on it.
+QHash<qint64, QString> SeriesRecurrences(const QString& itemsPath);

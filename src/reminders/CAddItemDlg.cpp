@@ -23,11 +23,28 @@ void SetComboText(QComboBox& combo, const QString& text)
     combo.setEditText(text);
 }
 
-// The Repeat list's rows, in their order.
+// The Repeat list's rows, in their order; the last, "Every month on the last day", is a
+// monthly rule on the month's last day.
+constexpr int kLastDayRow = 8;
 Repeat RepeatOfRow(int row)
 {
-    constexpr Repeat kRows[] = {Repeat::None, Repeat::Daily, Repeat::Weekly, Repeat::Monthly, Repeat::Yearly};
+    constexpr Repeat kRows[] = {Repeat::None,     Repeat::Daily,    Repeat::Weekly,         Repeat::Monthly,
+                                Repeat::Yearly,   Repeat::Weekdays, Repeat::Biweekly,       Repeat::MonthlyWeekday,
+                                Repeat::Monthly};
     return row >= 0 && row < static_cast<int>(std::size(kRows)) ? kRows[row] : Repeat::None;
+}
+
+// The day an item with the row's repeat goes on, from the day picked: the month's last day
+// for the last-day rule, a weekday for the weekday one.
+QDate DayForRow(int row, const QDate& picked)
+{
+    if (row == kLastDayRow)
+        return QDate(picked.year(), picked.month(), picked.daysInMonth());
+    if (RepeatOfRow(row) == Repeat::Weekdays)
+        for (QDate day = picked;; day = day.addDays(1))
+            if (day.dayOfWeek() <= 5)
+                return day;
+    return picked;
 }
 } // namespace
 
@@ -126,12 +143,16 @@ void CAddItemDlg::OnOK()
     const bool added = RunHandler(m_platform.messageBox, this, [this] {
         m_rsItems.Open();
         m_rsItems.AddNew();
-        m_rsItems.m_date = DateKey(m_dtDate);
+        const QDate day = DayForRow(m_nRepeat, m_dtDate);
+        m_rsItems.m_date = DateKey(day);
         m_rsItems.m_time = m_strHour + QLatin1Char(':') + m_strMinute; // as typed
         m_rsItems.m_title = m_strTitle;
         m_rsItems.m_matter = Utf8Prefix(m_strDetails, kMaxDetailsBytes);
         m_rsItems.m_wave = m_strWavePath;
-        m_rsItems.m_prepare = StoredRepeat(RepeatOfRow(m_nRepeat));
+        RepeatRule rule;
+        rule.repeat = RepeatOfRow(m_nRepeat);
+        rule.anchorDay = m_nRepeat == kLastDayRow ? 31 : 0;
+        m_rsItems.m_prepare = StoredRule(rule, day);
         m_rsItems.Update();
         m_rsItems.Close();
     });

@@ -101,16 +101,31 @@ void CCheckItemsDlg::TellOutcome(const TransferOutcome& outcome)
                                outcome.ok ? MessageBox::Icon::None : MessageBox::Icon::Stop);
 }
 
+namespace {
+// The Repeats column: the plain four by their nouns, the other repeats in words, and an
+// imported series by the rule its calendar wrote.
+QString RepeatsInWords(const QString& prepare, const QDate& day, const QString& recurrence)
+{
+    if (!recurrence.isEmpty())
+        return RecurrenceInWords(recurrence);
+    const Repeat repeat = ParseRepeatRule(prepare).repeat;
+    if (repeat == Repeat::Daily || repeat == Repeat::Weekly || repeat == Repeat::Monthly || repeat == Repeat::Yearly)
+        return RepeatNoun(repeat);
+    return RuleInWords(prepare, day);
+}
+} // namespace
+
 void CCheckItemsDlg::FillList(CAddRst& items)
 {
     QTableWidget& list = *m_ui->IDC_LIST;
+    const QHash<qint64, QString> series = SeriesRecurrences(m_platform.itemsPath);
     items.Open(DateKey(m_dtDate));
     if (!items.IsEOF()) {
         items.MoveFirst();
         for (int row = 0; !items.IsEOF(); items.MoveNext(), ++row) {
             list.insertRow(row);
             int column = 0;
-            const QString repeats = RepeatNoun(ParseRepeatRule(items.m_prepare).repeat);
+            const QString repeats = RepeatsInWords(items.m_prepare, m_dtDate, series.value(items.GetBookmark()));
             for (const QString& text :
                  {items.m_date, items.m_time, items.m_title, items.m_matter, items.m_wave, repeats})
                 list.setItem(row, column++, new QTableWidgetItem(text));

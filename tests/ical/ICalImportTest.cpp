@@ -235,8 +235,8 @@ TEST(ICalImport, RepeatRulesAreKeptOrGiveTheNextOccurrence)
                                    {"Standup moved a day", "1-16-2030", "11:00"},
                                    {"Weekly but not in two weeks", "1-14-2030", "09:00", "weekly"},
                                    {"Review", "1-15-2030", "10:00", "weekly"},
-                                   {"Every other week", "1-15-2030", "09:00", "series"},
-                                   {"Second Monday", "1-14-2030", "09:00", "series"},
+                                   {"Every other week", "1-15-2030", "09:00", "biweekly"},
+                                   {"Second Monday", "1-14-2030", "09:00", "monthly-weekday"},
                                    {"Hourly", "1-10-2030", "13:00"}});
     EXPECT_EQ(reading.counts.endDropped, 0);
     EXPECT_EQ(reading.counts.nextOnly, 0);

@@ -194,10 +194,14 @@ TEST(ICalSeries, WhatRealCalendarsWriteIsReadAsTheyMeanIt)
         "TRIGGER;VALUE=DATE-TIME:19760401T005545Z\r\nEND:VALARM\r\n")));
     EXPECT_EQ(placeholder.date + ' ' + placeholder.time, QStringLiteral("1-10-2030 08:00"));
 
+    // Read in New York, 08:00 in Berlin is 02:00; as floating time it would stay 08:00.
     for (const char* tzid : {"W. Europe Standard Time", "/mozilla.org/20050126_1/Europe/Berlin",
                              "/softwarestudio.org/Olson_20011030_5/Europe/Berlin"}) {
-        const Item zoned = only(Calendar(Event(QByteArray("DTSTART;TZID=\"") + tzid + "\":20300110T080000\r\n")));
-        EXPECT_EQ(zoned.time, QStringLiteral("08:00")) << tzid;
+        const ICalReading zoned = ReadICalendar(
+            Calendar(Event(QByteArray("DTSTART;TZID=\"") + tzid + "\":20300110T080000\r\n")), now,
+            BuiltinZone("America/New_York"));
+        ASSERT_EQ(zoned.items.size(), 1u) << tzid;
+        EXPECT_EQ(zoned.items[0].time, QStringLiteral("02:00")) << tzid;
     }
     const Item eastern = only(Calendar(Event("DTSTART;TZID=Eastern Standard Time:20300110T080000\r\n")));
     EXPECT_EQ(eastern.time, QStringLiteral("14:00"));
@@ -235,4 +239,30 @@ TEST(ICalSeries, TheExportedZoneHoldsOnlyTheRulesInUse)
     ASSERT_EQ(elsewhere.items.size(), 2u);
     EXPECT_EQ(elsewhere.items[0].time, QStringLiteral("03:00"));
     EXPECT_EQ(elsewhere.items[1].time, QStringLiteral("03:00"));
+}
+
+// The repeats added in Add New Item go out as the RRULE other calendars know and come back
+// as they were typed.
+TEST(ICalSeries, TheAddedRepeatsMakeARoundTrip)
+{
+    const std::vector<Item> items{
+        {QStringLiteral("1-14-2030"), QStringLiteral("09:00"), QStringLiteral("Weekdays"), {}, {}, QStringLiteral("weekdays")},
+        {QStringLiteral("1-15-2030"), QStringLiteral("09:00"), QStringLiteral("Fortnight"), {}, {}, QStringLiteral("biweekly")},
+        {QStringLiteral("1-14-2030"), QStringLiteral("09:00"), QStringLiteral("2nd Monday"), {}, {},
+         QStringLiteral("monthly-weekday")},
+        {QStringLiteral("1-29-2030"), QStringLiteral("09:00"), QStringLiteral("Last Tuesday"), {}, {},
+         QStringLiteral("monthly-weekday last")},
+        {QStringLiteral("4-30-2030"), QStringLiteral("09:00"), QStringLiteral("Month end"), {}, {},
+         QStringLiteral("monthly 31")}};
+    const ICalWriting writing = WriteICalendar(items, At(2030, 1, 1, 0, 0), "Europe/Berlin");
+    EXPECT_TRUE(writing.text.contains("RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR")) << writing.text.toStdString();
+    EXPECT_TRUE(writing.text.contains("RRULE:FREQ=WEEKLY;INTERVAL=2")) << writing.text.toStdString();
+    EXPECT_TRUE(writing.text.contains("RRULE:FREQ=MONTHLY;BYDAY=2MO")) << writing.text.toStdString();
+    EXPECT_TRUE(writing.text.contains("RRULE:FREQ=MONTHLY;BYDAY=-1TU")) << writing.text.toStdString();
+    const ICalReading back = ReadICalendar(writing.text, At(2030, 1, 1, 0, 0), BuiltinZone("Europe/Berlin"));
+    ASSERT_EQ(back.items.size(), items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(back.items[i].date, items[i].date) << items[i].title.toStdString();
+        EXPECT_EQ(back.items[i].prepare, items[i].prepare) << items[i].title.toStdString();
+    }
 }
