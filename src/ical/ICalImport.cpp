@@ -288,6 +288,11 @@ public:
             }
             return;
         }
+        const std::vector<icaltimetype> dates = ExtraDates(item, excluded);
+        if (!dates.empty()) {
+            ReadWithDates(item, rrule ? &rule : nullptr, base, alarm, excluded, dates, add, reading);
+            return;
+        }
         if (!rrule) {
             const Minute minute = ReminderOf(base, alarm);
             if (Ahead(minute)) {
@@ -337,6 +342,78 @@ public:
         }
         add(minute, prepare);
         reading.series.back() = SeriesTextOf(item);
+    }
+
+    // The occurrences an event's RDATEs add, in their zones, without those left out.
+    std::vector<icaltimetype> ExtraDates(icalcomponent* item, const Exclusions& excluded) const
+    {
+        std::vector<icaltimetype> dates;
+        icalcomponent* calendar = icalcomponent_get_parent(item);
+        for (icalproperty* p = icalcomponent_get_first_property(item, ICAL_RDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(item, ICAL_RDATE_PROPERTY)) {
+            const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
+            const icaltimetype at = icaltime_is_null_time(value.time) ? value.period.start : value.time;
+            if (icaltime_is_null_time(at) || !IsRealTime(at))
+                continue;
+            const icaltimetype zoned = ZonedValue(p, at, calendar);
+            if (!IsExcluded(zoned, excluded))
+                dates.push_back(zoned);
+        }
+        return dates;
+    }
+
+    bool IsExcluded(const icaltimetype& t, const Exclusions& excluded) const
+    {
+        const Instant at = InstantOf(t);
+        return std::any_of(excluded.begin(), excluded.end(), [&](const icaltimetype& e) { return InstantOf(e) == at; });
+    }
+
+    // An event with RDATEs: its start (or its rule's occurrences) and those dates, each
+    // reminded of as long before as the first. Kept as a series while more than one is ahead.
+    template <typename Add>
+    void ReadWithDates(icalcomponent* item, const icalrecurrencetype* rule, const icaltimetype& base, Alarm alarm,
+                       const Exclusions& excluded, const std::vector<icaltimetype>& dates, const Add& add,
+                       ICalReading& reading)
+    {
+        if (alarm.absolute)
+            alarm = {true, false, {}, OffsetOf(alarm.at, base)};
+        std::vector<Minute> ahead;
+        bool late = false;
+        bool ruleGoesOn = false;
+        const auto consider = [&](const icaltimetype& occurrence) {
+            const Minute minute = ReminderOf(occurrence, alarm);
+            if (Ahead(minute))
+                ahead.push_back(minute);
+            else
+                late = late || (After(StartOf(occurrence), m_now) && Unacknowledged(minute));
+        };
+        if (!rule && !IsExcluded(base, excluded))
+            consider(base);
+        for (const icaltimetype& date : dates)
+            consider(date);
+        if (rule) {
+            const SeriesWalk walk = Walk(*rule, base, alarm, excluded);
+            if (walk.next) {
+                ahead.push_back(*walk.next);
+                ruleGoesOn = !walk.nextIsLast;
+            }
+            late = late || walk.late;
+        }
+        if (late && m_lateReminders) {
+            add(NextMinute(), {});
+            reading.late.back() = true;
+            ++reading.counts.late;
+        }
+        if (ahead.empty()) {
+            if (!late)
+                ++reading.counts.past;
+            return;
+        }
+        std::sort(ahead.begin(), ahead.end(), [](const Minute& a, const Minute& b) { return After(b, a); });
+        const bool more = ruleGoesOn || (ahead.size() > 1 && After(ahead.back(), ahead.front()));
+        add(ahead.front(), more ? kSeriesRepeat : QString());
+        if (more)
+            reading.series.back() = SeriesTextOf(item);
     }
 
     // Whether a late occurrence (its alarm gone, its start ahead) reminds at the next minute;

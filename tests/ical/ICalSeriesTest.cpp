@@ -93,6 +93,14 @@ TEST(ICalSeries, TheEngineRemindsAtTheMinuteTheCalendarMeans)
          At(2030, 1, 10, 9, 0), At(2030, 1, 13, 8, 0)},
         {"an alarm before", "DTSTART;TZID=Europe/Berlin:20300101T080000\r\nRRULE:FREQ=DAILY\r\n" + early,
          At(2030, 1, 1, 7, 45), At(2030, 1, 2, 7, 45)},
+        {"dates of its own", "DTSTART;TZID=Europe/Berlin:20300101T080000\r\nRDATE;TZID=Europe/Berlin:20300105T080000,"
+                             "20300110T090000\r\n",
+         At(2030, 1, 1, 8, 0), At(2030, 1, 5, 8, 0)},
+        {"the last of its dates", "DTSTART;TZID=Europe/Berlin:20300101T080000\r\nRDATE;TZID=Europe/Berlin:20300105T080000,"
+                                  "20300110T090000\r\n",
+         At(2030, 1, 10, 9, 0), std::nullopt},
+        {"a rule and a date", "DTSTART:20300101T070000Z\r\nRRULE:FREQ=WEEKLY\r\nRDATE:20300104T070000Z\r\n",
+         At(2030, 1, 1, 9, 0), At(2030, 1, 4, 8, 0)},
         {"the end of a COUNT", "DTSTART;TZID=Europe/Berlin:20300101T080000\r\nRRULE:FREQ=DAILY;COUNT=3\r\n",
          At(2030, 1, 3, 8, 0), std::nullopt},
         {"an UNTIL after 2582", "DTSTART;TZID=Europe/Berlin:20300101T080000\r\nRRULE:FREQ=DAILY;UNTIL=30000101T000000Z\r\n",
