@@ -1,5 +1,8 @@
 // The alarm check: which minutes and items a check covers, and the reminder engine against
 // a real item file, with the program's dialogs.
+#include "ical/ICalModule.h"
+#include "ical/ICalModuleLoader.h"
+#include "ical/ICalTransfer.h"
 #include "calendar/CCalendarDlg.h"
 #include "core/AlarmCheck.h"
 #include "store/CAddRst.h"
@@ -457,6 +460,31 @@ TEST_F(AlarmCheckTest, ARepeatingItemMovesOnAfterItsPopupAndComesAgain)
     EXPECT_EQ(popups.size(), 3);
     EXPECT_EQ(popups.last(), QStringLiteral("10:05--pills"));
     EXPECT_EQ(Rows().first(), QStringLiteral("12-17-2026 10:05 pills daily"));
+}
+
+// An imported series moves on after each popup as its calendar means it (every 2 weeks on
+// Tuesday and Thursday), by the iCalendar plug-in's occurrence engine.
+TEST_F(AlarmCheckTest, AnImportedSeriesMovesOnByItsOwnRuleAfterEachPopup)
+{
+    static const ICalMapping mapping;
+    UseLinkedICalModule(&mapping);
+    const QString path = db.dir.filePath(QStringLiteral("series.ics"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:s@x\r\n"
+                   "DTSTART:20261215T100500\r\nRRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=TU,TH\r\nSUMMARY:Sync\r\n"
+                   "DESCRIPTION:team sync\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    }
+    ASSERT_TRUE(ImportICalendarFile(path, db.Path(), fake.clock.now).ok);
+    ASSERT_EQ(Rows(), QStringList{QStringLiteral("12-15-2026 10:05 team sync series")});
+    CheckAt(QTime(10, 5, 10));
+    EXPECT_EQ(popups, QStringList{QStringLiteral("10:05--team sync")});
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-17-2026 10:05 team sync series")});
+    CheckAt(QDateTime(kToday.addDays(2), QTime(10, 5, 0)));
+    EXPECT_EQ(popups.size(), 2);
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-29-2026 10:05 team sync series")});
+    UseLinkedICalModule(nullptr);
 }
 
 TEST_F(AlarmCheckTest, SnoozeAddsAOneOffCopyThatComesMinutesLater)
