@@ -46,27 +46,51 @@ std::vector<Item> AllRows(CAddRst& items)
     return rows;
 }
 
-// Beside each row, the series it stands for as its calendar wrote it (empty for none); rows
-// are matched by their texts, as the record set gives no row ids.
-std::vector<QByteArray> SeriesOfRows(CAddRst& items, const QString& itemsPath, const std::vector<Item>& rows)
+QString RowKey(const Item& item)
 {
-    std::vector<QByteArray> series(rows.size());
+    return QStringList{item.date, item.time, item.title, item.matter, item.wave, item.prepare}.join(QChar(0x1f));
+}
+
+// Beside each row, the series it stands for as its calendar wrote it (empty for none); and
+// the rows left out, the moved occurrences of a series written with it. Rows are matched by
+// their texts, as the record set gives no row ids.
+void SeriesOfRows(CAddRst& items, const QString& itemsPath, std::vector<Item>& rows, std::vector<QByteArray>& series)
+{
+    series.assign(rows.size(), QByteArray());
     if (!QFileInfo::exists(SyncState::PathBeside(itemsPath)))
-        return series;
+        return;
     SyncState state(items, SyncState::PathBeside(itemsPath));
-    const QHash<qint64, QByteArray> kept = SeriesState(items, state).All();
-    if (kept.isEmpty())
-        return series;
-    QHash<QString, QByteArray> byKey;
-    for (const Item& item : items.AllItems())
-        if (const auto text = kept.constFind(item.rowId); text != kept.cend())
-            byKey.insert(QStringList{item.date, item.time, item.title, item.matter, item.wave, item.prepare}.join(QChar(0x1f)),
-                         *text);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const Item& row = rows[i];
-        series[i] = byKey.value(QStringList{row.date, row.time, row.title, row.matter, row.wave, row.prepare}.join(QChar(0x1f)));
+    SeriesState kept(items, state);
+    const QHash<qint64, SeriesState::Kept> all = kept.All();
+    if (all.isEmpty())
+        return;
+    const QHash<qint64, QString> moved = kept.Moved();
+    QHash<QString, SeriesState::Kept> byKey;
+    QHash<QString, QString> movedByKey;
+    for (const Item& item : items.AllItems()) {
+        if (const auto it = all.constFind(item.rowId); it != all.cend())
+            byKey.insert(RowKey(item), *it);
+        else if (const auto of = moved.constFind(item.rowId); of != moved.cend())
+            movedByKey.insert(RowKey(item), *of);
     }
-    return series;
+    QSet<QString> written;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SeriesState::Kept found = byKey.value(RowKey(rows[i]));
+        series[i] = found.text;
+        if (!found.text.isEmpty())
+            written.insert(found.uid);
+    }
+    std::vector<Item> keptRows;
+    std::vector<QByteArray> keptSeries;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto of = movedByKey.constFind(RowKey(rows[i]));
+        if (of != movedByKey.cend() && written.contains(*of))
+            continue;
+        keptRows.push_back(rows[i]);
+        keptSeries.push_back(series[i]);
+    }
+    rows = std::move(keptRows);
+    series = std::move(keptSeries);
 }
 
 // What follows from a failure, with what to do when it is calendar.sync that is damaged: it
@@ -203,9 +227,11 @@ public:
                 m_series.ForgetLate(item.rowId);
         }
         m_counts.duplicate += static_cast<int>(keptLateFrom.size());
+        // The other items of a series' UID are its moved occurrences (or a late reminder of one).
+        const bool ofSeries = std::any_of(series.begin(), series.end(), [](const QByteArray& s) { return !s.isEmpty(); });
         for (size_t i = 0; i < wanted.size(); ++i)
             if (!dropped[i])
-                AddOne(uid, wanted[i], series[i], late[i]);
+                AddOne(uid, wanted[i], series[i], late[i], ofSeries && series[i].isEmpty());
     }
 
     // An event cancelled or done since it was imported takes its reminders with it.
@@ -238,7 +264,7 @@ private:
         return a.title == b.title && a.matter == b.matter && a.wave == b.wave;
     }
 
-    void AddOne(const QString& uid, Item item, const QByteArray& series, bool late)
+    void AddOne(const QString& uid, Item item, const QByteArray& series, bool late, bool moved = false)
     {
         const QString key = DuplicateKey(item);
         const auto stored = m_stored.constFind(key);
@@ -262,6 +288,8 @@ private:
             m_series.Put(item, uid, series);
         if (late && !uid.isEmpty())
             m_series.MarkLate(item.rowId);
+        if (moved)
+            m_series.MarkMoved(item, uid);
         ++m_counts.imported;
     }
 
@@ -375,7 +403,7 @@ TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPat
     try {
         CAddRst items(itemsPath);
         rows = AllRows(items);
-        series = SeriesOfRows(items, itemsPath, rows);
+        SeriesOfRows(items, itemsPath, rows, series);
     } catch (const StoreError& error) {
         return {false, error.WithConsequence(nothing).Message()};
     }
@@ -431,10 +459,10 @@ QHash<qint64, QString> SeriesRecurrences(const QString& itemsPath)
     try {
         CAddRst items(itemsPath);
         SyncState state(items, syncPath);
-        const QHash<qint64, QByteArray> kept = SeriesState(items, state).All();
+        const QHash<qint64, SeriesState::Kept> kept = SeriesState(items, state).All();
         for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
             // The master's RRULE comes first: the moved occurrences follow it.
-            const QByteArray unfolded = QByteArray(it.value()).replace("\r\n ", "").replace("\r\n\t", "");
+            const QByteArray unfolded = QByteArray(it.value().text).replace("\r\n ", "").replace("\r\n\t", "");
             const qsizetype at = unfolded.indexOf("\nRRULE:");
             if (at < 0)
                 continue;

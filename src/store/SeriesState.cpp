@@ -8,6 +8,7 @@ SeriesState::SeriesState(CAddRst& store, const SyncState&) : m_store(store)
     m_store.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS sync.series (item INTEGER PRIMARY KEY, uid TEXT NOT NULL, "
                                "title TEXT, text BLOB NOT NULL)"));
     m_store.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS sync.late (item INTEGER PRIMARY KEY)"));
+    m_store.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS sync.moved (item INTEGER PRIMARY KEY, uid TEXT NOT NULL)"));
 }
 
 void SeriesState::Put(const Item& item, const QString& uid, const QByteArray& series)
@@ -25,12 +26,25 @@ std::optional<QByteArray> SeriesState::Of(const Item& item)
     return rows.front()[0].toByteArray();
 }
 
-QHash<qint64, QByteArray> SeriesState::All()
+QHash<qint64, SeriesState::Kept> SeriesState::All()
 {
-    QHash<qint64, QByteArray> all;
-    for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT item, text FROM sync.series")))
-        all.insert(row[0].toLongLong(), row[1].toByteArray());
+    QHash<qint64, Kept> all;
+    for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT item, uid, text FROM sync.series")))
+        all.insert(row[0].toLongLong(), {row[1].toString(), row[2].toByteArray()});
     return all;
+}
+
+void SeriesState::MarkMoved(const Item& item, const QString& uid)
+{
+    m_store.Run(QStringLiteral("INSERT OR REPLACE INTO sync.moved (item, uid) VALUES (?, ?)"), {item.rowId, uid});
+}
+
+QHash<qint64, QString> SeriesState::Moved()
+{
+    QHash<qint64, QString> moved;
+    for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT item, uid FROM sync.moved")))
+        moved.insert(row[0].toLongLong(), row[1].toString());
+    return moved;
 }
 
 void SeriesState::Forget(qint64 rowId)
@@ -41,6 +55,7 @@ void SeriesState::Forget(qint64 rowId)
 void SeriesState::ForgetGone()
 {
     m_store.Run(QStringLiteral("DELETE FROM sync.series WHERE item NOT IN (SELECT rowid FROM main.addtable)"));
+    m_store.Run(QStringLiteral("DELETE FROM sync.moved WHERE item NOT IN (SELECT rowid FROM main.addtable)"));
 }
 
 void SeriesState::MarkLate(qint64 rowId)

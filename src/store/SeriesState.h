@@ -24,8 +24,16 @@ public:
     void Put(const Item& item, const QString& uid, const QByteArray& series);
     // The series of the item, if it is still the item the series was kept for.
     std::optional<QByteArray> Of(const Item& item);
-    // Every kept series by row id, for the export (titles not compared).
-    QHash<qint64, QByteArray> All();
+    // Every kept series by row id, for the export (titles not compared), with its UID.
+    struct Kept {
+        QString uid;
+        QByteArray text;
+    };
+    QHash<qint64, Kept> All();
+    // An item of a moved or changed occurrence of a kept series (a RECURRENCE-ID of the same
+    // UID): the series, written back as it was, holds it already. By row id, with the UID.
+    void MarkMoved(const Item& item, const QString& uid);
+    QHash<qint64, QString> Moved();
     void Forget(qint64 rowId);
     // Drops the series (and late marks) of items no longer in the table.
     void ForgetGone();

@@ -184,6 +184,32 @@ TEST(ICalSeries, ASeriesMovesOnAfterEachPopupAndIsExportedAsWritten)
     EXPECT_EQ(text.count("BEGIN:VEVENT"), 1);
 }
 
+// A moved occurrence comes as an item of its own, but goes out inside its series, once.
+TEST(ICalSeries, AMovedOccurrenceIsExportedWithItsSeriesOnly)
+{
+    ItemDatabase db;
+    const QByteArray file = Calendar(
+        Event("DTSTART;TZID=Europe/Berlin:20300107T110000\r\nRRULE:FREQ=WEEKLY\r\n")
+        + Event("RECURRENCE-ID;TZID=Europe/Berlin:20300114T110000\r\nDTSTART;TZID=Europe/Berlin:20300115T140000\r\n"));
+    const QString path = db.dir.filePath(QStringLiteral("moved.ics"));
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    ASSERT_TRUE(ImportICalendarFile(path, db.Path(), At(2030, 1, 1, 12, 0)).ok);
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT date || ' ' || time FROM addtable ORDER BY rowid")),
+              (QStringList{QStringLiteral("1-7-2030 11:00"), QStringLiteral("1-15-2030 14:00")}));
+    const QString exported = db.dir.filePath(QStringLiteral("out.ics"));
+    const TransferOutcome outcome = ExportICalendarFile(exported, db.Path(), At(2030, 1, 1, 12, 0));
+    ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
+    QFile in(exported);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray text = in.readAll();
+    EXPECT_EQ(text.count("BEGIN:VEVENT"), 2) << text.toStdString();
+    EXPECT_EQ(text.count("RECURRENCE-ID"), 1) << text.toStdString();
+}
+
 // Found in real calendars: Apple's "no alarm" placeholder reminds of nothing; a Windows zone
 // name or a vendor's prefix without a VTIMEZONE is read in its zone, not as floating time; an
 // UNTIL beyond 2582 is no end; events after END:VCALENDAR or in a nested VCALENDAR count.
