@@ -347,11 +347,12 @@ private:
         m_store.InTransaction([&] {
             for (const auto& [resource, reading] : readings) {
                 const QString href = Key(resource->href);
+                SeriesState series(m_store, m_state);
                 for (const SyncLink& link : m_state.LinksOf(href)) {
                     m_store.Retire(link.item);
                     m_state.Unlink(link.item.rowId);
+                    series.Forget(link.item.rowId);
                 }
-                SeriesState series(m_store, m_state);
                 for (size_t i = 0; i < reading.items.size(); ++i) {
                     Item item = reading.items[i];
                     item.rowId = m_store.Append(item);
