@@ -1,6 +1,7 @@
 #include "SyncState.h"
 
 #include "CAddRst.h"
+#include "StoreError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,8 +55,22 @@ Item ItemAt(const QVariantList& row, int at)
 SyncState::SyncState(CAddRst& store, const QString& path) : m_store(store)
 {
     m_store.Attach(path, QStringLiteral("sync"));
-    for (const char* statement : kSchema)
-        m_store.Run(QLatin1String(statement));
+    // All of the tables or none: a file of another layout that refuses one of them is left
+    // as it was.
+    m_store.Run(QStringLiteral("SAVEPOINT sync_schema"));
+    try {
+        for (const char* statement : kSchema)
+            m_store.Run(QLatin1String(statement));
+    } catch (const StoreError&) {
+        try {
+            m_store.Run(QStringLiteral("ROLLBACK TO sync_schema"));
+            m_store.Run(QStringLiteral("RELEASE sync_schema"));
+        } catch (const StoreError&) {
+            // The connection is gone, and the savepoint with it.
+        }
+        throw;
+    }
+    m_store.Run(QStringLiteral("RELEASE sync_schema"));
 }
 
 QString SyncState::PathBeside(const QString& itemsPath)

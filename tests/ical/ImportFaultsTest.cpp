@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 QByteArray Calendar(const QByteArray& events)
@@ -101,4 +103,37 @@ TEST(ImportFaults, ADamagedSyncFileIsNamedInTheMessage)
     EXPECT_TRUE(outcome.message.contains(QLatin1String("calendar.sync"))) << outcome.message.toStdString();
     EXPECT_TRUE(outcome.message.contains(QLatin1String("damaged"))) << outcome.message.toStdString();
     EXPECT_EQ(Rows(db), QStringList());
+}
+
+// A calendar.sync of another layout refuses the import, and is left as it was: no tables or
+// indexes of this program's are added to it.
+TEST(ImportFaults, ARefusedImportAddsNothingToASyncFileOfAnotherLayout)
+{
+    ItemDatabase db;
+    const QString syncPath = db.dir.filePath(QStringLiteral("calendar.sync"));
+    const auto tables = [&] {
+        QStringList names;
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-layout"));
+            other.setDatabaseName(syncPath);
+            EXPECT_TRUE(other.open());
+            QSqlQuery query(other);
+            EXPECT_TRUE(query.exec(QStringLiteral("SELECT name FROM sqlite_master ORDER BY name")));
+            while (query.next())
+                names << query.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other-layout"));
+        return names;
+    };
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-layout"));
+        other.setDatabaseName(syncPath);
+        ASSERT_TRUE(other.open());
+        QSqlQuery(other).exec(QStringLiteral("CREATE TABLE links (x)"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-layout"));
+    const QString path = Put(db, Calendar("BEGIN:VEVENT\r\nUID:a@x\r\nDTSTART:20300110T080000\r\nSUMMARY:A\r\nEND:VEVENT\r\n"));
+    const TransferOutcome outcome = ImportICalendarFile(path, db.Path(), QDateTime(QDate(2030, 1, 1), QTime(12, 0)));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(tables(), QStringList{QStringLiteral("links")});
 }
