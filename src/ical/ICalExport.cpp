@@ -2,12 +2,14 @@
 
 #include "ICalImport.h"
 #include "ICalRule.h"
+#include "ICalText.h"
 #include "ICalZones.h"
 #include "core/ItemKeys.h"
 #include "core/RepeatRule.h"
 
 #include <QCryptographicHash>
 #include <QMap>
+#include <QSet>
 #include <QUrl>
 
 #include <libical/ical.h>
@@ -104,10 +106,97 @@ icalcomponent* NewEvent(const Item& item, const QDate& date, const QByteArray& u
     }
     return event;
 }
+// The year of the earliest item, which the zone's rules must cover.
+int EarliestYear(const std::vector<Item>& items)
+{
+    int earliest = 9999;
+    for (const Item& item : items)
+        if (const std::optional<QDate> date = ParseDateKey(item.date))
+            earliest = std::min(earliest, date->year());
+    return earliest;
+}
+
+// The last year an observance changes the clock in; 9999 for a rule without end.
+int LastYearOf(icalcomponent* observance)
+{
+    if (icalproperty* rrule = icalcomponent_get_first_property(observance, ICAL_RRULE_PROPERTY)) {
+        const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
+        return icaltime_is_null_time(rule.until) ? 9999 : rule.until.year;
+    }
+    int last = icalcomponent_get_dtstart(observance).year;
+    for (icalproperty* p = icalcomponent_get_first_property(observance, ICAL_RDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(observance, ICAL_RDATE_PROPERTY))
+        last = std::max(last, icalproperty_get_rdate(p).time.year);
+    return last;
+}
+
+// Leaves in a zone only the observances in force from `fromYear` on: those that change the
+// clock then or later, and of each kind the last one before where none of those began
+// earlier, which sets the clock as the year begins. The zone's history since 1893 is no use to a reminder and made most of each file.
+void KeepObservancesFrom(icalcomponent* vtimezone, int fromYear)
+{
+    std::vector<icalcomponent*> observances;
+    for (icalcomponent* c = icalcomponent_get_first_component(vtimezone, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(vtimezone, ICAL_ANY_COMPONENT))
+        observances.push_back(c);
+    std::vector<icalcomponent*> drop;
+    for (const icalcomponent_kind kind : {ICAL_XSTANDARD_COMPONENT, ICAL_XDAYLIGHT_COMPONENT}) {
+        // A rule kept that began before the year sets the clock as the year begins itself.
+        const bool covered = std::any_of(observances.begin(), observances.end(), [&](icalcomponent* c) {
+            return icalcomponent_isa(c) == kind && LastYearOf(c) >= fromYear
+                && icalcomponent_get_dtstart(c).year < fromYear;
+        });
+        icalcomponent* inForce = nullptr;
+        for (icalcomponent* c : observances) {
+            if (covered && icalcomponent_isa(c) == kind && LastYearOf(c) < fromYear) {
+                drop.push_back(c);
+                continue;
+            }
+            if (icalcomponent_isa(c) != kind || LastYearOf(c) >= fromYear)
+                continue;
+            if (inForce && LastYearOf(inForce) > LastYearOf(c)) {
+                drop.push_back(c);
+                continue;
+            }
+            if (inForce)
+                drop.push_back(inForce);
+            inForce = c;
+        }
+    }
+    for (icalcomponent* c : drop) {
+        icalcomponent_remove_component(vtimezone, c);
+        icalcomponent_free(c);
+    }
+}
+
+// Writes a kept series back as its calendar wrote it: its events and the zones they name
+// (each zone once in the file). False for a text that holds no series.
+bool AddSeries(icalcomponent* calendar, const QByteArray& series, QSet<QByteArray>& zonesWritten)
+{
+    if (series.isEmpty())
+        return false;
+    Component kept(ParseICalText(series), &icalcomponent_free);
+    if (!kept || icalcomponent_isa(kept.get()) != ICAL_VCALENDAR_COMPONENT
+        || !icalcomponent_get_first_real_component(kept.get()))
+        return false;
+    for (icalcomponent* c = icalcomponent_get_first_component(kept.get(), ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(kept.get(), ICAL_ANY_COMPONENT)) {
+        if (icalcomponent_isa(c) == ICAL_VTIMEZONE_COMPONENT) {
+            icalproperty* tzid = icalcomponent_get_first_property(c, ICAL_TZID_PROPERTY);
+            const QByteArray name = tzid ? QByteArray(icalproperty_get_tzid(tzid)) : QByteArray();
+            if (name.isEmpty() || zonesWritten.contains(name))
+                continue;
+            zonesWritten.insert(name);
+        }
+        icalcomponent_add_component(calendar, icalcomponent_new_clone(c));
+    }
+    return true;
+}
 } // namespace
 
 ICalWriting WriteICalendar(const std::vector<Item>& items, const QDateTime& stamp,
-                           const QByteArray& zoneName, const std::vector<QByteArray>& uids)
+                           const QByteArray& zoneName, const std::vector<QByteArray>& uids,
+                           const std::vector<QByteArray>& series)
 {
     PrepareLibical();
     ICalWriting writing;
@@ -119,6 +208,7 @@ ICalWriting WriteICalendar(const std::vector<Item>& items, const QDateTime& stam
     if (zone && zone != icaltimezone_get_utc_timezone()) {
         // libical names its zones with a prefix of its own; other programs know the plain name.
         icalcomponent* vtimezone = icalcomponent_new_clone(icaltimezone_get_component(zone));
+        KeepObservancesFrom(vtimezone, EarliestYear(items));
         icalproperty_set_tzid(icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY),
                               zoneName.constData());
         icalcomponent_add_component(calendar.get(), vtimezone);
@@ -137,11 +227,18 @@ ICalWriting WriteICalendar(const std::vector<Item>& items, const QDateTime& stam
     const icaltimetype now =
         icaltime_from_timet_with_zone(stamp.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
     QMap<QByteArray, int> seen;
+    QSet<QByteArray> zonesWritten;
+    if (zone && zone != icaltimezone_get_utc_timezone())
+        zonesWritten.insert(zoneName);
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         const std::optional<QDate> date = ParseDateKey(item.date);
         if (!date || !IsTimeKey(item.time)) {
             ++writing.leftOut;
+            continue;
+        }
+        if (i < series.size() && AddSeries(calendar.get(), series[i], zonesWritten)) {
+            ++writing.exported;
             continue;
         }
         icalcomponent_add_component(calendar.get(), NewEvent(item, *date, i < uids.size() ? uids[i] : Uid(item, seen), now, zone, zoneName));

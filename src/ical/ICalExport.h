@@ -23,8 +23,11 @@ struct ICalWriting {
 // `stamp` is the DTSTAMP of every event. A file an import would refuse (more events, or more
 // bytes, than it reads) is not made: `error` says why.
 // `uids`, when given, holds each item's UID in place of the made one (a synced event keeps its own).
+// `series`, when given, holds beside an item of an imported series that series as its calendar
+// wrote it (ICalReading::series): it is written back as it was, with its own zones.
 ICalWriting WriteICalendar(const std::vector<Item>& items, const QDateTime& stamp,
-                           const QByteArray& zoneName, const std::vector<QByteArray>& uids = {});
+                           const QByteArray& zoneName, const std::vector<QByteArray>& uids = {},
+                           const std::vector<QByteArray>& series = {});
 
 // "Exported 12 reminders to FILE." and the items left out.
 QString ExportSummary(const ICalWriting& writing, const QString& path);

@@ -33,6 +33,7 @@ constexpr qsizetype kMaxDetailsBytes = 254; // as the Add dialog cuts the detail
 constexpr int kMaxSteps = 50000;
 constexpr int kMaxFileSteps = 500000;
 const QTime kAllDayTime(9, 0);
+constexpr int kLastUntilYear = 2500;
 
 using Component = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
 using Iterator = std::unique_ptr<icalrecur_iterator, decltype(&icalrecur_iterator_free)>;
@@ -115,6 +116,51 @@ QString SoundOf(icalcomponent* item)
     return {};
 }
 
+// Apple's "no alarm": ACTION:NONE, with a trigger in 1976. It reminds of nothing.
+bool IsPlaceholder(icalcomponent* alarm)
+{
+    icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
+    if (!action)
+        return false;
+    if (icalproperty_get_action(action) == ICAL_ACTION_NONE)
+        return true;
+    const char* x = icalproperty_get_x(action);
+    return icalproperty_get_action(action) == ICAL_ACTION_X && x && qstricmp(x, "NONE") == 0;
+}
+
+// Gives each TZID that names a zone neither the file nor libical knows (a Windows name, a
+// vendor's prefix) the zone database's name of that place, so that its times are read in
+// that zone rather than as floating local time.
+void MapZoneNames(icalcomponent* component, const std::vector<QByteArray>& defined)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_ANY_PROPERTY); p;
+         p = icalcomponent_get_next_property(component, ICAL_ANY_PROPERTY))
+        for (icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER); tzid;
+             tzid = icalproperty_get_next_parameter(p, ICAL_TZID_PARAMETER)) {
+            const QByteArray name(icalparameter_get_tzid(tzid));
+            if (std::find(defined.begin(), defined.end(), name) != defined.end())
+                continue;
+            const QByteArray known = KnownZoneName(name);
+            if (!known.isEmpty())
+                icalparameter_set_tzid(tzid, known.constData());
+        }
+    for (icalcomponent* c = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
+        if (icalcomponent_isa(c) != ICAL_VTIMEZONE_COMPONENT)
+            MapZoneNames(c, defined);
+}
+
+// The TZIDs of the zones a calendar defines itself.
+std::vector<QByteArray> DefinedZones(icalcomponent* calendar)
+{
+    std::vector<QByteArray> names;
+    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT))
+        if (icalproperty* tzid = icalcomponent_get_first_property(c, ICAL_TZID_PROPERTY))
+            names.emplace_back(icalproperty_get_tzid(tzid));
+    return names;
+}
+
 // The value of a DATE-TIME property in its zone: the file's VTIMEZONE of that TZID, else
 // libical's own zone of that name; without either it stays floating.
 icaltimetype ZonedValue(icalproperty* property, icaltimetype value, icalcomponent* calendar)
@@ -188,7 +234,7 @@ public:
         }
         const std::optional<Alarm> found = IsRealTime(base) ? EarliestAlarm(item, base, isTask) : std::nullopt;
         icalproperty* rrule = icalcomponent_get_first_property(item, ICAL_RRULE_PROPERTY);
-        const icalrecurrencetype rule = rrule ? icalproperty_get_rrule(rrule) : icalrecurrencetype{};
+        icalrecurrencetype rule = rrule ? icalproperty_get_rrule(rrule) : icalrecurrencetype{};
         const bool realEnd = !rrule || icaltime_is_null_time(rule.until) || IsRealTime(rule.until);
         icalproperty* id = icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY);
         if (!found || !realEnd || (id && !IsRealTime(icalproperty_get_recurrenceid(id)))
@@ -213,13 +259,47 @@ public:
             row.prepare = prepare;
             reading.items.push_back(std::move(row));
             reading.uids.push_back(Text(icalcomponent_get_uid(item)));
+            reading.series.emplace_back();
+            reading.late.push_back(false);
         };
+        // An end beyond the years libical converts times in (2582) is no end a reminder
+        // will meet: the series runs on.
+        if (rrule && !icaltime_is_null_time(rule.until) && rule.until.year > kLastUntilYear)
+            rule.until = icaltime_null_time();
+        // A rule whose BY parts no day meets has only its start (which counts as its first
+        // occurrence); repeated BY values are dropped before libical sees them.
+        if (rrule) {
+            if (const std::optional<icalrecurrencetype> bounded = BoundedRule(rule))
+                rule = *bounded;
+            else
+                rrule = nullptr;
+        }
+        if (rrule && IsSubDaily(rule)) {
+            // A reminder by the second, minute or hour is no reminder: the next occurrence
+            // alone, counted in whole intervals from the start, with its BY parts left aside
+            // (libical would search for a match inside one step, for minutes).
+            if (alarm.absolute)
+                alarm = {true, false, {}, OffsetOf(alarm.at, base)};
+            if (const std::optional<Minute> next = SubDailyNext(rule, base, alarm)) {
+                add(*next, {});
+                ++counts.subDaily;
+            } else {
+                ++counts.past;
+            }
+            return;
+        }
+        const std::vector<icaltimetype> dates = ExtraDates(item, excluded);
+        if (!dates.empty()) {
+            ReadWithDates(item, rrule ? &rule : nullptr, base, alarm, excluded, dates, add, reading);
+            return;
+        }
         if (!rrule) {
             const Minute minute = ReminderOf(base, alarm);
             if (Ahead(minute)) {
                 add(minute, {});
             } else if (After(StartOf(base), m_now) && Unacknowledged(minute)) {
                 add(NextMinute(), {});
+                reading.late.back() = true;
                 ++counts.late;
             } else {
                 ++counts.past;
@@ -230,9 +310,10 @@ public:
         if (alarm.absolute)
             alarm = {true, false, {}, OffsetOf(alarm.at, base)};
         const SeriesWalk walk = Walk(rule, base, alarm, excluded);
-        if (walk.late) {
+        if (walk.late && m_lateReminders) {
             // The occurrence about to come would otherwise pass without a word.
             add(NextMinute(), {});
+            reading.late.back() = true;
             ++counts.late;
         }
         if (!walk.next) {
@@ -245,28 +326,174 @@ public:
             add(minute, {});
             return;
         }
-        const std::optional<RepeatRule> kept = KeptRule(rule, base);
-        const Instant nextAt = InstantOf(walk.nextStart);
-        // An occurrence left out after the next one would come anyway under a stored rule.
-        const bool exceptionsAhead = std::any_of(excluded.begin(), excluded.end(),
-                                                 [&](const icaltimetype& t) { return InstantOf(t) > nextAt; });
-        if (!kept || exceptionsAhead) {
-            add(minute, {});
-            ++counts.nextOnly;
+        // The item says the rule in the plain words where they fit, for whoever reads the
+        // table; the series itself, as its calendar wrote it, goes beside it, and every next
+        // occurrence comes from there.
+        std::optional<RepeatRule> kept = KeptRule(rule, base);
+        QString prepare = kSeriesRepeat;
+        if (kept) {
+            if (rule.count != 0 || !icaltime_is_null_time(rule.until)) {
+                if (walk.last)
+                    kept->until = walk.last->date;
+                else
+                    ++counts.endDropped;
+            }
+            prepare = StoredRule(*kept, minute.date);
+        }
+        add(minute, prepare);
+        reading.series.back() = SeriesTextOf(item);
+    }
+
+    // The occurrences an event's RDATEs add, in their zones, without those left out.
+    std::vector<icaltimetype> ExtraDates(icalcomponent* item, const Exclusions& excluded) const
+    {
+        std::vector<icaltimetype> dates;
+        icalcomponent* calendar = icalcomponent_get_parent(item);
+        for (icalproperty* p = icalcomponent_get_first_property(item, ICAL_RDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(item, ICAL_RDATE_PROPERTY)) {
+            const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
+            const icaltimetype at = icaltime_is_null_time(value.time) ? value.period.start : value.time;
+            if (icaltime_is_null_time(at) || !IsRealTime(at))
+                continue;
+            const icaltimetype zoned = ZonedValue(p, at, calendar);
+            if (!IsExcluded(zoned, excluded))
+                dates.push_back(zoned);
+        }
+        return dates;
+    }
+
+    bool IsExcluded(const icaltimetype& t, const Exclusions& excluded) const
+    {
+        const Instant at = InstantOf(t);
+        return std::any_of(excluded.begin(), excluded.end(), [&](const icaltimetype& e) { return InstantOf(e) == at; });
+    }
+
+    // An event with RDATEs: its start (or its rule's occurrences) and those dates, each
+    // reminded of as long before as the first. Kept as a series while more than one is ahead.
+    template <typename Add>
+    void ReadWithDates(icalcomponent* item, const icalrecurrencetype* rule, const icaltimetype& base, Alarm alarm,
+                       const Exclusions& excluded, const std::vector<icaltimetype>& dates, const Add& add,
+                       ICalReading& reading)
+    {
+        if (alarm.absolute)
+            alarm = {true, false, {}, OffsetOf(alarm.at, base)};
+        std::vector<Minute> ahead;
+        bool late = false;
+        bool ruleGoesOn = false;
+        const auto consider = [&](const icaltimetype& occurrence) {
+            const Minute minute = ReminderOf(occurrence, alarm);
+            if (Ahead(minute))
+                ahead.push_back(minute);
+            else
+                late = late || (After(StartOf(occurrence), m_now) && Unacknowledged(minute));
+        };
+        if (!rule && !IsExcluded(base, excluded))
+            consider(base);
+        for (const icaltimetype& date : dates)
+            consider(date);
+        if (rule) {
+            const SeriesWalk walk = Walk(*rule, base, alarm, excluded);
+            if (walk.next) {
+                ahead.push_back(*walk.next);
+                ruleGoesOn = !walk.nextIsLast;
+            }
+            late = late || walk.late;
+        }
+        if (late && m_lateReminders) {
+            add(NextMinute(), {});
+            reading.late.back() = true;
+            ++reading.counts.late;
+        }
+        if (ahead.empty()) {
+            if (!late)
+                ++reading.counts.past;
             return;
         }
-        RepeatRule stored = *kept;
-        if (rule.count != 0 || !icaltime_is_null_time(rule.until)) {
-            if (walk.last)
-                stored.until = walk.last->date;
-            else
-                ++counts.endDropped;
-        }
-        add(minute, StoredRule(stored, minute.date));
+        std::sort(ahead.begin(), ahead.end(), [](const Minute& a, const Minute& b) { return After(b, a); });
+        const bool more = ruleGoesOn || (ahead.size() > 1 && After(ahead.back(), ahead.front()));
+        add(ahead.front(), more ? kSeriesRepeat : QString());
+        if (more)
+            reading.series.back() = SeriesTextOf(item);
     }
+
+    // Whether a late occurrence (its alarm gone, its start ahead) reminds at the next minute;
+    // not when the series moves on after a reminder just shown.
+    void SetLateReminders(bool late) { m_lateReminders = late; }
+    // The moved and changed occurrences of each UID, written with their series.
+    void SetOverrides(QMultiHash<QByteArray, icalcomponent*> overrides) { m_overrides = std::move(overrides); }
 
 private:
     using Instant = qint64;
+
+    // A moment as a local minute.
+    Minute LocalMinuteAt(Instant at) const
+    {
+        if (!m_local) {
+            const QDateTime local = QDateTime::fromSecsSinceEpoch(at);
+            return {local.date(), QTime(local.time().hour(), local.time().minute())};
+        }
+        const icaltimetype t = icaltime_from_timet_with_zone(at, 0, m_local);
+        return {QDate(t.year, t.month, t.day), QTime(t.hour, t.minute)};
+    }
+
+    // The first reminder still ahead of a rule by the second, minute or hour: its start plus
+    // whole intervals, within its COUNT and UNTIL.
+    std::optional<Minute> SubDailyNext(const icalrecurrencetype& rule, const icaltimetype& start,
+                                       const Alarm& alarm) const
+    {
+        const qint64 unit = rule.freq == ICAL_SECONDLY_RECURRENCE ? 1 : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60 : 3600;
+        const qint64 period = unit * std::max<qint64>(1, rule.interval);
+        const Instant first = InstantOf(start) + alarm.seconds;
+        // The first minute after now's.
+        const Instant wanted = m_nowSeconds - m_nowSeconds % 60 + 60;
+        const qint64 steps = first >= wanted ? 0 : (wanted - first + period - 1) / period;
+        if (rule.count != 0 && steps >= rule.count)
+            return std::nullopt;
+        if (!icaltime_is_null_time(rule.until) && InstantOf(start) + steps * period > InstantOf(rule.until))
+            return std::nullopt;
+        return LocalMinuteAt(first + steps * period);
+    }
+
+    // The series as its calendar wrote it: a calendar of the event, its moved occurrences and
+    // the zones they name, for the next occurrences to come from.
+    QByteArray SeriesTextOf(icalcomponent* item) const
+    {
+        Component calendar(icalcomponent_new_vcalendar(), &icalcomponent_free);
+        icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+        icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Tidewell//Tidewell series//EN"));
+        std::vector<icalcomponent*> parts{item};
+        const QList<icalcomponent*> moved = m_overrides.values(QByteArray(icalcomponent_get_uid(item)));
+        parts.insert(parts.end(), moved.rbegin(), moved.rend());
+        std::vector<QByteArray> zones;
+        for (icalcomponent* part : parts)
+            ZonesNamed(part, zones);
+        icalcomponent* source = icalcomponent_get_parent(item);
+        for (const QByteArray& name : zones) {
+            icaltimezone* zone = source ? icalcomponent_get_timezone(source, name.constData()) : nullptr;
+            if (zone && icaltimezone_get_component(zone))
+                icalcomponent_add_component(calendar.get(), icalcomponent_new_clone(icaltimezone_get_component(zone)));
+        }
+        for (icalcomponent* part : parts)
+            icalcomponent_add_component(calendar.get(), icalcomponent_new_clone(part));
+        char* text = icalcomponent_as_ical_string_r(calendar.get());
+        QByteArray written(text);
+        icalmemory_free_buffer(text);
+        return written;
+    }
+
+    static void ZonesNamed(icalcomponent* component, std::vector<QByteArray>& zones)
+    {
+        for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_ANY_PROPERTY); p;
+             p = icalcomponent_get_next_property(component, ICAL_ANY_PROPERTY))
+            if (icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER)) {
+                const QByteArray name(icalparameter_get_tzid(tzid));
+                if (std::find(zones.begin(), zones.end(), name) == zones.end())
+                    zones.push_back(name);
+            }
+        for (icalcomponent* c = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); c;
+             c = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
+            ZonesNamed(c, zones);
+    }
 
     // A moment as local wall-clock time; a floating time, or one in the local zone itself, is
     // local already. Kept as written, a local time in the hour the clock skips in spring
@@ -349,7 +576,7 @@ private:
         for (icalcomponent* valarm = icalcomponent_get_first_component(item, ICAL_VALARM_COMPONENT); valarm;
              valarm = icalcomponent_get_next_component(item, ICAL_VALARM_COMPONENT)) {
             icalproperty* trigger = icalcomponent_get_first_property(valarm, ICAL_TRIGGER_PROPERTY);
-            if (!trigger)
+            if (!trigger || IsPlaceholder(valarm))
                 continue;
             const std::optional<Alarm> alarm = AlarmOf(trigger, item, base, isTask);
             if (!alarm)
@@ -551,12 +778,50 @@ private:
     }
 
     Minute m_now;
+    bool m_lateReminders = true;
+    QMultiHash<QByteArray, icalcomponent*> m_overrides;
     std::optional<Minute> m_acknowledged; // of the item being read
     qint64 m_nowSeconds;
     icaltimezone* m_local;
     int m_stepsLeft = kMaxFileSteps;
     int m_endStepsLeft = kMaxFileSteps;
 };
+
+void CollectOverrides(const std::vector<std::pair<icalcomponent*, bool>>& items,
+                      QMultiHash<QByteArray, icaltimetype>& replaced, QMultiHash<QByteArray, icalcomponent*>& overrides)
+{
+    for (const auto& [item, isTask] : items) {
+        icalproperty* id = icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY);
+        const icaltimetype moved = id ? icalproperty_get_recurrenceid(id) : icaltime_null_time();
+        if (id && IsRealTime(moved)) { // one that is not is refused on its own
+            replaced.insert(QByteArray(icalcomponent_get_uid(item)),
+                            ZonedValue(id, moved, icalcomponent_get_parent(item)));
+            overrides.insert(QByteArray(icalcomponent_get_uid(item)), item);
+        }
+    }
+}
+
+// The events and tasks of the calendars, with whether each is a task; also those of a
+// calendar nested in another (some exports wrap each event in one).
+void AddItemsOf(icalcomponent* calendar, std::vector<std::pair<icalcomponent*, bool>>& items, int depth)
+{
+    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind kind = icalcomponent_isa(c);
+        if (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT)
+            items.emplace_back(c, kind == ICAL_VTODO_COMPONENT);
+        else if (kind == ICAL_VCALENDAR_COMPONENT && depth < 8)
+            AddItemsOf(c, items, depth + 1);
+    }
+}
+
+std::vector<std::pair<icalcomponent*, bool>> ItemsOf(const std::vector<icalcomponent*>& calendars)
+{
+    std::vector<std::pair<icalcomponent*, bool>> items;
+    for (icalcomponent* calendar : calendars)
+        AddItemsOf(calendar, items, 0);
+    return items;
+}
 
 bool StartsAsCalendar(const QByteArray& text)
 {
@@ -612,36 +877,64 @@ ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, icaltime
             calendars.push_back(c);
     if (calendars.empty())
         return refuse(QStringLiteral("The file is not a complete iCalendar file: it may have been cut short."));
+    for (icalcomponent* calendar : calendars)
+        MapZoneNames(calendar, DefinedZones(calendar));
     const QString zones = ZoneRulesProblem(calendars);
     if (!zones.isEmpty())
         return refuse(zones);
 
-    std::vector<std::pair<icalcomponent*, bool>> items; // with whether each is a task
-    for (icalcomponent* calendar : calendars)
-        for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
-             c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-            const icalcomponent_kind kind = icalcomponent_isa(c);
-            if (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT)
-                items.emplace_back(c, kind == ICAL_VTODO_COMPONENT);
-        }
+    std::vector<std::pair<icalcomponent*, bool>> items = ItemsOf(calendars);
+    // Events written after END:VCALENDAR stand beside the calendars: they are read too.
+    if (icalcomponent_isa(root.get()) == ICAL_XROOT_COMPONENT) {
+        for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_ANY_COMPONENT); c;
+             c = icalcomponent_get_next_component(root.get(), ICAL_ANY_COMPONENT))
+            if (icalcomponent_isa(c) == ICAL_VEVENT_COMPONENT || icalcomponent_isa(c) == ICAL_VTODO_COMPONENT) {
+                MapZoneNames(c, {});
+                items.emplace_back(c, icalcomponent_isa(c) == ICAL_VTODO_COMPONENT);
+            }
+    }
     if (items.size() > static_cast<size_t>(kMaxImportEvents))
         return tooMany(static_cast<qsizetype>(items.size()));
 
     QMultiHash<QByteArray, icaltimetype> replaced; // by UID, the occurrences given a component of their own
-    for (const auto& [item, isTask] : items) {
-        icalproperty* id = icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY);
-        const icaltimetype moved = id ? icalproperty_get_recurrenceid(id) : icaltime_null_time();
-        if (id && IsRealTime(moved)) // one that is not is refused on its own
-            replaced.insert(QByteArray(icalcomponent_get_uid(item)),
-                            ZonedValue(id, moved, icalcomponent_get_parent(item)));
-    }
+    QMultiHash<QByteArray, icalcomponent*> overrides;
+    CollectOverrides(items, replaced, overrides);
     Reader reader(now, localZone);
+    reader.SetOverrides(std::move(overrides));
     for (const auto& [item, isTask] : items)
         reader.Read(item, isTask,
                     icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY) ? Exclusions{}
                                                                                       : ExcludedOf(item, replaced),
                     reading);
     return reading;
+}
+
+SeriesNext NextSeriesReminder(const QByteArray& series, const QDateTime& after, icaltimezone* localZone)
+{
+    PrepareLibical();
+    SeriesNext answer;
+    Component root(series.isEmpty() ? nullptr : ParseICalText(series), &icalcomponent_free);
+    if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
+        return answer;
+    const std::vector<std::pair<icalcomponent*, bool>> items = ItemsOf({root.get()});
+    const auto master = std::find_if(items.begin(), items.end(), [](const auto& item) {
+        return !icalcomponent_get_first_property(item.first, ICAL_RECURRENCEID_PROPERTY);
+    });
+    if (master == items.end())
+        return answer;
+    QMultiHash<QByteArray, icaltimetype> replaced;
+    QMultiHash<QByteArray, icalcomponent*> overrides;
+    CollectOverrides(items, replaced, overrides);
+    Reader reader(after, localZone);
+    reader.SetLateReminders(false);
+    ICalReading reading;
+    reader.Read(master->first, master->second, ExcludedOf(master->first, replaced), reading);
+    answer.readable = true;
+    if (!reading.items.empty()) {
+        const Item& next = reading.items.front();
+        answer.next = QDateTime(*ParseDateKey(next.date), QTime::fromString(next.time, QStringLiteral("HH:mm")));
+    }
+    return answer;
 }
 
 namespace {
@@ -693,6 +986,11 @@ QString ImportSummary(const ImportCounts& counts)
                                            "repeats until deleted."),
                             QStringLiteral("%1 repeating reminders lost the end of their series (UNTIL or COUNT): "
                                            "they repeat until deleted."));
+    text += CountedSentence(counts.subDaily,
+                            QStringLiteral("1 event repeats more often than daily: only its next occurrence was "
+                                           "imported."),
+                            QStringLiteral("%1 events repeat more often than daily: only their next occurrences "
+                                           "were imported."));
     text += CountedSentence(counts.nextOnly,
                             QStringLiteral("1 event repeats in a way Tidewell can't keep: only its next occurrence "
                                            "was imported."),

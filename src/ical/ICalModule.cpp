@@ -13,9 +13,10 @@ QString ICalMapping::ImportSummary(const ImportCounts& counts) const
     return ::ImportSummary(counts);
 }
 
-ICalWriting ICalMapping::Write(const std::vector<Item>& items, const QDateTime& stamp) const
+ICalWriting ICalMapping::Write(const std::vector<Item>& items, const QDateTime& stamp,
+                               const std::vector<QByteArray>& series) const
 {
-    return WriteICalendar(items, stamp, LocalZoneName());
+    return WriteICalendar(items, stamp, LocalZoneName(), {}, series);
 }
 
 QString ICalMapping::ExportSummary(const ICalWriting& writing, const QString& path) const
@@ -31,4 +32,9 @@ ICalWriting ICalMapping::WriteEvent(const Item& item, const QByteArray& uid, con
 QByteArray ICalMapping::Acknowledge(const QByteArray& text, const QDateTime& at) const
 {
     return AcknowledgeAlarms(text, at);
+}
+
+SeriesNext ICalMapping::NextReminder(const QByteArray& series, const QDateTime& after) const
+{
+    return NextSeriesReminder(series, after, BuiltinZone(LocalZoneName()));
 }

@@ -2,6 +2,9 @@
 
 #include <libical/ical.h>
 
+#include <QDate>
+
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -13,7 +16,122 @@ std::vector<short> Values(const short* array, int size)
         values.push_back(array[i]);
     return values;
 }
+// Removes repeated values from a BY list in place, keeping the first of each.
+void Deduplicate(short* array, int size)
+{
+    int kept = 0;
+    for (int i = 0; i < size && array[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+        if (std::find(array, array + kept, array[i]) == array + kept)
+            array[kept++] = array[i];
+    }
+    for (int i = kept; i < size && array[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        array[i] = ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+bool Meets(const std::vector<short>& values, int value, int count)
+{
+    if (values.empty())
+        return true;
+    // A negative value counts from the end, where there is one to count from.
+    return std::any_of(values.begin(), values.end(),
+                       [&](short v) { return v == value || (count > 0 && v == value - count - 1); });
+}
+
+// Whether some day of some year meets the rule's month, month-day, year-day, week and
+// weekday lists. 28 years hold every kind of year (leap or not, from each weekday), and
+// the day lists of a week or month hold every weekday, so ordinals in BYDAY are left aside.
+bool SomeDayMatches(const icalrecurrencetype& r)
+{
+    const std::vector<short> months = Values(r.by_month, ICAL_BY_MONTH_SIZE);
+    const std::vector<short> monthDays = Values(r.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+    const std::vector<short> yearDays = Values(r.by_year_day, ICAL_BY_YEARDAY_SIZE);
+    const std::vector<short> weeks = Values(r.by_week_no, ICAL_BY_WEEKNO_SIZE);
+    std::vector<short> weekdays;
+    for (short day : Values(r.by_day, ICAL_BY_DAY_SIZE))
+        weekdays.push_back(static_cast<short>(icalrecurrencetype_day_day_of_week(day))); // 1 = Sunday
+    if (months.empty() && monthDays.empty() && yearDays.empty() && weeks.empty())
+        return true;
+    for (QDate day(2020, 1, 1); day.year() < 2048; day = day.addDays(1)) {
+        int weekYear = 0;
+        const int week = day.weekNumber(&weekYear);
+        const int weeksInYear = QDate(weekYear, 12, 28).weekNumber();
+        if (Meets(months, day.month(), 0) && Meets(monthDays, day.day(), day.daysInMonth())
+            && Meets(yearDays, day.dayOfYear(), day.daysInYear()) && Meets(weeks, week, weeksInYear)
+            && (weekdays.empty()
+                || std::find(weekdays.begin(), weekdays.end(), day.dayOfWeek() % 7 + 1) != weekdays.end()))
+            return true;
+    }
+    return false;
+}
 } // namespace
+
+// The repeats added to the four, in the forms the export writes them: every weekday, every
+// 2 weeks, the same weekday of each month. nullopt for anything else.
+static std::optional<RepeatRule> AddedRepeat(const icalrecurrencetype& r, const icaltimetype& start)
+{
+    for (const auto& part : {Values(r.by_second, ICAL_BY_SECOND_SIZE), Values(r.by_minute, ICAL_BY_MINUTE_SIZE),
+                             Values(r.by_hour, ICAL_BY_HOUR_SIZE), Values(r.by_year_day, ICAL_BY_YEARDAY_SIZE),
+                             Values(r.by_week_no, ICAL_BY_WEEKNO_SIZE), Values(r.by_month_day, ICAL_BY_MONTHDAY_SIZE),
+                             Values(r.by_month, ICAL_BY_MONTH_SIZE), Values(r.by_set_pos, ICAL_BY_SETPOS_SIZE)})
+        if (!part.empty())
+            return std::nullopt;
+    const std::vector<short> days = Values(r.by_day, ICAL_BY_DAY_SIZE);
+    const int weekday = icaltime_day_of_week(start); // 1 = Sunday
+    RepeatRule rule;
+    if (r.freq == ICAL_WEEKLY_RECURRENCE && r.interval <= 1 && days.size() == 5) {
+        std::vector<int> named;
+        for (short day : days)
+            if (icalrecurrencetype_day_position(day) == 0)
+                named.push_back(static_cast<int>(icalrecurrencetype_day_day_of_week(day)));
+        std::sort(named.begin(), named.end());
+        if (named == std::vector<int>{2, 3, 4, 5, 6} && weekday >= 2 && weekday <= 6) {
+            rule.repeat = Repeat::Weekdays;
+            return rule;
+        }
+    }
+    if (r.freq == ICAL_WEEKLY_RECURRENCE && r.interval == 2
+        && (days.empty()
+            || (days.size() == 1 && icalrecurrencetype_day_position(days[0]) == 0
+                && static_cast<int>(icalrecurrencetype_day_day_of_week(days[0])) == weekday))) {
+        rule.repeat = Repeat::Biweekly;
+        return rule;
+    }
+    if (r.freq == ICAL_MONTHLY_RECURRENCE && r.interval <= 1 && days.size() == 1
+        && static_cast<int>(icalrecurrencetype_day_day_of_week(days[0])) == weekday) {
+        const int position = icalrecurrencetype_day_position(days[0]);
+        const int ordinal = (start.day - 1) / 7 + 1;
+        const bool last = start.day + 7 > icaltime_days_in_month(start.month, start.year);
+        if ((position == ordinal && ordinal <= 4) || (position == -1 && last)) {
+            rule.repeat = Repeat::MonthlyWeekday;
+            rule.anchorDay = position == -1 ? -1 : 0;
+            return rule;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<icalrecurrencetype> BoundedRule(const icalrecurrencetype& rule)
+{
+    icalrecurrencetype r = rule;
+    Deduplicate(r.by_second, ICAL_BY_SECOND_SIZE);
+    Deduplicate(r.by_minute, ICAL_BY_MINUTE_SIZE);
+    Deduplicate(r.by_hour, ICAL_BY_HOUR_SIZE);
+    Deduplicate(r.by_day, ICAL_BY_DAY_SIZE);
+    Deduplicate(r.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+    Deduplicate(r.by_year_day, ICAL_BY_YEARDAY_SIZE);
+    Deduplicate(r.by_week_no, ICAL_BY_WEEKNO_SIZE);
+    Deduplicate(r.by_month, ICAL_BY_MONTH_SIZE);
+    Deduplicate(r.by_set_pos, ICAL_BY_SETPOS_SIZE);
+    if (!SomeDayMatches(r))
+        return std::nullopt;
+    return r;
+}
+
+bool IsSubDaily(const icalrecurrencetype& rule)
+{
+    return rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE
+        || rule.freq == ICAL_HOURLY_RECURRENCE;
+}
 
 std::optional<RepeatRule> KeptRule(const icalrecurrencetype& r, const icaltimetype& start)
 {
@@ -25,6 +143,8 @@ std::optional<RepeatRule> KeptRule(const icalrecurrencetype& r, const icaltimety
     case ICAL_YEARLY_RECURRENCE: rule.repeat = Repeat::Yearly; break;
     default: return std::nullopt;
     }
+    if (const std::optional<RepeatRule> added = AddedRepeat(r, start))
+        return added;
     if (r.interval > 1)
         return std::nullopt;
     for (const auto& part : {Values(r.by_second, ICAL_BY_SECOND_SIZE), Values(r.by_minute, ICAL_BY_MINUTE_SIZE),
@@ -81,6 +201,13 @@ QByteArray RecurrenceOf(const QString& prepare, const QDate& date)
     case Repeat::None: return {};
     case Repeat::Daily: return "FREQ=DAILY";
     case Repeat::Weekly: return "FREQ=WEEKLY";
+    case Repeat::Weekdays: return "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR";
+    case Repeat::Biweekly: return "FREQ=WEEKLY;INTERVAL=2";
+    case Repeat::MonthlyWeekday: {
+        static const char* const codes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+        const int ordinal = rule.anchorDay == -1 || (date.day() - 1) / 7 + 1 == 5 ? -1 : (date.day() - 1) / 7 + 1;
+        return "FREQ=MONTHLY;BYDAY=" + QByteArray::number(ordinal) + codes[date.dayOfWeek() - 1];
+    }
     case Repeat::Monthly: {
         const int day = rule.anchorDay != 0 ? rule.anchorDay : date.day();
         if (day < 29)

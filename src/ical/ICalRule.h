@@ -26,3 +26,12 @@ std::optional<RepeatRule> KeptRule(const icalrecurrencetype& rule, const icaltim
 // ones on 29 February come on the last day of shorter months, as they do here, so the rule
 // says so.
 QByteArray RecurrenceOf(const QString& prepare, const QDate& date);
+
+// A rule made safe to hand to libical's expansion: each BY list without repeated values
+// (libical yields nothing for BYMONTHDAY=29,29,30,31;BYSETPOS=-1). nullopt for a rule whose
+// BY parts no day of any year can meet (BYMONTH=2;BYMONTHDAY=30): libical would search for
+// such a day inside one step, for minutes by the second.
+std::optional<icalrecurrencetype> BoundedRule(const icalrecurrencetype& rule);
+
+// Whether the rule repeats more often than daily (by the second, minute or hour).
+bool IsSubDaily(const icalrecurrencetype& rule);

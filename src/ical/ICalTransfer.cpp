@@ -5,6 +5,7 @@
 #include "ICalModuleLoader.h"
 #include "store/Item.h"
 #include "store/StoreError.h"
+#include "store/SeriesState.h"
 #include "store/SyncState.h"
 #include "core/ItemKeys.h"
 #include "core/RepeatRule.h"
@@ -20,9 +21,18 @@
 #include <vector>
 
 namespace {
+// A text without the blanks it ends in: iCalendar readers drop them, so the store's cut of
+// a text that ends in a space must still match what comes back.
+QString Unpadded(QString text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
 QString DuplicateKey(const Item& item)
 {
-    return QStringList{item.date, item.time, item.title, item.matter}.join(QChar(0x1f));
+    return QStringList{item.date, item.time, Unpadded(item.title), Unpadded(item.matter)}.join(QChar(0x1f));
 }
 
 // Every row of the table, in its order.
@@ -34,6 +44,66 @@ std::vector<Item> AllRows(CAddRst& items)
         for (items.MoveFirst(); !items.IsEOF(); items.MoveNext())
             rows.push_back({items.m_date, items.m_time, items.m_title, items.m_matter, items.m_wave, items.m_prepare});
     return rows;
+}
+
+QString RowKey(const Item& item)
+{
+    return QStringList{item.date, item.time, item.title, item.matter, item.wave, item.prepare}.join(QChar(0x1f));
+}
+
+// Beside each row, the series it stands for as its calendar wrote it (empty for none); and
+// the rows left out, the moved occurrences of a series written with it. Rows are matched by
+// their texts, as the record set gives no row ids.
+void SeriesOfRows(CAddRst& items, const QString& itemsPath, std::vector<Item>& rows, std::vector<QByteArray>& series)
+{
+    series.assign(rows.size(), QByteArray());
+    if (!QFileInfo::exists(SyncState::PathBeside(itemsPath)))
+        return;
+    SyncState state(items, SyncState::PathBeside(itemsPath));
+    SeriesState kept(items, state);
+    const QHash<qint64, SeriesState::Kept> all = kept.All();
+    if (all.isEmpty())
+        return;
+    const QHash<qint64, QString> moved = kept.Moved();
+    QHash<QString, SeriesState::Kept> byKey;
+    QHash<QString, QString> movedByKey;
+    for (const Item& item : items.AllItems()) {
+        if (const auto it = all.constFind(item.rowId); it != all.cend())
+            byKey.insert(RowKey(item), *it);
+        else if (const auto of = moved.constFind(item.rowId); of != moved.cend())
+            movedByKey.insert(RowKey(item), *of);
+    }
+    QSet<QString> written;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SeriesState::Kept found = byKey.value(RowKey(rows[i]));
+        series[i] = found.text;
+        if (!found.text.isEmpty())
+            written.insert(found.uid);
+    }
+    std::vector<Item> keptRows;
+    std::vector<QByteArray> keptSeries;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto of = movedByKey.constFind(RowKey(rows[i]));
+        if (of != movedByKey.cend() && written.contains(*of))
+            continue;
+        keptRows.push_back(rows[i]);
+        keptSeries.push_back(series[i]);
+    }
+    rows = std::move(keptRows);
+    series = std::move(keptSeries);
+}
+
+// What follows from a failure, with what to do when it is calendar.sync that is damaged: it
+// only says where items came from, so moving it aside loses no reminder.
+QString DamagedSyncFile(const StoreError& error, const QString& consequence)
+{
+    const QString engine = error.EngineText();
+    if (QFileInfo(error.Path()).fileName() != QLatin1String("calendar.sync")
+        || !(engine.contains(QLatin1String("not a database")) || engine.contains(QLatin1String("malformed"))))
+        return consequence;
+    return QStringLiteral("%1 is damaged. It only records where imported and synced reminders came from: move it "
+                          "aside (a new one is made) and import again. %2")
+        .arg(error.Path(), consequence);
 }
 
 QString CouldNot(const QString& what, const QString& path, const QString& why, const QString& consequence)
@@ -59,32 +129,53 @@ bool SameItems(std::vector<Item> a, std::vector<Item> b)
 
 // The items as they come next after `now`: a repeat whose time has passed but that has not been
 // shown yet (the calendar was not running) at its next occurrence, as the file gives it.
-std::vector<Item> ComingAfter(std::vector<Item> items, const QDateTime& now)
+std::vector<Item> ComingAfter(std::vector<Item> items, const QDateTime& now, const SeriesSteps& series)
 {
-    for (Item& item : items)
-        if (const auto next = NextOccurrenceAfter(item.prepare, item.Day(), item.time, now.date(), TimeKey(now.time()))) {
+    for (Item& item : items) {
+        const SeriesStep step = series(item, now);
+        const auto next = step.isSeries
+            ? step.next
+            : NextOccurrenceAfter(item.prepare, item.Day(), item.time, now.date(), TimeKey(now.time()));
+        if (next) {
             item.date = DateKey(next->date);
             item.prepare = next->prepare;
+            if (!next->time.isEmpty())
+                item.time = next->time;
         }
+    }
     return items;
+}
+
+// The next occurrence of a series by the occurrence engine.
+SeriesStep StepOf(const ICalModule& ical, const Item& item, const QByteArray& series, const QDateTime& after)
+{
+    const SeriesNext next = ical.NextReminder(series, after);
+    if (!next.readable)
+        return {};
+    if (!next.next)
+        return {true, std::nullopt};
+    return {true, Occurrence{next.next->date(), RuleMovedTo(item.prepare, item.Day(), next.next->date()),
+                             TimeKey(next.next->time())}};
 }
 
 // Appends what was read, one event (one UID) at a time, and fills in the counts of what it did.
 class Appending {
 public:
-    Appending(CAddRst& items, SyncState& state, ImportCounts& counts, const QDateTime& now)
-        : m_items(items), m_state(state), m_counts(counts), m_now(now)
+    Appending(CAddRst& items, SyncState& state, const ICalModule& ical, ImportCounts& counts, const QDateTime& now)
+        : m_items(items), m_state(state), m_series(items, state), m_ical(ical), m_counts(counts), m_now(now)
     {
+        m_series.ForgetGone();
         for (const Item& row : m_items.AllItems())
             m_stored.insert(DuplicateKey(row), row.rowId);
         m_synced = m_state.EventUids();
     }
 
-    void Add(const QString& uid, const std::vector<Item>& wanted)
+    void Add(const QString& uid, const std::vector<Item>& wanted, const std::vector<QByteArray>& series,
+             const std::vector<bool>& late)
     {
         if (uid.isEmpty()) {
-            for (const Item& item : wanted)
-                AddOne(uid, item);
+            for (size_t i = 0; i < wanted.size(); ++i)
+                AddOne(uid, wanted[i], series[i], late[i]);
             return;
         }
         if (m_synced.contains(uid)) {
@@ -93,7 +184,35 @@ public:
             return;
         }
         const ImportedEvent earlier = m_state.Imported(uid);
-        if (SameItems(wanted, ComingAfter(earlier.present, m_now)) || SameItems(wanted, earlier.imported)) {
+        // A reminder given at an import's minute for an alarm gone by (shown since, or still
+        // due) is not given again for the same event.
+        std::vector<Item> earlierLate;
+        std::vector<Item> earlierRest;
+        for (const Item& item : earlier.imported)
+            (m_series.WasLate(item.rowId) ? earlierLate : earlierRest).push_back(item);
+        std::vector<Item> presentRest;
+        for (const Item& item : earlier.present)
+            if (std::none_of(earlierLate.begin(), earlierLate.end(), [&](const Item& l) { return l.rowId == item.rowId; }))
+                presentRest.push_back(item);
+        std::vector<bool> dropped(wanted.size(), false); // late ones given before
+        std::vector<Item> keptLateFrom;
+        std::vector<Item> keptItems; // one UID may give the same item twice, which counts once
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            const Item& item = wanted[i];
+            const auto given = std::find_if(earlierLate.begin(), earlierLate.end(),
+                                            [&](const Item& l) { return SameTexts(l, item); });
+            if (late[i] && given != earlierLate.end()) {
+                dropped[i] = true;
+                keptLateFrom.push_back(*given);
+            } else if (std::find(keptItems.begin(), keptItems.end(), item) == keptItems.end()) {
+                keptItems.push_back(item);
+            }
+        }
+        const SeriesSteps steps = [this](const Item& item, const QDateTime& after) {
+            const std::optional<QByteArray> text = m_series.Of(item);
+            return text ? StepOf(m_ical, item, *text, after) : SeriesStep{};
+        };
+        if (SameItems(keptItems, ComingAfter(presentRest, m_now, steps)) || SameItems(keptItems, earlierRest)) {
             // Unchanged since the last import: shown, moved on or still due since, it stays.
             m_counts.duplicate += static_cast<int>(wanted.size());
             return;
@@ -101,8 +220,18 @@ public:
         if (RemovePresent(earlier))
             ++m_counts.replaced;
         m_state.ForgetImport(uid);
-        for (const Item& item : wanted)
-            AddOne(uid, item);
+        for (const Item& item : earlierLate) {
+            if (std::find(keptLateFrom.begin(), keptLateFrom.end(), item) != keptLateFrom.end())
+                m_state.RecordImport(uid, item); // still given, for the event as it is now
+            else
+                m_series.ForgetLate(item.rowId);
+        }
+        m_counts.duplicate += static_cast<int>(keptLateFrom.size());
+        // The other items of a series' UID are its moved occurrences (or a late reminder of one).
+        const bool ofSeries = std::any_of(series.begin(), series.end(), [](const QByteArray& s) { return !s.isEmpty(); });
+        for (size_t i = 0; i < wanted.size(); ++i)
+            if (!dropped[i])
+                AddOne(uid, wanted[i], series[i], late[i], ofSeries && series[i].isEmpty());
     }
 
     // An event cancelled or done since it was imported takes its reminders with it.
@@ -124,12 +253,18 @@ private:
         for (const Item& item : earlier.present)
             if (m_items.Retire(item)) {
                 m_stored.remove(DuplicateKey(item));
+                m_series.Forget(item.rowId);
                 removed = true;
             }
         return removed;
     }
 
-    void AddOne(const QString& uid, Item item)
+    static bool SameTexts(const Item& a, const Item& b)
+    {
+        return a.title == b.title && a.matter == b.matter && a.wave == b.wave;
+    }
+
+    void AddOne(const QString& uid, Item item, const QByteArray& series, bool late, bool moved = false)
     {
         const QString key = DuplicateKey(item);
         const auto stored = m_stored.constFind(key);
@@ -140,6 +275,8 @@ private:
             if (!uid.isEmpty() && stored.value() > 0 && !m_state.IsLinked(stored.value())) {
                 item.rowId = stored.value();
                 m_state.RecordImport(uid, item);
+                if (!series.isEmpty())
+                    m_series.Put(item, uid, series);
             }
             return;
         }
@@ -147,42 +284,62 @@ private:
         m_stored.insert(key, item.rowId);
         if (!uid.isEmpty())
             m_state.RecordImport(uid, item);
+        if (!series.isEmpty())
+            m_series.Put(item, uid, series);
+        if (late && !uid.isEmpty())
+            m_series.MarkLate(item.rowId);
+        if (moved)
+            m_series.MarkMoved(item, uid);
         ++m_counts.imported;
     }
 
     CAddRst& m_items;
     SyncState& m_state;
+    SeriesState m_series;
+    const ICalModule& m_ical;
     ImportCounts& m_counts;
     QDateTime m_now;
     QHash<QString, qint64> m_stored; // key -> row id
     QSet<QString> m_synced;
 };
 
-ImportCounts Append(const ICalReading& reading, const QString& itemsPath, const QDateTime& now,
-                    const std::atomic<bool>* cancelled)
+// The items of one UID, with the series beside each.
+struct EventItems {
+    QString uid;
+    std::vector<Item> items;
+    std::vector<QByteArray> series;
+    std::vector<bool> late;
+};
+
+ImportCounts Append(const ICalReading& reading, const ICalModule& ical, const QString& itemsPath,
+                    const QDateTime& now, const std::atomic<bool>* cancelled)
 {
     ImportCounts counts = reading.counts;
     // The items of each UID (a repeating event's moved occurrences share it), in the order the
     // file first names it; an item without a UID stands alone.
-    std::vector<std::pair<QString, std::vector<Item>>> events;
+    std::vector<EventItems> events;
     QHash<QString, size_t> eventOf;
     for (size_t at = 0; at < reading.items.size(); ++at) {
         const QString uid = at < reading.uids.size() ? reading.uids[at] : QString();
+        const QByteArray series = at < reading.series.size() ? reading.series[at] : QByteArray();
+        const bool late = at < reading.late.size() && reading.late[at];
         const auto known = uid.isEmpty() ? eventOf.cend() : eventOf.constFind(uid);
         if (known != eventOf.cend()) {
-            events[*known].second.push_back(reading.items[at]);
+            events[*known].items.push_back(reading.items[at]);
+            events[*known].series.push_back(series);
+            events[*known].late.push_back(late);
             continue;
         }
         if (!uid.isEmpty())
             eventOf.insert(uid, events.size());
-        events.push_back({uid, {reading.items[at]}});
+        events.push_back({uid, {reading.items[at]}, {series}, {late}});
     }
     CAddRst items(itemsPath);
     SyncState state(items, SyncState::PathBeside(itemsPath));
     items.InTransaction([&] {
-        Appending appending(items, state, counts, now);
-        for (const auto& [uid, wanted] : events)
-            appending.Add(uid, wanted);
+        Appending appending(items, state, ical, counts, now);
+        for (const EventItems& event : events)
+            appending.Add(event.uid, event.items, event.series, event.late);
         for (const QString& uid : reading.cancelledUids)
             if (!eventOf.contains(uid)) // a series cancelled but for a moved occurrence keeps that one
                 appending.Withdraw(uid);
@@ -220,7 +377,7 @@ TransferOutcome ImportICalendarFile(const QString& path, const QString& itemsPat
     if (cancelled && *cancelled)
         return wasCancelled;
     try {
-        const ImportCounts counts = Append(reading, itemsPath, now, cancelled);
+        const ImportCounts counts = Append(reading, *ical, itemsPath, now, cancelled);
         QString summary = ical->ImportSummary(counts);
         // Said where: the item file may not be the one the user had in mind (an installed
         // program keeps it in the data folder, not beside itself).
@@ -228,7 +385,7 @@ TransferOutcome ImportICalendarFile(const QString& path, const QString& itemsPat
             summary += QStringLiteral(" They are in %1.").arg(itemsPath);
         return {true, summary};
     } catch (const StoreError& error) {
-        return {false, error.WithConsequence(nothing).Message()};
+        return {false, error.WithConsequence(DamagedSyncFile(error, nothing)).Message()};
     } catch (const Cancelled&) {
         return wasCancelled;
     }
@@ -242,13 +399,15 @@ TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPat
     if (!ical)
         return {false, CouldNot(QStringLiteral("export to"), path, why, nothing)};
     std::vector<Item> rows;
+    std::vector<QByteArray> series;
     try {
         CAddRst items(itemsPath);
         rows = AllRows(items);
+        SeriesOfRows(items, itemsPath, rows, series);
     } catch (const StoreError& error) {
         return {false, error.WithConsequence(nothing).Message()};
     }
-    const ICalWriting writing = ical->Write(rows, now);
+    const ICalWriting writing = ical->Write(rows, now, series);
     if (!writing.error.isEmpty())
         return {false, QStringLiteral("%1 Nothing was exported to %2.").arg(writing.error, path)};
     if (path == kStandardOutput) {
@@ -266,4 +425,52 @@ TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPat
     if (!file.open(QIODevice::WriteOnly) || file.write(writing.text) != writing.text.size() || !file.commit())
         return {false, CouldNot(QStringLiteral("write"), path, file.errorString(), nothing)};
     return {true, ical->ExportSummary(writing, path)};
+}
+
+SeriesSteps SeriesStepsOf(const QString& itemsPath)
+{
+    return [itemsPath](const Item& item, const QDateTime& after) -> SeriesStep {
+        const QString syncPath = SyncState::PathBeside(itemsPath);
+        // Without calendar.sync nothing was imported as a series; it is not made here.
+        if (!QFileInfo::exists(syncPath))
+            return {};
+        try {
+            CAddRst items(itemsPath);
+            SyncState state(items, syncPath);
+            const std::optional<QByteArray> text = SeriesState(items, state).Of(item);
+            if (!text)
+                return {};
+            QString why;
+            const ICalModule* ical = LoadICalModule(why);
+            return ical ? StepOf(*ical, item, *text, after) : SeriesStep{};
+        } catch (const StoreError&) {
+            // Its own rule moves it on, as before series were kept.
+            return {};
+        }
+    };
+}
+
+QHash<qint64, QString> SeriesRecurrences(const QString& itemsPath)
+{
+    QHash<qint64, QString> rules;
+    const QString syncPath = SyncState::PathBeside(itemsPath);
+    if (!QFileInfo::exists(syncPath))
+        return rules;
+    try {
+        CAddRst items(itemsPath);
+        SyncState state(items, syncPath);
+        const QHash<qint64, SeriesState::Kept> kept = SeriesState(items, state).All();
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+            // The master's RRULE comes first: the moved occurrences follow it.
+            const QByteArray unfolded = QByteArray(it.value().text).replace("\r\n ", "").replace("\r\n\t", "");
+            const qsizetype at = unfolded.indexOf("\nRRULE:");
+            if (at < 0)
+                continue;
+            const qsizetype end = unfolded.indexOf('\n', at + 1);
+            rules.insert(it.key(), QString::fromUtf8(unfolded.mid(at + 7, end < 0 ? -1 : end - at - 7)).trimmed());
+        }
+    } catch (const StoreError&) {
+        return {};
+    }
+    return rules;
 }

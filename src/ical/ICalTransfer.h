@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
+
+#include "store/ItemRetire.h"
 
 #include <atomic>
 
@@ -29,3 +32,13 @@ TransferOutcome ImportICalendarFile(const QString& path, const QString& itemsPat
 // standard output (kStandardOutput). A path that holds something other than a regular file
 // (or a link to one) is refused.
 TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPath, const QDateTime& now);
+
+// The occurrence engine for the items of the item file at `itemsPath`: an imported series
+// (kept in calendar.sync) moves on as its calendar means it, through the iCalendar plug-in.
+// Opens its own connection at each call that asks about a repeating item.
+SeriesSteps SeriesStepsOf(const QString& itemsPath);
+
+// The rule of each imported series of the item file, by the item's row id: the RRULE value as
+// its calendar wrote it ("FREQ=WEEKLY;INTERVAL=2;BYDAY=TU"). Empty without calendar.sync or
+// when it cannot be read: then no rule is shown, and nothing else depends on it.
+QHash<qint64, QString> SeriesRecurrences(const QString& itemsPath);

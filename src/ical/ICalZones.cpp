@@ -149,3 +149,21 @@ QString ZoneRulesProblem(const std::vector<icalcomponent*>& calendars)
     }
     return {};
 }
+
+QByteArray KnownZoneName(const QByteArray& tzid)
+{
+    if (tzid.isEmpty() || BuiltinZone(tzid) || icaltimezone_get_builtin_timezone_from_tzid(tzid.constData()))
+        return {};
+    const QByteArray windows = QTimeZone::windowsIdToDefaultIanaId(tzid);
+    if (!windows.isEmpty() && BuiltinZone(windows))
+        return windows;
+    // The last parts of a path, longest first: "America/Argentina/Buenos_Aires", then
+    // "Europe/Berlin"; a single part names no place.
+    const QList<QByteArray> parts = tzid.split('/');
+    for (qsizetype take = std::min<qsizetype>(3, parts.size() - 1); take >= 2; --take) {
+        const QByteArray name = parts.mid(parts.size() - take).join('/');
+        if (BuiltinZone(name))
+            return name;
+    }
+    return {};
+}

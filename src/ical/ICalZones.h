@@ -21,6 +21,12 @@ QByteArray ZoneNameFromId(QByteArray id);
 // it does not know, such as a POSIX rule ("CET-1CEST"). Owned by libical.
 _icaltimezone* BuiltinZone(const QByteArray& name);
 
+// The zone database's name for a TZID that libical does not know: a Windows zone name
+// ("W. Europe Standard Time", as Office 365 writes it without a VTIMEZONE) or a name behind
+// a vendor's prefix ("/mozilla.org/20050126_1/Europe/Berlin"). Empty when the TZID is known
+// as it is, or is none of these.
+QByteArray KnownZoneName(const QByteArray& tzid);
+
 // Makes libical report errors instead of aborting; called before any use.
 void PrepareLibical();
 

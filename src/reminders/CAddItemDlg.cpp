@@ -26,18 +26,24 @@ void SetComboText(QComboBox& combo, const QString& text)
     combo.setEditText(text);
 }
 
-// The Repeat list's rows, in their order.
+// The Repeat list's rows, in their order; the last, "Every month on the last day", is a
+// monthly rule on the month's last day.
+constexpr int kLastDayRow = 8;
 Repeat RepeatOfRow(int row)
 {
-    constexpr Repeat kRows[] = {Repeat::None, Repeat::Daily, Repeat::Weekly, Repeat::Monthly, Repeat::Yearly};
+    constexpr Repeat kRows[] = {Repeat::None,     Repeat::Daily,    Repeat::Weekly,         Repeat::Monthly,
+                                Repeat::Yearly,   Repeat::Weekdays, Repeat::Biweekly,       Repeat::MonthlyWeekday,
+                                Repeat::Monthly};
     return row >= 0 && row < static_cast<int>(std::size(kRows)) ? kRows[row] : Repeat::None;
 }
 
-// The row that offers `repeat`; None's for a rule the list does not offer.
-int RowOfRepeat(Repeat repeat)
+// The row that offers a stored rule; None's for a rule the list does not offer.
+int RowOfRepeat(const RepeatRule& rule)
 {
-    for (int row = 0; row < 5; ++row)
-        if (RepeatOfRow(row) == repeat)
+    if (rule.repeat == Repeat::Monthly && rule.anchorDay == 31)
+        return kLastDayRow;
+    for (int row = 0; row < kLastDayRow; ++row)
+        if (RepeatOfRow(row) == rule.repeat)
             return row;
     return 0;
 }
@@ -59,6 +65,19 @@ QString TypedTimeProblem(const TypedTime& typed)
         break;
     }
     return QString();
+}
+
+// The day an item with the row's repeat goes on, from the day picked: the month's last day
+// for the last-day rule, a weekday for the weekday one.
+QDate DayForRow(int row, const QDate& picked)
+{
+    if (row == kLastDayRow)
+        return QDate(picked.year(), picked.month(), picked.daysInMonth());
+    if (RepeatOfRow(row) == Repeat::Weekdays)
+        for (QDate day = picked;; day = day.addDays(1))
+            if (day.dayOfWeek() <= 5)
+                return day;
+    return picked;
 }
 } // namespace
 
@@ -175,7 +194,7 @@ void CAddItemDlg::ShowItem(const Item& item)
     m_strTitle = item.title;
     m_strDetails = item.matter;
     m_strWavePath = item.wave;
-    m_nRepeat = RowOfRepeat(ParseRepeatRule(item.prepare).repeat);
+    m_nRepeat = RowOfRepeat(ParseRepeatRule(item.prepare));
 }
 
 std::optional<Item> CAddItemDlg::FormItem()
@@ -185,15 +204,20 @@ std::optional<Item> CAddItemDlg::FormItem()
         Refuse(TypedTimeProblem(typed));
         return std::nullopt;
     }
+    // The month's last day for the last-day rule, a weekday for the weekday one.
+    const QDate day = DayForRow(m_nRepeat, m_dtDate);
     Item item;
-    item.date = DateKey(m_dtDate);
+    item.date = DateKey(day);
     item.time = TimeKey(typed.time);
     item.title = m_strTitle;
     item.matter = Utf8Prefix(m_strDetails, kMaxDetailsBytes);
     item.wave = m_strWavePath;
     // An edited item keeps its own rule (an end, an anchor day) unless another is chosen.
-    const bool sameRepeat = m_editing && m_nRepeat == RowOfRepeat(ParseRepeatRule(m_editing->prepare).repeat);
-    item.prepare = sameRepeat ? m_editing->prepare : StoredRepeat(RepeatOfRow(m_nRepeat));
+    const bool sameRepeat = m_editing && m_nRepeat == RowOfRepeat(ParseRepeatRule(m_editing->prepare));
+    RepeatRule rule;
+    rule.repeat = RepeatOfRow(m_nRepeat);
+    rule.anchorDay = m_nRepeat == kLastDayRow ? 31 : 0;
+    item.prepare = sameRepeat ? m_editing->prepare : StoredRule(rule, day);
     return item;
 }
 

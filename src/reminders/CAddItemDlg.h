@@ -47,7 +47,8 @@ public:
     QString m_strTitle;
     QString m_strWavePath;
     QDate m_dtDate;
-    int m_nRepeat = 0; // the Repeat list's row: None, Every day, week, month, year
+    int m_nRepeat = 0; // the Repeat list's row: None, Every day, week, month, year, weekday, 2 weeks,
+                       // month on the same weekday, month on the last day
 
 protected:
     void OnInitDialog() override;

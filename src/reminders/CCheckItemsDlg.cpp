@@ -192,16 +192,31 @@ void CCheckItemsDlg::resizeEvent(QResizeEvent* event)
     }
 }
 
+namespace {
+// The Repeats column: the plain four by their nouns, the other repeats in words, and an
+// imported series by the rule its calendar wrote.
+QString RepeatsInWords(const QString& prepare, const QDate& day, const QString& recurrence)
+{
+    if (!recurrence.isEmpty())
+        return RecurrenceInWords(recurrence);
+    const Repeat repeat = ParseRepeatRule(prepare).repeat;
+    if (repeat == Repeat::Daily || repeat == Repeat::Weekly || repeat == Repeat::Monthly || repeat == Repeat::Yearly)
+        return RepeatNoun(repeat);
+    return RuleInWords(prepare, day);
+}
+} // namespace
+
 void CCheckItemsDlg::FillList(CAddRst& items)
 {
     QTableWidget& list = *m_ui->IDC_LIST;
+    const QHash<qint64, QString> series = SeriesRecurrences(m_platform.itemsPath);
     m_items = items.ItemsOn(m_dtDate);
     SortOldestFirst(m_items); // one day: by time, the store's order within a minute
     int row = 0;
     for (const Item& item : m_items) {
         list.insertRow(row);
         int column = 0;
-        const QString repeats = RepeatNoun(ParseRepeatRule(item.prepare).repeat);
+        const QString repeats = RepeatsInWords(item.prepare, m_dtDate, series.value(item.rowId));
         for (const QString& text : {item.date, item.time, item.title, item.matter, item.wave, repeats})
             list.setItem(row, column++, new QTableWidgetItem(text));
         ++row;

@@ -2,6 +2,7 @@
 
 #include "core/ItemKeys.h"
 #include "core/ProfileInt.h"
+#include "ical/ICalTransfer.h"
 #include "store/ItemRetire.h"
 
 #include "core/ProfileKeys.h"
@@ -218,10 +219,10 @@ void ReminderEngine::RetireShownItem(const Item& item)
     const QString undeleted = QStringLiteral("The reminder stays in the file and is not shown again while %1 runs.")
                                   .arg(QCoreApplication::applicationName());
     try {
-        // A repeating item moves on to its next time after its answer. One that another
-        // program removed or changed while it showed is left to that program; its new
-        // version comes when due.
-        if (!RetireItem(m_rsItems, item, m_platform.clock.Now()))
+        // A repeating item moves on to its next time after its answer; an imported series as
+        // its calendar means it. One that another program removed or changed while it showed is
+        // left to that program; its new version comes when due.
+        if (!RetireItem(m_rsItems, item, m_platform.clock.Now(), SeriesStepsOf(m_platform.itemsPath)))
             m_shownItems.insert(ItemIdentity(item));
         m_lastDeleteError.clear();
     } catch (const StoreError& error) {
@@ -290,7 +291,7 @@ void ReminderEngine::ShowMissedReminders()
 {
     // All on the checks' connection: a start opens the item file once.
     try {
-        MoveStaleRepeats(m_rsItems, m_programStart);
+        MoveStaleRepeats(m_rsItems, m_programStart, SeriesStepsOf(m_platform.itemsPath));
     } catch (const StoreError&) {
         // They stay where they are, and are tried again at the next start; a file that cannot
         // be written is told when a reminder is retired.
@@ -324,7 +325,7 @@ void ReminderEngine::OnMissedAnswered(bool dismissed)
     m_listed.reset();
     if (dismissed && !m_stopped) {
         try {
-            RetireItems(m_rsItems, listed, m_platform.clock.Now());
+            RetireItems(m_rsItems, listed, m_platform.clock.Now(), SeriesStepsOf(m_platform.itemsPath));
             Q_EMIT itemsChanged();
         } catch (const StoreError& error) {
             ReportStoreError(m_platform.messageBox, m_screen.Owner(),

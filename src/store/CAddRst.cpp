@@ -628,8 +628,10 @@ bool CAddRst::Retire(const Item& item, const std::optional<Occurrence>& next)
     int changed = 0;
     if (next) {
         Told(QStringLiteral("change the item in"), m_path, kUnchanged, [&] {
-            QSqlQuery& query = Connect().Exec(QStringLiteral("UPDATE addtable SET date = ?, prepare = ? WHERE ") + kSameRow,
-                                              QVariantList{DateKey(next->date), next->prepare} + SameRowValues(item));
+            const QString time = next->time.isEmpty() ? item.time : next->time;
+            QSqlQuery& query = Connect().Exec(QStringLiteral("UPDATE addtable SET date = ?, time = ?, prepare = ? WHERE ")
+                                                  + kSameRow,
+                                              QVariantList{DateKey(next->date), time, next->prepare} + SameRowValues(item));
             changed = query.numRowsAffected();
             query.finish();
         });

@@ -74,7 +74,7 @@ public:
     std::vector<Item> AllItems();
     // Appends the item (committed at once unless a transaction holds it); its row id.
     qint64 Append(const Item& item);
-    // Removes the item's row, or with `next` moves it to that date and rule; only while the
+    // Removes the item's row, or with `next` moves it to that date (and time) and rule; only while the
     // row still holds the item as it was read. False when it does not: another program
     // removed or changed it, or put another file in place, and it is left to that program.
     bool Retire(const Item& item, const std::optional<Occurrence>& next = std::nullopt);

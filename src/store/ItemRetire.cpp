@@ -44,17 +44,25 @@ bool RetireRecorded(CAddRst& store, const Item& item, const std::optional<Occurr
     return true;
 }
 
-std::optional<Occurrence> NextAfter(const Item& item, const QDateTime& now)
+// The first occurrence after the minute `after`: the series' own where the item is one,
+// else by its rule.
+std::optional<Occurrence> NextAfter(const Item& item, const QDateTime& after, const SeriesSteps& series)
 {
     const QDate day = item.Day();
-    return day.isValid() ? NextOccurrenceAfter(item.prepare, day, item.time, now.date(), TimeKey(now.time()))
+    // A one-off item asks nothing: most retires cost no look beside the table.
+    if (series && !item.prepare.isEmpty()) {
+        const SeriesStep step = series(item, after);
+        if (step.isSeries)
+            return step.next;
+    }
+    return day.isValid() ? NextOccurrenceAfter(item.prepare, day, item.time, after.date(), TimeKey(after.time()))
                          : std::nullopt;
 }
 } // namespace
 
-bool RetireItem(CAddRst& store, const Item& item, const QDateTime& now)
+bool RetireItem(CAddRst& store, const Item& item, const QDateTime& now, const SeriesSteps& series)
 {
-    const std::optional<Occurrence> next = NextAfter(item, now);
+    const std::optional<Occurrence> next = NextAfter(item, now, series);
     if (!Followed(store))
         return store.Retire(item, next);
     bool retired = false;
@@ -62,7 +70,7 @@ bool RetireItem(CAddRst& store, const Item& item, const QDateTime& now)
     return retired;
 }
 
-void MoveStaleRepeats(CAddRst& store, const QDateTime& start)
+void MoveStaleRepeats(CAddRst& store, const QDateTime& start, const SeriesSteps& series)
 {
     const QDate windowStart = start.date().addDays(-kMissedDays);
     // Read first: most starts find nothing to move, and then take no write lock.
@@ -72,8 +80,7 @@ void MoveStaleRepeats(CAddRst& store, const QDateTime& start)
         if (!day.isValid() || day >= windowStart)
             continue;
         // The first occurrence after the day before the window: on its first day or later.
-        if (auto next = NextOccurrenceAfter(item.prepare, day, item.time, windowStart.addDays(-1),
-                                            QStringLiteral("23:59")))
+        if (auto next = NextAfter(item, QDateTime(windowStart.addDays(-1), QTime(23, 59)), series))
             stale.emplace_back(std::move(item), std::move(*next));
     }
     if (stale.empty())
@@ -85,12 +92,16 @@ void MoveStaleRepeats(CAddRst& store, const QDateTime& start)
     });
 }
 
-void RetireItems(CAddRst& store, const std::vector<Item>& listed, const QDateTime& now)
+void RetireItems(CAddRst& store, const std::vector<Item>& listed, const QDateTime& now, const SeriesSteps& series)
 {
     const bool record = Followed(store);
+    // The series' steps first: they read beside the table, which the transaction holds.
+    std::vector<std::optional<Occurrence>> nexts;
+    for (const Item& item : listed)
+        nexts.push_back(NextAfter(item, now, series));
     store.InTransaction([&] {
-        for (const Item& item : listed)
-            RetireRecorded(store, item, NextAfter(item, now), RetireKind::Dismissed, record);
+        for (size_t i = 0; i < listed.size(); ++i)
+            RetireRecorded(store, listed[i], nexts[i], RetireKind::Dismissed, record);
     });
 }
 

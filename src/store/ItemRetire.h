@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Item.h"
+#include "core/RepeatRule.h"
 
 #include <QDateTime>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class CAddRst;
@@ -19,23 +22,35 @@ struct RetireFact {
     QDateTime occurrence; // the item's date and time when it was retired (local time)
 };
 
+// Where an imported series goes after a moment, as its calendar means it (the occurrence
+// engine of the iCalendar plug-in, over the series kept beside the item). `isSeries` false:
+// the item is no such series, and its own rule applies; else `next` is empty when the series
+// is over.
+struct SeriesStep {
+    bool isSeries = false;
+    std::optional<Occurrence> next;
+};
+using SeriesSteps = std::function<SeriesStep(const Item& item, const QDateTime& after)>;
+
 // What becomes of an item once it has been shown (or dismissed): a repeating item moves to
 // its first occurrence after `now` (its date and rule changed in place), any other item
 // leaves the store; recorded as shown. One statement, which acts only while the item's row still holds it as it
 // was read: false when another program removed or changed it meanwhile. Failures throw
 // StoreError.
-bool RetireItem(CAddRst& store, const Item& item, const QDateTime& now);
+// `series`, when given, moves an imported series on.
+bool RetireItem(CAddRst& store, const Item& item, const QDateTime& now, const SeriesSteps& series = {});
 
 // At a start: a repeating item left on a day before the missed window (the program did not
 // run for longer than that) moves on to its first occurrence on or after the window's first
 // day, where the missed list shows it when that has passed, or else to its next one. Without
 // this it would never come again. One-off items stay as they are. One transaction; each move
 // recorded as skipped.
-void MoveStaleRepeats(CAddRst& store, const QDateTime& start);
+void MoveStaleRepeats(CAddRst& store, const QDateTime& start, const SeriesSteps& series = {});
 
 // Retires the listed items (one gone or changed meanwhile is passed over) in one
 // transaction: all of them, or on a failure none (StoreError). Each recorded as dismissed.
-void RetireItems(CAddRst& store, const std::vector<Item>& listed, const QDateTime& now);
+void RetireItems(CAddRst& store, const std::vector<Item>& listed, const QDateTime& now,
+                 const SeriesSteps& series = {});
 
 // The facts recorded since they were last cleared, oldest first; and clearing them (within the
 // caller's transaction, with what it made of them). Both make the table where it is missing.

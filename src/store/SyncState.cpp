@@ -1,6 +1,7 @@
 #include "SyncState.h"
 
 #include "CAddRst.h"
+#include "StoreError.h"
 
 #include <QDir>
 
@@ -105,6 +106,8 @@ Item ItemAt(const QVariantList& row, int at)
 SyncState::SyncState(CAddRst& store, const QString& path) : m_store(store)
 {
     m_store.Attach(path, QStringLiteral("sync"));
+    // All of the tables or none (the steps run in one transaction): a file of another layout
+    // that refuses one of them is left as it was.
     Migrate(m_store);
 }
 

@@ -4,6 +4,7 @@
 #include "DavCalendarServer.h"
 #include "SyncPlan.h"
 #include "ical/ICalModule.h"
+#include "store/SeriesState.h"
 #include "store/CAddRst.h"
 #include "store/ItemRetire.h"
 #include "store/StoreError.h"
@@ -217,8 +218,11 @@ private:
     // Removes the event's items that are still as they were linked, and what is known of it.
     void Forget(const QString& href)
     {
-        for (const SyncLink& link : m_state.LinksOf(href))
+        SeriesState series(m_store, m_state);
+        for (const SyncLink& link : m_state.LinksOf(href)) {
             m_store.Retire(link.item);
+            series.Forget(link.item.rowId);
+        }
         m_state.RemoveEvent(href);
     }
 
@@ -372,13 +376,19 @@ private:
                     here.push_back(link.item);
                 const bool same = SameItems(here, reading.items);
                 if (!same) {
+                    SeriesState series(m_store, m_state);
                     for (const SyncLink& link : links) {
                         m_store.Retire(link.item);
                         m_state.Unlink(link.item.rowId);
+                        series.Forget(link.item.rowId);
                     }
-                    for (Item item : reading.items) {
+                    for (size_t i = 0; i < reading.items.size(); ++i) {
+                        Item item = reading.items[i];
                         item.rowId = m_store.Append(item);
                         m_state.Link(href, item);
+                        // A series moves on by the occurrence engine, as its calendar means it.
+                        if (i < reading.series.size() && !reading.series[i].isEmpty() && i < size_t(reading.uids.size()))
+                            series.Put(item, reading.uids[i], reading.series[i]);
                     }
                 }
                 // Read again only to learn its ETag, or after our own acknowledgement: not news.

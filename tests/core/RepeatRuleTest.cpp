@@ -178,3 +178,70 @@ TEST(RepeatRule, DaylightSavingDaysMoveNothing)
         qputenv("TZ", oldTz);
     tzset();
 }
+
+// The repeats added to the four: every weekday, every 2 weeks, the same weekday of each
+// month (the last one where the date is its month's 5th), each step by step and after a gap.
+TEST(RepeatRule, WeekdaysFortnightsAndTheSameWeekdayOfEachMonth)
+{
+    const struct {
+        const char* prepare;
+        const char* from;
+        const char* next;
+        const char* nextPrepare;
+    } steps[] = {
+        {"weekdays", "1-10-2030", "1-11-2030", "weekdays"},        // Thursday, Friday
+        {"weekdays", "1-11-2030", "1-14-2030", "weekdays"},        // Friday, Monday
+        {"biweekly", "1-1-2030", "1-15-2030", "biweekly"},
+        {"monthly-weekday", "1-14-2030", "2-11-2030", "monthly-weekday"}, // 2nd Monday
+        {"monthly-weekday", "1-29-2030", "2-26-2030", "monthly-weekday last"}, // 5th Tuesday: the last
+        {"monthly-weekday last", "2-26-2030", "3-26-2030", "monthly-weekday last"},
+        {"monthly-weekday last", "3-26-2030", "4-30-2030", "monthly-weekday last"},
+        {"monthly-weekday until 2-1-2030", "1-14-2030", nullptr, nullptr},
+    };
+    for (const auto& c : steps) {
+        const auto next = NextOccurrence(QLatin1String(c.prepare), Day(c.from));
+        if (!c.next) {
+            EXPECT_FALSE(next) << c.prepare;
+            continue;
+        }
+        ASSERT_TRUE(next) << c.prepare << ' ' << c.from;
+        EXPECT_EQ(next->date, Day(c.next)) << c.prepare << ' ' << c.from;
+        EXPECT_EQ(next->prepare, QLatin1String(c.nextPrepare)) << c.prepare << ' ' << c.from;
+    }
+    // After days away: the first occurrence after the minute, Saturday's gap passed over.
+    const auto weekday = NextOccurrenceAfter(QStringLiteral("weekdays"), Day("1-1-2030"), QStringLiteral("09:00"),
+                                             Day("1-12-2030"), QStringLiteral("10:00"));
+    ASSERT_TRUE(weekday);
+    EXPECT_EQ(weekday->date, Day("1-14-2030"));
+    const auto fortnight = NextOccurrenceAfter(QStringLiteral("biweekly"), Day("1-1-2030"), QStringLiteral("09:00"),
+                                               Day("1-29-2030"), QStringLiteral("10:00"));
+    ASSERT_TRUE(fortnight);
+    EXPECT_EQ(fortnight->date, Day("2-12-2030"));
+}
+
+// Check Items says each rule in words, and an imported series by the rule its calendar wrote.
+TEST(RepeatRule, RulesInWords)
+{
+    EXPECT_EQ(RuleInWords(QStringLiteral("biweekly"), Day("1-1-2030")), QStringLiteral("every 2 weeks on Tuesday"));
+    EXPECT_EQ(RuleInWords(QStringLiteral("monthly-weekday"), Day("1-14-2030")),
+              QStringLiteral("every month on the 2nd Monday"));
+    EXPECT_EQ(RuleInWords(QStringLiteral("monthly 31"), Day("4-30-2030")), QStringLiteral("every month on the last day"));
+    EXPECT_EQ(RuleInWords(QStringLiteral("weekdays until 3-1-2030"), Day("1-14-2030")),
+              QStringLiteral("every weekday, until 3-1-2030"));
+    EXPECT_EQ(RuleInWords(QString(), Day("1-14-2030")), QString());
+    const struct {
+        const char* rrule;
+        const char* words;
+    } rules[] = {
+        {"FREQ=WEEKLY;INTERVAL=2;BYDAY=TU,TH", "every 2 weeks on Tuesday, Thursday"},
+        {"FREQ=MONTHLY;BYDAY=-1FR", "every month on last Friday"},
+        {"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1",
+         "every month on Monday, Tuesday, Wednesday, Thursday, Friday the last of them"},
+        {"FREQ=YEARLY;BYMONTH=5", "every year in May"},
+        {"FREQ=MONTHLY;BYMONTHDAY=1,15,-1;COUNT=10", "every month on day 1, 15, last 10 times"},
+        {"FREQ=WEEKLY;UNTIL=20310301T170000Z;BYDAY=TH", "every week on Thursday until 3-1-2031"},
+        {"FREQ=FORTNIGHTLY", ""},
+    };
+    for (const auto& r : rules)
+        EXPECT_EQ(RecurrenceInWords(QLatin1String(r.rrule)), QLatin1String(r.words)) << r.rrule;
+}

@@ -233,13 +233,17 @@ TEST(ICalImport, RepeatRulesAreKeptOrGiveTheNextOccurrence)
                                    {"Weekly but not next week", "1-21-2030", "09:00", "weekly"},
                                    {"Standup", "1-22-2030", "10:00", "weekly"},
                                    {"Standup moved a day", "1-16-2030", "11:00"},
-                                   {"Weekly but not in two weeks", "1-14-2030", "09:00"},
-                                   {"Review", "1-15-2030", "10:00"},
-                                   {"Every other week", "1-15-2030", "09:00"},
-                                   {"Second Monday", "1-14-2030", "09:00"},
+                                   {"Weekly but not in two weeks", "1-14-2030", "09:00", "weekly"},
+                                   {"Review", "1-15-2030", "10:00", "weekly"},
+                                   {"Every other week", "1-15-2030", "09:00", "biweekly"},
+                                   {"Second Monday", "1-14-2030", "09:00", "monthly-weekday"},
                                    {"Hourly", "1-10-2030", "13:00"}});
     EXPECT_EQ(reading.counts.endDropped, 0);
-    EXPECT_EQ(reading.counts.nextOnly, 5);
+    EXPECT_EQ(reading.counts.nextOnly, 0);
+    EXPECT_EQ(reading.counts.subDaily, 1);
+    // Every repeating item but the hourly one has its series beside it.
+    for (size_t i = 0; i < reading.items.size(); ++i)
+        EXPECT_EQ(reading.series[i].isEmpty(), reading.items[i].prepare.isEmpty()) << reading.items[i].title.toStdString();
     EXPECT_EQ(reading.counts.past, 2);      // both series ended before now
     EXPECT_EQ(reading.counts.cancelled, 1); // the review left out
 }
@@ -257,15 +261,23 @@ TEST(ICalImport, TheCurrentMinuteIsPastAndDetailsAreCutOnACharacterBoundary)
     EXPECT_EQ(reading.counts.past, 1);
 }
 
-// A rule whose next occurrence lies beyond the steps an import may take (by the second,
-// counted from long ago) ends the walk: the event counts as past instead of holding the
-// import up.
-TEST(ICalImport, ARuleTooLongToWalkCountsAsPast)
+// A rule by the second, minute or hour is no reminder series: its next occurrence alone,
+// counted in whole intervals from its start, at once however long ago it began; one whose
+// COUNT ran out long ago is past.
+TEST(ICalImport, ARuleMoreOftenThanDailyGivesItsNextOccurrenceOnly)
 {
     const ICalReading reading = Read(Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:19900101T000000Z\r\n"
                                               "RRULE:FREQ=SECONDLY;COUNT=2000000000\r\nSUMMARY:tick\r\n"
+                                              "END:VEVENT\r\n"
+                                              "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:19900101T000000Z\r\n"
+                                              "RRULE:FREQ=MINUTELY;COUNT=1000\r\nSUMMARY:gone\r\n"
                                               "END:VEVENT\r\n"));
-    EXPECT_TRUE(reading.items.empty());
+    ASSERT_EQ(reading.items.size(), 1u);
+    EXPECT_EQ(reading.items[0].title, QStringLiteral("tick"));
+    EXPECT_EQ(reading.items[0].date, QStringLiteral("1-10-2030"));
+    EXPECT_EQ(reading.items[0].time, QStringLiteral("12:01"));
+    EXPECT_EQ(reading.items[0].prepare, QString());
+    EXPECT_EQ(reading.counts.subDaily, 1);
     EXPECT_EQ(reading.counts.past, 1);
 }
 

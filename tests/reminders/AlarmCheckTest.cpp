@@ -1,5 +1,8 @@
 // The alarm check: which minutes and items a check covers, and the reminder engine against
 // a real item file, with a presenter that the test answers for the person.
+#include "ical/ICalModule.h"
+#include "ical/ICalModuleLoader.h"
+#include "ical/ICalTransfer.h"
 #include "core/AlarmCheck.h"
 #include "core/ItemKeys.h"
 #include "reminders/NotificationPresenter.h"
@@ -527,6 +530,32 @@ TEST_F(AlarmCheckTest, ARepeatingItemMovesOnAfterItsPopupAndComesAgain)
     EXPECT_EQ(screen.reminders.size(), 3u);
     EXPECT_EQ(screen.Texts().last(), QStringLiteral("10:05--pills"));
     EXPECT_EQ(Rows().first(), QStringLiteral("12-17-2026 10:05 pills daily"));
+}
+
+// An imported series moves on after each popup as its calendar means it (every 2 weeks on
+// Tuesday and Thursday), by the iCalendar plug-in's occurrence engine.
+TEST_F(AlarmCheckTest, AnImportedSeriesMovesOnByItsOwnRuleAfterEachPopup)
+{
+    static const ICalMapping mapping;
+    UseLinkedICalModule(&mapping);
+    const QString path = db.dir.filePath(QStringLiteral("series.ics"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:s@x\r\n"
+                   "DTSTART:20261215T100500\r\nRRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=TU,TH\r\nSUMMARY:Sync\r\n"
+                   "DESCRIPTION:team sync\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    }
+    ASSERT_TRUE(ImportICalendarFile(path, db.Path(), fake.clock.now).ok);
+    ASSERT_EQ(Rows(), QStringList{QStringLiteral("12-15-2026 10:05 team sync series")});
+    CheckAndClose(QTime(10, 5, 10));
+    EXPECT_EQ(screen.Texts(), QStringList{QStringLiteral("10:05--team sync")});
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-17-2026 10:05 team sync series")});
+    CheckAt(QDateTime(kToday.addDays(2), QTime(10, 5, 0)));
+    screen.CloseOpen();
+    EXPECT_EQ(screen.reminders.size(), 2u);
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-29-2026 10:05 team sync series")});
+    UseLinkedICalModule(nullptr);
 }
 
 TEST_F(AlarmCheckTest, SnoozeAddsAOneOffCopyThatComesMinutesLater)

@@ -101,7 +101,11 @@ TEST_F(ItemDialogTest, TheRepeatChosenIsStoredAndShownAndTheNextItemStartsAsOneO
     dlg.OnOK(); // untouched: no rule
     EXPECT_EQ(db.Sql(QStringLiteral("SELECT ifnull(prepare, 'null') FROM addtable ORDER BY rowid")),
               (QStringList{QStringLiteral("null"), QStringLiteral("daily"), QStringLiteral("weekly"),
-                           QStringLiteral("monthly"), QStringLiteral("yearly"), QStringLiteral("null")}));
+                           QStringLiteral("monthly"), QStringLiteral("yearly"), QStringLiteral("weekdays"),
+                           QStringLiteral("biweekly"), QStringLiteral("monthly-weekday"), QStringLiteral("monthly"),
+                           QStringLiteral("null")}));
+    // The last-day rule puts the item on the month's last day, which it keeps to.
+    EXPECT_EQ(db.Sql(QStringLiteral("SELECT date FROM addtable WHERE rowid = 9")), QStringList{QStringLiteral("12-31-2026")});
 
     // Check Items names each rule; a value another tool left there names none.
     Insert(QStringLiteral("12-15-2026"), QStringLiteral("01:00"), QStringLiteral("other"));
@@ -114,7 +118,9 @@ TEST_F(ItemDialogTest, TheRepeatChosenIsStoredAndShownAndTheNextItemStartsAsOneO
     for (int r = 0; r < list->rowCount(); ++r)
         shown << list->item(r, 5)->text();
     EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("day"), QStringLiteral("week"), QStringLiteral("month"),
-                                  QStringLiteral("year"), QString(), QString()}));
+                                  QStringLiteral("year"), QStringLiteral("every weekday"),
+                                  QStringLiteral("every 2 weeks on Tuesday"),
+                                  QStringLiteral("every month on the 3rd Tuesday"), QString(), QString()}));
 }
 
 TEST_F(ItemDialogTest, ATypedTimeIsStoredAsTheClockTimeItMeans)

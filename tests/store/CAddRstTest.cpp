@@ -546,7 +546,7 @@ TEST(CAddRst, RetireActsOnlyOnTheRowStillHoldingTheItemAsItWasRead)
         bool retired;
     } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}, {4, true}};
     for (const auto& c : cases)
-        EXPECT_EQ(rs.Retire(read[c.index], c.index == 3 ? std::optional<Occurrence>({QDate(2026, 1, 2), QStringLiteral("daily")})
+        EXPECT_EQ(rs.Retire(read[c.index], c.index == 3 ? std::optional<Occurrence>({QDate(2026, 1, 2), QStringLiteral("daily"), {}})
                                                          : std::nullopt),
                   c.retired)
             << read[c.index].title.toStdString();

@@ -392,11 +392,11 @@ TEST_F(CalendarSyncTest, AnAcknowledgementCutShortIsKeptAndSentLater)
     EXPECT_TRUE(ServerTextWith(QStringLiteral("Meeting")).contains(QStringLiteral("X-MOZ-LASTACK")));
 }
 
-// Fault 5: a series this program keeps as its next occurrence only moves on once acknowledged.
+// Fault 5: a series this program keeps as its next occurrence only (one more often than daily)
+// moves on once acknowledged.
 TEST_F(CalendarSyncTest, ASeriesKeptAsItsNextOccurrenceMovesOnOnceAcknowledged)
 {
-    server.Put(kA, FakeServer::Event("s", "Standup", "20270310T090000",
-                                     "RRULE:FREQ=DAILY;COUNT=5\r\nEXDATE:20270312T090000\r\n"));
+    server.Put(kA, FakeServer::Event("s", "Standup", "20270310T090000", "RRULE:FREQ=HOURLY;COUNT=5\r\n"));
     ASSERT_TRUE(Sync().Ok());
     std::vector<Item> items = Items();
     ASSERT_EQ(items.size(), 1u);
@@ -412,7 +412,8 @@ TEST_F(CalendarSyncTest, ASeriesKeptAsItsNextOccurrenceMovesOnOnceAcknowledged)
     EXPECT_EQ(report.acknowledged, 1);
     items = Items();
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items.front().date, QStringLiteral("3-11-2027")) << "the next occurrence comes in";
+    EXPECT_EQ(items.front().date, QStringLiteral("3-10-2027"));
+    EXPECT_EQ(items.front().time, QStringLiteral("10:00")) << "the next occurrence comes in";
 }
 
 // Fault 6: a listing of nothing keeps the synced items until a later sync confirms it.
