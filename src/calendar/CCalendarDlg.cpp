@@ -88,8 +88,8 @@ void CCalendarDlg::AskSyncPassword(const QString& user, const QString& host)
     // Without a keyring the password lives only as long as this run.
     bool ok = false;
     const QString password = QInputDialog::getText(
-        this, QStringLiteral("Calendar Account"),
-        QStringLiteral("No keyring is running to keep the password.\nPassword of %1 at %2:").arg(user, host),
+        this, tr("Calendar Account"),
+        tr("No keyring is running to keep the password.\nPassword of %1 at %2:").arg(user, host),
         QLineEdit::Password, {}, &ok);
     if (!ok || password.isEmpty())
         return;
@@ -153,7 +153,7 @@ void CCalendarDlg::RebuildFace()
         // Told once until a skin loads again: the same box at every try helps nobody.
         if (!m_skinErrorShown) {
             m_skinErrorShown = true;
-            m_platform.messageBox.Show(this, QStringLiteral("Error loading bitmap") + QLatin1Char('\n')
+            m_platform.messageBox.Show(this, tr("Error loading bitmap") + QLatin1Char('\n')
                                            + QDir::toNativeSeparators(skinPath),
                                        QCoreApplication::applicationName(),
                                        MessageBox::Icon::None);

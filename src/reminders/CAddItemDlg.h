@@ -21,8 +21,7 @@ class CAddItemDlg : public DialogBase {
 
 public:
     static constexpr qsizetype kMaxDetailsBytes = 254;
-    static inline const QString kWaveFilter =
-        QStringLiteral("Wave Files(*.wav) (*.wav);;All Files(*.*) (*)");
+    static constexpr const char* kWaveFilter = QT_TR_NOOP("Wave Files(*.wav) (*.wav);;All Files(*.*) (*)");
 
     explicit CAddItemDlg(Platform platform, QWidget* parent = nullptr);
     ~CAddItemDlg() override;

@@ -1,6 +1,7 @@
 #include "CCheckItemsDlg.h"
 
 #include "BackgroundImport.h"
+#include "TransferText.h"
 #include "ical/ICalTransfer.h"
 #include "core/ItemKeys.h"
 #include "core/RepeatRule.h"
@@ -18,9 +19,11 @@
 #include <QHeaderView>
 
 namespace {
-constexpr ReportColumn kColumns[] = {{"Date", 80},    {"Time", 80},      {"Title", 80},
-                                     {"Events", 160}, {"WavePath", 120}, {"Repeats", 60}};
-const QString kICalendarFilter = QStringLiteral("iCalendar files (*.ics);;All files (*)");
+constexpr ReportColumn kColumns[] = {
+    {QT_TRANSLATE_NOOP("ReportList", "Date"), 80},     {QT_TRANSLATE_NOOP("ReportList", "Time"), 80},
+    {QT_TRANSLATE_NOOP("ReportList", "Title"), 80},    {QT_TRANSLATE_NOOP("ReportList", "Events"), 160},
+    {QT_TRANSLATE_NOOP("ReportList", "WavePath"), 120}, {QT_TRANSLATE_NOOP("ReportList", "Repeats"), 60}};
+const char* const kICalendarFilter = QT_TRANSLATE_NOOP("CCheckItemsDlg", "iCalendar files (*.ics);;All files (*)");
 } // namespace
 
 CCheckItemsDlg::CCheckItemsDlg(Platform platform, QWidget* parent)
@@ -80,7 +83,7 @@ void CCheckItemsDlg::OnShowItems()
 
 void CCheckItemsDlg::OnImport()
 {
-    const auto chosen = m_platform.commonDialogs.ChooseOpenFile(this, kICalendarFilter, QStringLiteral("*.ics"));
+    const auto chosen = m_platform.commonDialogs.ChooseOpenFile(this, tr(kICalendarFilter), QStringLiteral("*.ics"));
     if (!chosen)
         return;
     TellOutcome(ImportInBackground(this, *chosen, m_platform.itemsPath, m_platform.clock.Now()));
@@ -90,14 +93,14 @@ void CCheckItemsDlg::OnImport()
 void CCheckItemsDlg::OnExport()
 {
     const auto chosen =
-        m_platform.commonDialogs.ChooseSaveFile(this, kICalendarFilter, QStringLiteral("tidewell.ics"));
+        m_platform.commonDialogs.ChooseSaveFile(this, tr(kICalendarFilter), QStringLiteral("tidewell.ics"));
     if (chosen)
         TellOutcome(ExportICalendarFile(*chosen, m_platform.itemsPath, m_platform.clock.Now()));
 }
 
 void CCheckItemsDlg::TellOutcome(const TransferOutcome& outcome)
 {
-    m_platform.messageBox.Show(this, outcome.message, QCoreApplication::applicationName(),
+    m_platform.messageBox.Show(this, TransferText(outcome, m_platform.itemsPath), QCoreApplication::applicationName(),
                                outcome.ok ? MessageBox::Icon::None : MessageBox::Icon::Stop);
 }
 

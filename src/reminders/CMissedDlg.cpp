@@ -10,7 +10,10 @@
 #include <QHeaderView>
 
 namespace {
-constexpr ReportColumn kColumns[] = {{"Date", 80}, {"Time", 50}, {"Title", 110}, {"Details", 160}};
+constexpr ReportColumn kColumns[] = {{QT_TRANSLATE_NOOP("ReportList", "Date"), 80},
+                                     {QT_TRANSLATE_NOOP("ReportList", "Time"), 50},
+                                     {QT_TRANSLATE_NOOP("ReportList", "Title"), 110},
+                                     {QT_TRANSLATE_NOOP("ReportList", "Details"), 160}};
 } // namespace
 
 CMissedDlg::CMissedDlg(std::vector<Item> items, size_t total, QWidget* parent)
@@ -21,7 +24,7 @@ CMissedDlg::CMissedDlg(std::vector<Item> items, size_t total, QWidget* parent)
     m_ui->setupUi(this);
     QString intro = m_ui->IDC_INTRO->text().arg(QCoreApplication::applicationName());
     if (total > m_items.size())
-        intro = QStringLiteral("The oldest %1 of %2 reminders that came while %3 was not running:")
+        intro = tr("The oldest %1 of %2 reminders that came while %3 was not running:")
                     .arg(m_items.size())
                     .arg(total)
                     .arg(QCoreApplication::applicationName());

@@ -68,7 +68,7 @@ void ReminderEngine::OnTimer()
 void ReminderEngine::ShowDueItems(const QDateTime& now)
 {
     // What a store failure means here; the message keeps the engine's text and the file.
-    const QString unread = QStringLiteral("The reminders stay in the file; the check tries again in %1 seconds.")
+    const QString unread = tr("The reminders stay in the file; the check tries again in %1 seconds.")
                                .arg(kCheckIntervalMs / 1000);
     std::optional<StoreError> unreadable;
     std::optional<StoreError> undeletable;
@@ -115,7 +115,7 @@ std::vector<Item> ReminderEngine::ReadDueItems(const DueSpan& span)
 
 void ReminderEngine::RetireShownItem(const Item& item, std::optional<StoreError>& undeletable)
 {
-    const QString undeleted = QStringLiteral("The reminder stays in the file and is not shown again while %1 runs.")
+    const QString undeleted = tr("The reminder stays in the file and is not shown again while %1 runs.")
                                   .arg(QCoreApplication::applicationName());
     try {
         // A repeating item moves on to its next time after the popup's close. One that
@@ -187,7 +187,7 @@ void ReminderEngine::ShowMissedReminders()
             Q_EMIT itemsChanged();
         } catch (const StoreError& error) {
             ReportStoreError(m_platform.messageBox, m_presenter.Owner(),
-                             error.WithConsequence(QStringLiteral(
+                             error.WithConsequence(tr(
                                  "The missed reminders stay in the file and are listed again at the next start.")));
         }
     }

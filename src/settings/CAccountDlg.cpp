@@ -77,7 +77,7 @@ void CAccountDlg::OnInitDialog()
     m_ui->IDC_SYNC->setChecked(stored.enabled);
 
     if (!stored.passwordCommand.isEmpty()) {
-        m_ui->IDC_INFO->setText(QStringLiteral("The password comes from \"Password Command\" in the profile: "
+        m_ui->IDC_INFO->setText(tr("The password comes from \"Password Command\" in the profile: "
                                                "leave the field empty."));
         return;
     }
@@ -93,9 +93,9 @@ void CAccountDlg::OnInitDialog()
     }
     if (secret) {
         m_storedKey = key;
-        m_ui->IDC_PASSWORD->setPlaceholderText(QStringLiteral("(stored in the keyring)"));
+        m_ui->IDC_PASSWORD->setPlaceholderText(tr("(stored in the keyring)"));
     } else if (noService) {
-        m_ui->IDC_INFO->setText(QStringLiteral("No keyring (Secret Service) is running: a password "
+        m_ui->IDC_INFO->setText(tr("No keyring (Secret Service) is running: a password "
                                                "entered here cannot be kept."));
     }
 }
@@ -210,15 +210,15 @@ void CAccountDlg::OnOK()
         }
         if (noService)
             m_platform.messageBox.Show(this,
-                                       QStringLiteral("No keyring (Secret Service) is running: Tidewell will ask "
+                                       tr("No keyring (Secret Service) is running: Tidewell will ask "
                                                       "for the password at each start, or set \"Password Command\" "
                                                       "in the profile."),
                                        appName, MessageBox::Icon::None);
         else if (!stored)
-            m_platform.messageBox.Show(this, QStringLiteral("The password could not be kept in the keyring: %1").arg(why),
+            m_platform.messageBox.Show(this, tr("The password could not be kept in the keyring: %1").arg(why),
                                        appName, MessageBox::Icon::Stop);
     } else if (!password.isEmpty()) {
-        m_platform.messageBox.Show(this, QStringLiteral("The password was not kept: there is no server address "
+        m_platform.messageBox.Show(this, tr("The password was not kept: there is no server address "
                                                         "to keep it for."),
                                    appName, MessageBox::Icon::None);
     }

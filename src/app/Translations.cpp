@@ -1,0 +1,31 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+// The translator for `name` in `folder`, installed; null when there is none for `locale`.
+QTranslator* Install(QCoreApplication& app, const QLocale& locale, const QString& name, const QString& folder)
+{
+    auto* translator = new QTranslator(&app);
+    if (translator->load(locale, name, QStringLiteral("_"), folder)) {
+        QCoreApplication::installTranslator(translator);
+        return translator;
+    }
+    delete translator;
+    return nullptr;
+}
+} // namespace
+
+void InstallTranslations(QCoreApplication& app)
+{
+    // Compiled in, so the program finds them wherever it is run from.
+    const QTranslator* own = Install(app, QLocale::system(), QStringLiteral("tidewell"), QStringLiteral(":/i18n"));
+    // Qt's own texts only in a language the program speaks too: otherwise a window, or the
+    // help, would be half English and half another language.
+    if (own)
+        Install(app, QLocale(own->language()), QStringLiteral("qtbase"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
