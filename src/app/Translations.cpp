@@ -19,13 +19,15 @@ QTranslator* Install(QCoreApplication& app, const QLocale& locale, const QString
 }
 } // namespace
 
-void InstallTranslations(QCoreApplication& app)
+std::vector<QTranslator*> InstallTranslations(QCoreApplication& app, const QLocale& locale)
 {
     // Compiled in, so the program finds them wherever it is run from.
-    const QTranslator* own = Install(app, QLocale::system(), QStringLiteral("tidewell"), QStringLiteral(":/i18n"));
+    QTranslator* own = Install(app, locale, QStringLiteral("tidewell"), QStringLiteral(":/i18n"));
+    if (!own)
+        return {};
     // Qt's own texts only in a language the program speaks too: otherwise a window, or the
     // help, would be half English and half another language.
-    if (own)
-        Install(app, QLocale(own->language()), QStringLiteral("qtbase"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QTranslator* qt = Install(app, QLocale(own->language()), QStringLiteral("qtbase"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return qt ? std::vector<QTranslator*>{own, qt} : std::vector<QTranslator*>{own};
 }
