@@ -21,6 +21,9 @@ QTranslator* Install(QCoreApplication& app, const QLocale& locale, const QString
 
 std::vector<QTranslator*> InstallTranslations(QCoreApplication& app, const QLocale& locale)
 {
+    // LANG=C means the program's own texts, whatever LANGUAGE lists (as gettext has it).
+    if (locale.language() == QLocale::C)
+        return {};
     // Compiled in, so the program finds them wherever it is run from.
     QTranslator* own = Install(app, locale, QStringLiteral("tidewell"), QStringLiteral(":/i18n"));
     if (!own)

@@ -36,6 +36,8 @@ Options:
 
 # 1. --help
 expect_equal "--help under LANG=C" "$english_help" "$(LANG=C "$exe" --help)"
+expect_equal "--help under LANG=C with a LANGUAGE list" "$english_help" "$(LANG=C LANGUAGE=de "$exe" --help)"
+[[ "$(LANG=fr_FR.UTF-8 LANGUAGE=de "$exe" --help)" == "Aufruf: "* ]] || fail "LANGUAGE does not come before LANG"
 expect_equal "--help in a language without a catalogue" "$english_help" "$(LANG=ja_JP.UTF-8 "$exe" --help)"
 german_help=$(LANG=de_DE.UTF-8 "$exe" --help)
 for text in "Aufruf: Tidewell [Optionen]" "Optionen:" "Zeigt diese Hilfe und endet." "--import <DATEI.ics>"; do
