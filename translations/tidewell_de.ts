@@ -653,6 +653,15 @@ Passwort von %1 auf %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformChoice</name>
+    <message>
+        <source>Tidewell: no X11 display (platform &quot;%1&quot;): the calendar is an ordinary window, placed by the desktop rather than at the top right, and it keeps its full rectangle. Reminders and the tray icon work as usual.
+</source>
+        <translation>Tidewell: keine X11-Anzeige (Plattform „%1“): Der Kalender ist ein gewöhnliches Fenster, vom Desktop platziert statt oben rechts, und behält sein volles Rechteck. Erinnerungen und das Symbol im Infobereich funktionieren wie gewohnt.
+</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>

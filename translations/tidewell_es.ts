@@ -653,6 +653,15 @@ Contraseña de %1 en %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformChoice</name>
+    <message>
+        <source>Tidewell: no X11 display (platform &quot;%1&quot;): the calendar is an ordinary window, placed by the desktop rather than at the top right, and it keeps its full rectangle. Reminders and the tray icon work as usual.
+</source>
+        <translation>Tidewell: no hay pantalla X11 (plataforma «%1»): el calendario es una ventana normal, colocada por el escritorio en lugar de arriba a la derecha, y conserva su rectángulo completo. Los recordatorios y el icono de la bandeja funcionan como siempre.
+</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>

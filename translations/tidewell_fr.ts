@@ -653,6 +653,15 @@ Mot de passe de %1 sur %2 :</translation>
     </message>
 </context>
 <context>
+    <name>PlatformChoice</name>
+    <message>
+        <source>Tidewell: no X11 display (platform &quot;%1&quot;): the calendar is an ordinary window, placed by the desktop rather than at the top right, and it keeps its full rectangle. Reminders and the tray icon work as usual.
+</source>
+        <translation>Tidewell : pas d&apos;affichage X11 (plateforme « %1 ») : le calendrier est une fenêtre ordinaire, placée par le bureau plutôt qu&apos;en haut à droite, et garde son rectangle entier. Les rappels et l&apos;icône de la zone de notification fonctionnent comme d&apos;habitude.
+</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>

@@ -653,6 +653,15 @@ Password di %1 su %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformChoice</name>
+    <message>
+        <source>Tidewell: no X11 display (platform &quot;%1&quot;): the calendar is an ordinary window, placed by the desktop rather than at the top right, and it keeps its full rectangle. Reminders and the tray icon work as usual.
+</source>
+        <translation>Tidewell: nessun display X11 (piattaforma «%1»): il calendario è una finestra normale, posizionata dal desktop invece che in alto a destra, e mantiene il suo rettangolo intero. I promemoria e l&apos;icona nell&apos;area di notifica funzionano come sempre.
+</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>

@@ -653,6 +653,15 @@ Wachtwoord van %1 op %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformChoice</name>
+    <message>
+        <source>Tidewell: no X11 display (platform &quot;%1&quot;): the calendar is an ordinary window, placed by the desktop rather than at the top right, and it keeps its full rectangle. Reminders and the tray icon work as usual.
+</source>
+        <translation>Tidewell: geen X11-beeldscherm (platform ‘%1’): de kalender is een gewoon venster, door het bureaublad geplaatst in plaats van rechtsboven, en houdt zijn volledige rechthoek. Herinneringen en het pictogram in het systeemvak werken zoals gewoonlijk.
+</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>

@@ -653,6 +653,15 @@ Hasło użytkownika %1 na %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformChoice</name>
+    <message>
+        <source>Tidewell: no X11 display (platform &quot;%1&quot;): the calendar is an ordinary window, placed by the desktop rather than at the top right, and it keeps its full rectangle. Reminders and the tray icon work as usual.
+</source>
+        <translation>Tidewell: brak ekranu X11 (platforma „%1”): kalendarz jest zwykłym oknem, umieszczonym przez pulpit zamiast w prawym górnym rogu, i zachowuje pełny prostokąt. Przypomnienia i ikona w zasobniku działają jak zwykle.
+</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>

@@ -653,6 +653,15 @@ Palavra-passe de %1 em %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformChoice</name>
+    <message>
+        <source>Tidewell: no X11 display (platform &quot;%1&quot;): the calendar is an ordinary window, placed by the desktop rather than at the top right, and it keeps its full rectangle. Reminders and the tray icon work as usual.
+</source>
+        <translation>Tidewell: sem ecrã X11 (plataforma «%1»): o calendário é uma janela normal, colocada pelo ambiente de trabalho em vez de no canto superior direito, e mantém o seu retângulo completo. Os lembretes e o ícone da área de notificação funcionam como habitualmente.
+</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>
