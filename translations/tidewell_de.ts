@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>PlaySound</source>
-        <translation>Klang abspielen</translation>
+        <translation>Mit Klang</translation>
     </message>
     <message>
         <source>Details:</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Repeat:</source>
-        <translation>Wiederholen:</translation>
+        <translation>Serie:</translation>
     </message>
     <message>
         <source>Repeat</source>
@@ -380,7 +380,7 @@ Passwort von %1 auf %2:</translation>
     </message>
     <message>
         <source>Select Date:</source>
-        <translation>Datum wählen:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Select Date</source>
@@ -481,7 +481,7 @@ Passwort von %1 auf %2:</translation>
     </message>
     <message>
         <source>Always On Top</source>
-        <translation>Immer im Vordergrund</translation>
+        <translation>Immer oben</translation>
     </message>
     <message>
         <source>Start with the desktop</source>

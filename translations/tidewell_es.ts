@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Details</source>
-        <translation>Detalles</translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Minute</source>
@@ -277,15 +277,15 @@
     </message>
     <message>
         <source>Title:</source>
-        <translation>Título:</translation>
+        <translation>Tít.:</translation>
     </message>
     <message>
         <source>PlaySound</source>
-        <translation>Reproducir sonido</translation>
+        <translation>Con sonido</translation>
     </message>
     <message>
         <source>Details:</source>
-        <translation>Detalles:</translation>
+        <translation>Notas:</translation>
     </message>
     <message>
         <source>PathName</source>
@@ -380,7 +380,7 @@ Contraseña de %1 en %2:</translation>
     </message>
     <message>
         <source>Select Date:</source>
-        <translation>Elegir fecha:</translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Select Date</source>
@@ -457,7 +457,7 @@ Contraseña de %1 en %2:</translation>
     </message>
     <message>
         <source>Font&amp;Color:</source>
-        <translation>&amp;Color del texto:</translation>
+        <translation>&amp;Fuente:</translation>
     </message>
     <message>
         <source>Today&apos;s Color:</source>
@@ -489,7 +489,7 @@ Contraseña de %1 en %2:</translation>
     </message>
     <message>
         <source>Calendar &amp;Account...</source>
-        <translation>Cuenta de c&amp;alendario...</translation>
+        <translation>Cuenta &amp;calendario...</translation>
     </message>
 </context>
 <context>
@@ -704,7 +704,7 @@ Contraseña de %1 en %2:</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation>Detalles</translation>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>

@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Repeat:</source>
-        <translation>Répéter :</translation>
+        <translation>Cycle :</translation>
     </message>
     <message>
         <source>Repeat</source>
@@ -305,19 +305,19 @@
     </message>
     <message>
         <source>Every day</source>
-        <translation>Chaque jour</translation>
+        <translation>Par jour</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation>Chaque semaine</translation>
+        <translation>Par semaine</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation>Chaque mois</translation>
+        <translation>Par mois</translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation>Chaque année</translation>
+        <translation>Par an</translation>
     </message>
     <message>
         <source>Wave Files(*.wav) (*.wav);;All Files(*.*) (*)</source>
@@ -380,7 +380,7 @@ Mot de passe de %1 sur %2 :</translation>
     </message>
     <message>
         <source>Select Date:</source>
-        <translation>Choisir la date :</translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Select Date</source>
@@ -457,11 +457,11 @@ Mot de passe de %1 sur %2 :</translation>
     </message>
     <message>
         <source>Font&amp;Color:</source>
-        <translation>&amp;Couleur du texte :</translation>
+        <translation>&amp;Police :</translation>
     </message>
     <message>
         <source>Today&apos;s Color:</source>
-        <translation>Couleur du jour :</translation>
+        <translation>Aujourd&apos;hui :</translation>
     </message>
     <message>
         <source>&lt;&lt;...</source>
@@ -481,7 +481,7 @@ Mot de passe de %1 sur %2 :</translation>
     </message>
     <message>
         <source>Always On Top</source>
-        <translation>Toujours au premier plan</translation>
+        <translation>Toujours devant</translation>
     </message>
     <message>
         <source>Start with the desktop</source>

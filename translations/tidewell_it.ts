@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Details</source>
-        <translation>Dettagli</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Minute</source>
@@ -277,15 +277,15 @@
     </message>
     <message>
         <source>Title:</source>
-        <translation>Titolo:</translation>
+        <translation>Tit.:</translation>
     </message>
     <message>
         <source>PlaySound</source>
-        <translation>Riproduci suono</translation>
+        <translation>Con suono</translation>
     </message>
     <message>
         <source>Details:</source>
-        <translation>Dettagli:</translation>
+        <translation>Note:</translation>
     </message>
     <message>
         <source>PathName</source>
@@ -380,7 +380,7 @@ Password di %1 su %2:</translation>
     </message>
     <message>
         <source>Select Date:</source>
-        <translation>Scegli la data:</translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Select Date</source>
@@ -457,7 +457,7 @@ Password di %1 su %2:</translation>
     </message>
     <message>
         <source>Font&amp;Color:</source>
-        <translation>&amp;Colore del testo:</translation>
+        <translation>&amp;Carattere:</translation>
     </message>
     <message>
         <source>Today&apos;s Color:</source>
@@ -481,7 +481,7 @@ Password di %1 su %2:</translation>
     </message>
     <message>
         <source>Always On Top</source>
-        <translation>Sempre in primo piano</translation>
+        <translation>Sempre sopra</translation>
     </message>
     <message>
         <source>Start with the desktop</source>
@@ -489,7 +489,7 @@ Password di %1 su %2:</translation>
     </message>
     <message>
         <source>Calendar &amp;Account...</source>
-        <translation>&amp;Account del calendario...</translation>
+        <translation>&amp;Account calendario...</translation>
     </message>
 </context>
 <context>
@@ -704,7 +704,7 @@ Password di %1 su %2:</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation>Dettagli</translation>
+        <translation>Note</translation>
     </message>
 </context>
 <context>

@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>PlaySound</source>
-        <translation>Geluid afspelen</translation>
+        <translation>Met geluid</translation>
     </message>
     <message>
         <source>Details:</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Repeat:</source>
-        <translation>Herhalen:</translation>
+        <translation>Reeks:</translation>
     </message>
     <message>
         <source>Repeat</source>
@@ -380,7 +380,7 @@ Wachtwoord van %1 op %2:</translation>
     </message>
     <message>
         <source>Select Date:</source>
-        <translation>Datum kiezen:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Select Date</source>
@@ -461,7 +461,7 @@ Wachtwoord van %1 op %2:</translation>
     </message>
     <message>
         <source>Today&apos;s Color:</source>
-        <translation>Kleur van vandaag:</translation>
+        <translation>Vandaag:</translation>
     </message>
     <message>
         <source>&lt;&lt;...</source>

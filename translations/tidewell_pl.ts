@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Details</source>
-        <translation>Szczegóły</translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Minute</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Hour :Minute</source>
-        <translation>Godzina :Minuta</translation>
+        <translation>Godz. :Minuta</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -281,11 +281,11 @@
     </message>
     <message>
         <source>PlaySound</source>
-        <translation>Odtwórz dźwięk</translation>
+        <translation>Z dźwiękiem</translation>
     </message>
     <message>
         <source>Details:</source>
-        <translation>Szczegóły:</translation>
+        <translation>Opis:</translation>
     </message>
     <message>
         <source>PathName</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Repeat:</source>
-        <translation>Powtarzaj:</translation>
+        <translation>Cykl:</translation>
     </message>
     <message>
         <source>Repeat</source>
@@ -380,7 +380,7 @@ Hasło użytkownika %1 na %2:</translation>
     </message>
     <message>
         <source>Select Date:</source>
-        <translation>Wybierz datę:</translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Select Date</source>
@@ -461,7 +461,7 @@ Hasło użytkownika %1 na %2:</translation>
     </message>
     <message>
         <source>Today&apos;s Color:</source>
-        <translation>Kolor dnia dzisiejszego:</translation>
+        <translation>Dzisiaj:</translation>
     </message>
     <message>
         <source>&lt;&lt;...</source>
@@ -481,7 +481,7 @@ Hasło użytkownika %1 na %2:</translation>
     </message>
     <message>
         <source>Always On Top</source>
-        <translation>Zawsze na wierzchu</translation>
+        <translation>Na wierzchu</translation>
     </message>
     <message>
         <source>Start with the desktop</source>
@@ -704,7 +704,7 @@ Hasło użytkownika %1 na %2:</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation>Szczegóły</translation>
+        <translation>Opis</translation>
     </message>
 </context>
 <context>

@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Details</source>
-        <translation>Detalhes</translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Minute</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Title:</source>
-        <translation>Título:</translation>
+        <translation>Tít.:</translation>
     </message>
     <message>
         <source>PlaySound</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Details:</source>
-        <translation>Detalhes:</translation>
+        <translation>Notas:</translation>
     </message>
     <message>
         <source>PathName</source>
@@ -305,19 +305,19 @@
     </message>
     <message>
         <source>Every day</source>
-        <translation>Todos os dias</translation>
+        <translation>Diariamente</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation>Todas as semanas</translation>
+        <translation>Semanalmente</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation>Todos os meses</translation>
+        <translation>Mensalmente</translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation>Todos os anos</translation>
+        <translation>Anualmente</translation>
     </message>
     <message>
         <source>Wave Files(*.wav) (*.wav);;All Files(*.*) (*)</source>
@@ -380,7 +380,7 @@ Palavra-passe de %1 em %2:</translation>
     </message>
     <message>
         <source>Select Date:</source>
-        <translation>Escolher data:</translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Select Date</source>
@@ -481,11 +481,11 @@ Palavra-passe de %1 em %2:</translation>
     </message>
     <message>
         <source>Always On Top</source>
-        <translation>Sempre por cima</translation>
+        <translation>Sempre acima</translation>
     </message>
     <message>
         <source>Start with the desktop</source>
-        <translation>Iniciar com o ambiente de trabalho</translation>
+        <translation>Iniciar com a sessão</translation>
     </message>
     <message>
         <source>Calendar &amp;Account...</source>
@@ -704,7 +704,7 @@ Palavra-passe de %1 em %2:</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation>Detalhes</translation>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>
