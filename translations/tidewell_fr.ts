@@ -430,7 +430,7 @@ Mot de passe de %1 sur %2 :</translation>
     </message>
     <message>
         <source>Snooze</source>
-        <translation>Répéter plus tard</translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>1 hour</source>

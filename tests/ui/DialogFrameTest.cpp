@@ -58,6 +58,14 @@ const DialogCase kDialogs[] = {
          return dlg;
      },
      Qt::Tool, false},
+    {"Reminder with Snooze",
+     [](FakePlatform& f) {
+         auto dlg = std::make_unique<CRemindDlg>(f.desktopWindow);
+         dlg->m_strMessage = QStringLiteral("07:05--Call the plumber");
+         dlg->EnableSnooze();
+         return dlg;
+     },
+     Qt::Tool, true},
 };
 
 // Widgets take the default locale when they are made.
