@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ICalImport.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <atomic>
+#include <optional>
 
 
 // What an import or export tells the user: its summary, or why nothing was done.
@@ -11,6 +14,7 @@ struct TransferOutcome {
     bool ok = false;
     QString message;
     bool wroteStandardOutput = false; // the export went there: its summary goes elsewhere
+    std::optional<ImportCounts> counts = std::nullopt; // what an import that ran did, for the windows to tell
 };
 
 // The export's path that stands for standard output, so that an export can be piped.
