@@ -4,6 +4,7 @@
 #include "ical/ICalImport.h"
 #include "reminders/CCheckItemsDlg.h"
 #include "reminders/TransferText.h"
+#include "sync/SyncStatus.h"
 
 #include "support/FakePlatform.h"
 
@@ -93,12 +94,33 @@ TEST(Translations, TheTrayMenuAndADialogComeOutInGermanAndBackInEnglish)
             buttons << button->text();
         EXPECT_TRUE(buttons.contains(QStringLiteral("Importieren..."))) << buttons.join(u'|').toStdString();
         EXPECT_TRUE(buttons.contains(QStringLiteral("Abbrechen"))) << buttons.join(u'|').toStdString();
+        EXPECT_TRUE(buttons.contains(QStringLiteral("Bearbeiten..."))) << buttons.join(u'|').toStdString();
+        EXPECT_TRUE(buttons.contains(QStringLiteral("Löschen"))) << buttons.join(u'|').toStdString();
         QDialogButtonBox standard(QDialogButtonBox::Cancel); // Qt's own texts follow
         EXPECT_EQ(standard.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Abbrechen"));
     }
     EXPECT_EQ(TrayMenuTexts(), english);
     CCheckItemsDlg dlg(fakes.Services());
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Check Items"));
+}
+
+TEST(Translations, TheTraysSyncStateIsInTheLanguage)
+{
+    SyncReport refused;
+    refused.problem = QStringLiteral("401");
+    refused.failure = DavFailure::Login;
+    SyncReport readOnly;
+    readOnly.readOnly = true;
+    const QDateTime now(QDate(2027, 3, 4), QTime(10, 0));
+    const std::optional<QDateTime> never;
+    {
+        Language german(QLocale::German);
+        EXPECT_EQ(SyncTip(never, refused, now),
+                  QStringLiteral("Kalenderabgleich: noch nicht abgeglichen, falsches Passwort"));
+        EXPECT_TRUE(SyncTip(never, readOnly, now)
+                        .startsWith(QStringLiteral("Kalenderabgleich: Der Kalender ist schreibgeschützt")));
+    }
+    EXPECT_EQ(SyncTip(never, refused, now), QStringLiteral("Calendar sync: not synced yet, wrong password"));
 }
 
 TEST(Translations, ALanguageWithoutACatalogueInstallsNothing)
