@@ -42,7 +42,7 @@ void CCalendarApp::ShowFirstRunWelcome()
     // ended while it is open.
     m_platform.profile.WriteProfileInt(section, QLatin1String(kKeyFirstUse), 0);
     CRemindDlg welcome(m_platform.desktopWindow);
-    welcome.m_strMessage = QStringLiteral("I wil Remind You here as well as Sound You Have Set!");
+    welcome.m_strMessage = QCoreApplication::translate("CCalendarApp", "I wil Remind You here as well as Sound You Have Set!");
     welcome.exec();
 }
 

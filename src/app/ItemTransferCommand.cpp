@@ -3,6 +3,7 @@
 #include "ItemFile.h"
 
 #include "ical/ICalTransfer.h"
+#include "reminders/TransferText.h"
 
 CommandLine RunItemTransfer(const CommandLine& command, const RunPaths& paths, const QDateTime& now)
 {
@@ -14,6 +15,6 @@ CommandLine RunItemTransfer(const CommandLine& command, const RunPaths& paths, c
         : ExportICalendarFile(command.file, items, now);
     result.exitCode = outcome.ok ? 0 : 1;
     result.toStderr = !outcome.ok || outcome.wroteStandardOutput;
-    result.text = outcome.message + QLatin1Char('\n');
+    result.text = TransferText(outcome, items) + QLatin1Char('\n');
     return result;
 }

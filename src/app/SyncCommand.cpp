@@ -1,5 +1,7 @@
 #include "SyncCommand.h"
 
+#include <QCoreApplication>
+
 #include "ItemFile.h"
 
 #include "ical/ICalModuleLoader.h"
@@ -24,19 +26,19 @@ CommandLine RunSyncCommand(const QString& profilePath, const RunPaths& paths, Se
     const IniProfile profile(profilePath);
     const SyncSettings settings = ReadSyncSettings(profile);
     if (settings.Target().isEmpty())
-        return Answer(false, QStringLiteral("Calendar sync is not set up: no \"Server URL\" or \"Calendar URL\" in "
+        return Answer(false, QCoreApplication::translate("SyncCommand", "Calendar sync is not set up: no \"Server URL\" or \"Calendar URL\" in "
                                             "[%1] of %2.")
                                  .arg(QLatin1String(kSyncSection), profilePath));
     if (!settings.enabled)
-        return Answer(false, QStringLiteral("Calendar sync is off (\"Enabled\" in [%1] of %2 is not 1).")
+        return Answer(false, QCoreApplication::translate("SyncCommand", "Calendar sync is off (\"Enabled\" in [%1] of %2 is not 1).")
                                  .arg(QLatin1String(kSyncSection), profilePath));
     QString why;
     const std::optional<QString> password = FetchSyncPassword(settings, keyring, &why);
     if (!password)
-        return Answer(false, QStringLiteral("Calendar sync: %1").arg(why));
+        return Answer(false, QCoreApplication::translate("SyncCommand", "Calendar sync: %1").arg(why));
     const ICalModule* ical = LoadICalModule(why);
     if (!ical)
-        return Answer(false, QStringLiteral("Calendar sync: %1").arg(why));
+        return Answer(false, QCoreApplication::translate("SyncCommand", "Calendar sync: %1").arg(why));
     const SyncReport report = SyncAccount(settings, *password, PrepareItemFile(paths), *ical, now);
     return Answer(report.Ok(), report.Summary());
 }

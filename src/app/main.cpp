@@ -4,6 +4,7 @@
 #include "SyncCommand.h"
 #include "core/PlatformChoice.h"
 #include "SingleInstance.h"
+#include "Translations.h"
 #include "core/StartupPaths.h"
 
 #include "platform/linux/LinuxPlatform.h"
@@ -32,8 +33,13 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine command = ParseCommandLine(arguments, QStringLiteral(TIDEWELL_VERSION));
     if (command.action == CommandLine::Action::PrintAndExit) {
-        Print(command.text, command.toStderr ? stderr : stdout);
-        return command.exitCode;
+        // Asked again with the user's language installed: that needs an application object,
+        // which the first reading must not make (the calendar's is another kind).
+        QCoreApplication core(argc, argv);
+        InstallTranslations(core);
+        const CommandLine told = ParseCommandLine(arguments, QStringLiteral(TIDEWELL_VERSION));
+        Print(told.text, told.toStderr ? stderr : stdout);
+        return told.exitCode;
     }
 
     // The real file, as QCoreApplication::applicationFilePath() gives it once there is an
@@ -50,6 +56,7 @@ int main(int argc, char* argv[])
         // Scripts run these with or without a display, also while the calendar runs (the
         // store waits out its short locks): no window, no one-instance claim.
         QCoreApplication core(argc, argv);
+        InstallTranslations(core);
         QCoreApplication::setApplicationName(QFileInfo(executable).completeBaseName());
         const CommandLine done = RunItemTransfer(command, LocateRunPaths(ExecutableFolder(executable)),
                                                  QDateTime::currentDateTime());
@@ -64,6 +71,7 @@ int main(int argc, char* argv[])
     }
     if (command.action == CommandLine::Action::Sync) {
         QCoreApplication core(argc, argv);
+        InstallTranslations(core);
         QCoreApplication::setApplicationName(QFileInfo(executable).completeBaseName());
         // Where Calendar Account keeps the password.
         KeychainSecretStore keyring;
@@ -85,6 +93,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     QApplication app(argc, argv);
+    InstallTranslations(app);
     // Named after the program's file, also when started through the `tidewell` link: the
     // name is the caption of its windows and message boxes.
     QCoreApplication::setApplicationName(QFileInfo(executable).completeBaseName());

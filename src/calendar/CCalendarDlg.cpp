@@ -95,9 +95,9 @@ void CCalendarDlg::AskSyncPassword(const QString& user, const QString& host)
     }
     m_passwordDlg = new QInputDialog(nullptr);
     m_passwordDlg->setAttribute(Qt::WA_DeleteOnClose);
-    m_passwordDlg->setWindowTitle(QStringLiteral("Calendar Account"));
+    m_passwordDlg->setWindowTitle(tr("Calendar Account"));
     m_passwordDlg->setLabelText(
-        QStringLiteral("No keyring is running to keep the password.\nPassword of %1 at %2:").arg(user, host));
+        tr("No keyring is running to keep the password.\nPassword of %1 at %2:").arg(user, host));
     m_passwordDlg->setTextEchoMode(QLineEdit::Password);
     connect(m_passwordDlg, &QInputDialog::textValueSelected, this, [this](const QString& password) {
         if (password.isEmpty())
@@ -164,7 +164,7 @@ void CCalendarDlg::RebuildFace()
         // Told once until a skin loads again: the same box at every try helps nobody.
         if (!m_skinErrorShown) {
             m_skinErrorShown = true;
-            m_platform.messageBox.Show(this, QStringLiteral("Error loading bitmap") + QLatin1Char('\n')
+            m_platform.messageBox.Show(this, tr("Error loading bitmap") + QLatin1Char('\n')
                                            + QDir::toNativeSeparators(skinPath),
                                        QCoreApplication::applicationName(),
                                        MessageBox::Icon::None);

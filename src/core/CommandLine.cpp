@@ -1,30 +1,31 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& version)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("A desktop calendar with timed reminders. Everything else is in the menu "
+        QCoreApplication::translate("CommandLine", "A desktop calendar with timed reminders. Everything else is in the menu "
                        "of its tray icon."));
     // Our own options rather than Qt's: those add Qt's own platform options to the help,
     // which this program does not take from its command line.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
+                                  QCoreApplication::translate("CommandLine", "Shows this help and ends."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Shows the version and ends."));
+                                           QCoreApplication::translate("CommandLine", "Shows the version and ends."));
     const QCommandLineOption import(QStringLiteral("import"),
-                                    QStringLiteral("Adds the reminders of an iCalendar file to the "
+                                    QCoreApplication::translate("CommandLine", "Adds the reminders of an iCalendar file to the "
                                                    "calendar, prints what it did and ends."),
-                                    QStringLiteral("FILE.ics"));
+                                    QCoreApplication::translate("CommandLine", "FILE.ics"));
     const QCommandLineOption exportOption(QStringLiteral("export"),
-                                          QStringLiteral("Writes every reminder to an iCalendar "
+                                          QCoreApplication::translate("CommandLine", "Writes every reminder to an iCalendar "
                                                          "file, prints what it did and ends."),
-                                          QStringLiteral("FILE.ics"));
+                                          QCoreApplication::translate("CommandLine", "FILE.ics"));
     const QCommandLineOption sync(QStringLiteral("sync"),
-                                  QStringLiteral("Syncs the reminders once with the calendar account "
+                                  QCoreApplication::translate("CommandLine", "Syncs the reminders once with the calendar account "
                                                  "set in the profile, prints what it did and ends."));
     parser.addOption(help);
     parser.addOption(versionOption);
@@ -38,7 +39,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
                                                 : QFileInfo(arguments.first()).fileName();
     const auto usage = [&] {
         const QString text = parser.helpText();
-        return QStringLiteral("Usage: %1 [options]").arg(program) + text.mid(text.indexOf(QLatin1Char('\n')));
+        return QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(program) + text.mid(text.indexOf(QLatin1Char('\n')));
     };
 
     CommandLine result;
@@ -52,11 +53,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return usageError(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     if (int(parser.isSet(import)) + int(parser.isSet(exportOption)) + int(parser.isSet(sync)) > 1)
-        return usageError(QStringLiteral("Give one of --import, --export and --sync."));
+        return usageError(QCoreApplication::translate("CommandLine", "Give one of --import, --export and --sync."));
     if (parser.values(import).size() > 1 || parser.values(exportOption).size() > 1)
-        return usageError(QStringLiteral("Give one file to import or export."));
+        return usageError(QCoreApplication::translate("CommandLine", "Give one file to import or export."));
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::PrintAndExit;
         result.text = usage();

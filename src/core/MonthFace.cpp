@@ -1,14 +1,24 @@
 #include "MonthFace.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
 constexpr int kCells = 35;
-constexpr std::array<const char*, 7> kWeekdayLabels{"Sun", "Mon", "Tue", "Wed",
-                                                    "Thu", "Fri", "Sat"};
-constexpr std::array<const char*, 12> kMonthCaptions{"Jan.,", "Feb.,", "Mar.,", "Apr.,",
-                                                     "May,",  "Jun.,", "July,", "Aug.,",
-                                                     "Sept.,", "Oct.,", "Nov.,", "Dec.,"};
+// Translated where they are drawn: each language has its own short names on the face.
+constexpr std::array<const char*, 7> kWeekdayLabels{
+    QT_TRANSLATE_NOOP("MonthFace", "Sun"), QT_TRANSLATE_NOOP("MonthFace", "Mon"),
+    QT_TRANSLATE_NOOP("MonthFace", "Tue"), QT_TRANSLATE_NOOP("MonthFace", "Wed"),
+    QT_TRANSLATE_NOOP("MonthFace", "Thu"), QT_TRANSLATE_NOOP("MonthFace", "Fri"),
+    QT_TRANSLATE_NOOP("MonthFace", "Sat")};
+constexpr std::array<const char*, 12> kMonthCaptions{
+    QT_TRANSLATE_NOOP("MonthFace", "Jan.,"), QT_TRANSLATE_NOOP("MonthFace", "Feb.,"),
+    QT_TRANSLATE_NOOP("MonthFace", "Mar.,"), QT_TRANSLATE_NOOP("MonthFace", "Apr.,"),
+    QT_TRANSLATE_NOOP("MonthFace", "May,"),  QT_TRANSLATE_NOOP("MonthFace", "Jun.,"),
+    QT_TRANSLATE_NOOP("MonthFace", "July,"), QT_TRANSLATE_NOOP("MonthFace", "Aug.,"),
+    QT_TRANSLATE_NOOP("MonthFace", "Sept.,"), QT_TRANSLATE_NOOP("MonthFace", "Oct.,"),
+    QT_TRANSLATE_NOOP("MonthFace", "Nov.,"), QT_TRANSLATE_NOOP("MonthFace", "Dec.,")};
 } // namespace
 
 FaceDate FaceDateFrom(const QDate& date)
@@ -43,7 +53,7 @@ std::vector<FaceText> LayoutMonthFace(const FaceDate& date, const FaceMetrics& m
         const int x = colStep + (k % 7) * (colStep + 10);
         const int y = (k / 7 + 1) * rowStep;
         if (k < 7) {
-            result.push_back({QString::fromLatin1(kWeekdayLabels.at(static_cast<size_t>(k))), x, y,
+            result.push_back({QCoreApplication::translate("MonthFace", kWeekdayLabels.at(static_cast<size_t>(k))), x, y,
                               FaceRole::Text});
             continue;
         }
@@ -53,7 +63,7 @@ std::vector<FaceText> LayoutMonthFace(const FaceDate& date, const FaceMetrics& m
     }
 
     const int xEnd = colStep + 7 * (colStep + 10);
-    result.push_back({QString::fromLatin1(kMonthCaptions.at(static_cast<size_t>(date.month - 1))),
+    result.push_back({QCoreApplication::translate("MonthFace", kMonthCaptions.at(static_cast<size_t>(date.month - 1))),
                       static_cast<int>(xEnd * 0.4), 5, FaceRole::Text});
     result.push_back({QString::number(date.year), static_cast<int>(xEnd * 0.55), 5,
                       FaceRole::Text});

@@ -383,7 +383,7 @@ TransferOutcome ImportICalendarFile(const QString& path, const QString& itemsPat
         // program keeps it in the data folder, not beside itself).
         if (counts.imported > 0)
             summary += QStringLiteral(" They are in %1.").arg(itemsPath);
-        return {true, summary};
+        return {true, summary, false, counts};
     } catch (const StoreError& error) {
         return {false, error.WithConsequence(DamagedSyncFile(error, nothing)).Message()};
     } catch (const Cancelled&) {

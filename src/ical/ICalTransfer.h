@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ICalImport.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -7,6 +9,7 @@
 #include "store/ItemRetire.h"
 
 #include <atomic>
+#include <optional>
 
 
 // What an import or export tells the user: its summary, or why nothing was done.
@@ -14,6 +17,7 @@ struct TransferOutcome {
     bool ok = false;
     QString message;
     bool wroteStandardOutput = false; // the export went there: its summary goes elsewhere
+    std::optional<ImportCounts> counts = std::nullopt; // what an import that ran did, for the windows to tell
 };
 
 // The export's path that stands for standard output, so that an export can be piped.

@@ -21,8 +21,8 @@ TransferOutcome ImportInBackground(QWidget* parent, const QString& path, const Q
     std::unique_ptr<QThread> worker(
         QThread::create([&] { outcome = ImportICalendarFile(path, itemsPath, now, &cancelled); }));
 
-    QProgressDialog progress(QStringLiteral("Reading %1 ...").arg(QFileInfo(path).fileName()),
-                             QStringLiteral("Cancel"), 0, 0, parent);
+    QProgressDialog progress(QCoreApplication::translate("BackgroundImport", "Reading %1 ...").arg(QFileInfo(path).fileName()),
+                             QCoreApplication::translate("BackgroundImport", "Cancel"), 0, 0, parent);
     progress.setWindowTitle(QCoreApplication::applicationName());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kShowProgressAfterMs);

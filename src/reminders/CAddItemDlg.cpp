@@ -172,7 +172,7 @@ void CAddItemDlg::OnPlaySound()
 void CAddItemDlg::OnBrowse()
 {
     UpdateData(true);
-    if (const auto chosen = m_platform.commonDialogs.ChooseOpenFile(this, kWaveFilter,
+    if (const auto chosen = m_platform.commonDialogs.ChooseOpenFile(this, tr(kWaveFilter),
                                                                     QStringLiteral("*.wav")))
         m_strLastWavePath = *chosen;
     // Cancelled or not, the field shows the file last chosen in this run.

@@ -27,8 +27,7 @@ class CAddItemDlg : public DialogBase {
 
 public:
     static constexpr qsizetype kMaxDetailsBytes = 254;
-    static inline const QString kWaveFilter =
-        QStringLiteral("Wave Files(*.wav) (*.wav);;All Files(*.*) (*)");
+    static constexpr const char* kWaveFilter = QT_TR_NOOP("Wave Files(*.wav) (*.wav);;All Files(*.*) (*)");
 
     explicit CAddItemDlg(Platform platform, QWidget* parent = nullptr);
     // Edits `item`, as read from the store with its row id.

@@ -1,6 +1,7 @@
 #include "CCheckItemsDlg.h"
 
 #include "BackgroundImport.h"
+#include "TransferText.h"
 #include "ical/ICalTransfer.h"
 #include "core/ItemKeys.h"
 #include "core/RepeatRule.h"
@@ -20,9 +21,11 @@
 #include <QResizeEvent>
 
 namespace {
-constexpr ReportColumn kColumns[] = {{"Date", 80},    {"Time", 80},      {"Title", 80},
-                                     {"Events", 160}, {"WavePath", 120}, {"Repeats", 60}};
-const QString kICalendarFilter = QStringLiteral("iCalendar files (*.ics);;All files (*)");
+constexpr ReportColumn kColumns[] = {
+    {QT_TRANSLATE_NOOP("ReportList", "Date"), 80},     {QT_TRANSLATE_NOOP("ReportList", "Time"), 80},
+    {QT_TRANSLATE_NOOP("ReportList", "Title"), 80},    {QT_TRANSLATE_NOOP("ReportList", "Events"), 160},
+    {QT_TRANSLATE_NOOP("ReportList", "WavePath"), 120}, {QT_TRANSLATE_NOOP("ReportList", "Repeats"), 60}};
+const char* const kICalendarFilter = QT_TRANSLATE_NOOP("CCheckItemsDlg", "iCalendar files (*.ics);;All files (*)");
 
 // What a control does as the dialog grows: the list and its frame take the room, the buttons
 // keep to the bottom, centred as a group; the date picker and the icon stay.
@@ -103,7 +106,7 @@ void CCheckItemsDlg::OnShowItems()
 
 void CCheckItemsDlg::OnImport()
 {
-    const auto chosen = m_platform.commonDialogs.ChooseOpenFile(this, kICalendarFilter, QStringLiteral("*.ics"));
+    const auto chosen = m_platform.commonDialogs.ChooseOpenFile(this, tr(kICalendarFilter), QStringLiteral("*.ics"));
     if (!chosen)
         return;
     TellOutcome(ImportInBackground(this, *chosen, m_platform.itemsPath, m_platform.clock.Now()));
@@ -113,14 +116,14 @@ void CCheckItemsDlg::OnImport()
 void CCheckItemsDlg::OnExport()
 {
     const auto chosen =
-        m_platform.commonDialogs.ChooseSaveFile(this, kICalendarFilter, QStringLiteral("tidewell.ics"));
+        m_platform.commonDialogs.ChooseSaveFile(this, tr(kICalendarFilter), QStringLiteral("tidewell.ics"));
     if (chosen)
         TellOutcome(ExportICalendarFile(*chosen, m_platform.itemsPath, m_platform.clock.Now()));
 }
 
 void CCheckItemsDlg::TellOutcome(const TransferOutcome& outcome)
 {
-    Tell(outcome.message, !outcome.ok);
+    Tell(TransferText(outcome, m_platform.itemsPath), !outcome.ok);
 }
 
 void CCheckItemsDlg::Tell(const QString& text, bool failed)

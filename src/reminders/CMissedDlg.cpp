@@ -10,7 +10,10 @@
 #include <QHeaderView>
 
 namespace {
-constexpr ReportColumn kColumns[] = {{"Date", 80}, {"Time", 50}, {"Title", 110}, {"Details", 160}};
+constexpr ReportColumn kColumns[] = {{QT_TRANSLATE_NOOP("ReportList", "Date"), 80},
+                                     {QT_TRANSLATE_NOOP("ReportList", "Time"), 50},
+                                     {QT_TRANSLATE_NOOP("ReportList", "Title"), 110},
+                                     {QT_TRANSLATE_NOOP("ReportList", "Details"), 160}};
 } // namespace
 
 CMissedDlg::CMissedDlg(std::vector<Item> items, size_t total, bool whileAway, QWidget* parent)

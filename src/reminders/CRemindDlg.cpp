@@ -29,7 +29,7 @@ CRemindDlg::CRemindDlg(DesktopWindow& desktopWindow, QWidget* parent)
     connect(&m_slide, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { SlideTo(value.toDouble()); });
     for (const int minutes : kSnoozeChoices) {
-        const QString text = minutes == 60 ? QStringLiteral("1 hour") : QStringLiteral("%1 minutes").arg(minutes);
+        const QString text = minutes == 60 ? tr("1 hour") : tr("%1 minutes").arg(minutes);
         connect(m_snoozeMenu.addAction(text), &QAction::triggered, this, [this, minutes] { OnSnooze(minutes); });
     }
     m_ui->IDC_SNOOZE->setMenu(&m_snoozeMenu);

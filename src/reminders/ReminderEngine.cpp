@@ -126,7 +126,7 @@ void ReminderEngine::OnShutDownAnswered(bool powerOffNow)
 void ReminderEngine::ShowDueItems(const QDateTime& now, bool useNotifications)
 {
     // What a store failure means here; the message keeps the engine's text and the file.
-    const QString unread = QStringLiteral("The reminders stay in the file; the check tries again in %1 seconds.")
+    const QString unread = tr("The reminders stay in the file; the check tries again in %1 seconds.")
                                .arg(kCheckIntervalMs / 1000);
     std::optional<StoreError> unreadable;
     std::vector<Item> due;
@@ -216,7 +216,7 @@ void ReminderEngine::OnReminderAnswered(int id, ReminderAnswer answer, int snooz
 
 void ReminderEngine::RetireShownItem(const Item& item)
 {
-    const QString undeleted = QStringLiteral("The reminder stays in the file and is not shown again while %1 runs.")
+    const QString undeleted = tr("The reminder stays in the file and is not shown again while %1 runs.")
                                   .arg(QCoreApplication::applicationName());
     try {
         // A repeating item moves on to its next time after its answer; an imported series as
@@ -329,7 +329,7 @@ void ReminderEngine::OnMissedAnswered(bool dismissed)
             Q_EMIT itemsChanged();
         } catch (const StoreError& error) {
             ReportStoreError(m_platform.messageBox, m_screen.Owner(),
-                             error.WithConsequence(QStringLiteral(
+                             error.WithConsequence(tr(
                                  "The missed reminders stay in the file and are listed again at the next start.")));
         }
     }

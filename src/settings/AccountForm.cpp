@@ -1,12 +1,15 @@
 #include "AccountForm.h"
 
+#include <QCoreApplication>
+
 #include "sync/SyncSettings.h"
 
 std::optional<QString> AccountFormProblem(const QString& urlText, bool syncEnabled)
 {
     const QString text = urlText.trimmed();
     if (text.isEmpty())
-        return syncEnabled ? std::optional<QString>(QStringLiteral("Enter the address of the server or calendar to sync with."))
+        return syncEnabled ? std::optional<QString>(QCoreApplication::translate(
+                                 "AccountForm", "Enter the address of the server or calendar to sync with."))
                            : std::nullopt;
     const QUrl url(text, QUrl::StrictMode);
     // With sync off the address only waits in the profile, but a password in it never does.

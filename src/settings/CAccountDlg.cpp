@@ -94,7 +94,7 @@ void CAccountDlg::OnInitDialog()
     m_ui->IDC_SYNC->setChecked(stored.enabled);
 
     if (!stored.passwordCommand.isEmpty()) {
-        m_ui->IDC_INFO->setText(QStringLiteral("The password comes from \"Password Command\" in the profile: "
+        m_ui->IDC_INFO->setText(tr("The password comes from \"Password Command\" in the profile: "
                                                "leave the field empty."));
         return;
     }
@@ -110,9 +110,9 @@ void CAccountDlg::OnInitDialog()
     }
     if (secret) {
         m_storedKey = key;
-        m_ui->IDC_PASSWORD->setPlaceholderText(QStringLiteral("(stored in the keyring)"));
+        m_ui->IDC_PASSWORD->setPlaceholderText(tr("(stored in the keyring)"));
     } else if (noService) {
-        m_ui->IDC_INFO->setText(QStringLiteral("No keyring (Secret Service) is running: a password "
+        m_ui->IDC_INFO->setText(tr("No keyring (Secret Service) is running: a password "
                                                "entered here cannot be kept."));
     }
 }
@@ -190,8 +190,8 @@ void CAccountDlg::OnTest()
         field->setReadOnly(true);
     m_ui->IDOK->setEnabled(false);
     m_testLabel = m_ui->IDC_TEST->text();
-    m_ui->IDC_TEST->setText(QStringLiteral("Stop"));
-    m_ui->IDC_INFO->setText(QStringLiteral("Testing..."));
+    m_ui->IDC_TEST->setText(tr("Stop"));
+    m_ui->IDC_INFO->setText(tr("Testing..."));
     auto answer = std::make_shared<Discovery>();
     m_testThread.reset(QThread::create(
         [discover = m_discover, url, user = m_ui->IDC_USER->text().trimmed(), password = *password, answer] {
@@ -216,7 +216,7 @@ void CAccountDlg::OnTestAnswered(const Discovery& discovery)
     m_ui->IDC_TEST->setEnabled(true);
     m_ui->IDOK->setEnabled(true);
     if (stopped) {
-        m_ui->IDC_INFO->setText(QStringLiteral("The test was stopped."));
+        m_ui->IDC_INFO->setText(tr("The test was stopped."));
         return;
     }
     m_ui->IDC_INFO->setText(DescribeDiscovery(discovery));
@@ -271,15 +271,15 @@ void CAccountDlg::OnOK()
         if (noService) {
             m_unkeptPassword = password;
             m_platform.messageBox.Show(this,
-                                       QStringLiteral("No keyring (Secret Service) is running: Tidewell will ask "
+                                       tr("No keyring (Secret Service) is running: Tidewell will ask "
                                                       "for the password at each start, or set \"Password Command\" "
                                                       "in the profile."),
                                        appName, MessageBox::Icon::None);
         } else if (!stored)
-            m_platform.messageBox.Show(this, QStringLiteral("The password could not be kept in the keyring: %1").arg(why),
+            m_platform.messageBox.Show(this, tr("The password could not be kept in the keyring: %1").arg(why),
                                        appName, MessageBox::Icon::Stop);
     } else if (!password.isEmpty()) {
-        m_platform.messageBox.Show(this, QStringLiteral("The password was not kept: there is no server address "
+        m_platform.messageBox.Show(this, tr("The password was not kept: there is no server address "
                                                         "to keep it for."),
                                    appName, MessageBox::Icon::None);
     }

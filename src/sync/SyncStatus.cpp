@@ -1,6 +1,9 @@
 #include "SyncStatus.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+
 
 std::chrono::milliseconds NextSyncDelay(int failures)
 {
@@ -15,42 +18,43 @@ std::chrono::milliseconds NextSyncAfter(int failures, const SyncReport& last)
     return std::max<std::chrono::milliseconds>(NextSyncDelay(failures), last.retryAfter);
 }
 
+// The tray shows the tip as it is, so it is made in the user's language here.
 QString SyncTip(const std::optional<QDateTime>& lastSynced, const SyncReport& last, const QDateTime& now)
 {
     if (last.Ok()) {
         // Told once, by the sync that met it: a refused write is not tried again.
         if (last.readOnly)
-            return QStringLiteral("Calendar sync: the calendar is read-only; reminders closed here stay "
+            return QCoreApplication::translate("SyncTip", "Calendar sync: the calendar is read-only; reminders closed here stay "
                                   "open on your other devices");
         if (last.keptFromEmpty == 1)
-            return QStringLiteral("Calendar sync: the calendar listed no events; 1 reminder kept until it "
+            return QCoreApplication::translate("SyncTip", "Calendar sync: the calendar listed no events; 1 reminder kept until it "
                                   "does so again");
         if (last.keptFromEmpty > 1)
-            return QStringLiteral("Calendar sync: the calendar listed no events; %1 reminders kept until it "
+            return QCoreApplication::translate("SyncTip", "Calendar sync: the calendar listed no events; %1 reminders kept until it "
                                   "does so again")
                 .arg(last.keptFromEmpty);
         return {};
     }
-    QString when = QStringLiteral("not synced yet");
+    QString when = QCoreApplication::translate("SyncTip", "not synced yet");
     if (lastSynced) {
         // A time alone reads as today's; an earlier day is named.
         const QString format = lastSynced->date() == now.date() ? QStringLiteral("HH:mm") : QStringLiteral("d MMM HH:mm");
-        when = QStringLiteral("last synced %1").arg(lastSynced->toString(format));
+        when = QCoreApplication::translate("SyncTip", "last synced %1").arg(lastSynced->toString(format));
     }
     QString why;
     switch (last.failure) {
     case DavFailure::Unreachable:
-        why = QStringLiteral("server not reachable");
+        why = QCoreApplication::translate("SyncTip", "server not reachable");
         break;
     case DavFailure::Login:
-        why = QStringLiteral("wrong password");
+        why = QCoreApplication::translate("SyncTip", "wrong password");
         break;
     case DavFailure::Server:
-        why = QStringLiteral("server error");
+        why = QCoreApplication::translate("SyncTip", "server error");
         break;
     default:
-        why = QStringLiteral("see Calendar Account");
+        why = QCoreApplication::translate("SyncTip", "see Calendar Account");
         break;
     }
-    return QStringLiteral("Calendar sync: %1, %2").arg(when, why);
+    return QCoreApplication::translate("SyncTip", "Calendar sync: %1, %2").arg(when, why);
 }

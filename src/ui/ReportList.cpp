@@ -1,5 +1,6 @@
 #include "ReportList.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -15,7 +16,7 @@ void SetUpReportList(QTableWidget& list, std::span<const ReportColumn> columns)
     list.horizontalHeader()->setHighlightSections(false);
     int c = 0;
     for (const ReportColumn& column : columns) {
-        list.setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(column.heading)));
+        list.setHorizontalHeaderItem(c, new QTableWidgetItem(QCoreApplication::translate("ReportList", column.heading)));
         list.setColumnWidth(c++, column.width);
     }
 }

@@ -1,5 +1,6 @@
 #include "Resources.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
@@ -58,7 +59,9 @@ QString ReadText(const QString& path)
 QString ResourceString(int id)
 {
     static const QMap<int, QString> table = ParseStringTable(ReadText(QStringLiteral(":/strings.txt")));
-    return table.value(id);
+    // The table keeps the English text; the user's language is looked up at each use, under
+    // the context that tools/resource_texts.sh gives the translators.
+    return QCoreApplication::translate("Resources", table.value(id).toUtf8().constData());
 }
 
 std::optional<MenuResource> LoadMenuResource(int id)
@@ -66,5 +69,12 @@ std::optional<MenuResource> LoadMenuResource(int id)
     const QString text = ReadText(QStringLiteral(":/menus/%1.menu").arg(id));
     if (text.isEmpty())
         return std::nullopt;
-    return ParseMenuResource(text);
+    std::optional<MenuResource> menu = ParseMenuResource(text);
+    if (menu) {
+        for (QList<MenuEntry>& popup : menu->popups)
+            for (MenuEntry& entry : popup)
+                if (!entry.separator)
+                    entry.text = QCoreApplication::translate("Resources", entry.text.toUtf8().constData());
+    }
+    return menu;
 }

@@ -27,6 +27,8 @@ usr/share/icons/hicolor/16x16/apps/tidewell.png
 usr/share/icons/hicolor/32x32/apps/tidewell.png
 usr/share/icons/hicolor/48x48/apps/tidewell.png
 usr/share/icons/hicolor/scalable/apps/tidewell.svg
+usr/share/man/de/man1/Tidewell.1
+usr/share/man/de/man1/tidewell.1
 usr/share/man/man1/Tidewell.1
 usr/share/man/man1/tidewell.1
 usr/share/metainfo/tidewell.metainfo.xml
@@ -73,14 +75,19 @@ man_warnings() { # a manual page: what man says when formatting it, as lintian a
   LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" 2>&1 >/dev/null
 }
 if command -v man >/dev/null; then
-  for page in tidewell.1 Tidewell.1; do
-    warnings=$(cd "$root/usr/share/man" && man_warnings "man1/$page")
+  # Each from its language's root, where the link page's ".so man1/tidewell.1" points.
+  for page in man1/tidewell.1 man1/Tidewell.1 de/man1/tidewell.1 de/man1/Tidewell.1; do
+    base=$root/usr/share/man
+    [[ $page == de/* ]] && base=$base/de
+    warnings=$(cd "$base" && man_warnings "${page#de/}")
     [[ -z $warnings ]] || fail "man warns about $page: $warnings"
   done
   text=$(LC_ALL=C MANWIDTH=80 man -l "$root/usr/share/man/man1/tidewell.1" 2>/dev/null | col -b)
-  for option in --help --version XDG_DATA_HOME; do
+  for option in --help --version XDG_DATA_HOME LANGUAGE; do
     grep -q -- "$option" <<<"$text" || fail "the manual page does not tell $option"
   done
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/de/man1/tidewell.1" 2>/dev/null | col -b)
+  grep -q "BESCHREIBUNG" <<<"$text" || fail "the German manual page has no BESCHREIBUNG"
 fi
 
 # --- The Debian package ---
@@ -109,7 +116,7 @@ depends=$(field Depends)
 for pkg in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libical3; do
   grep -qE "(^|, )$pkg( |,|$)" <<<"$depends" || fail "Depends lacks $pkg: $depends"
 done
-[[ $(field Recommends) == "pipewire-bin | pulseaudio-utils | alsa-utils, fonts-liberation" ]] \
+[[ $(field Recommends) == "pipewire-bin | pulseaudio-utils | alsa-utils, fonts-liberation, qt6-translations-l10n" ]] \
   || fail "Recommends: $(field Recommends)"
 [[ $(field Description) == *$'\n'* ]] || fail "the description has no long text"
 

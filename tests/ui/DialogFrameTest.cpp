@@ -1,5 +1,6 @@
 // Every dialog of the program: fixed in size (but Check Items, which may grow), no minimise or maximise button, and every text
 // fits its control in the dialogs' own fonts.
+#include "app/Translations.h"
 #include "reminders/CAddItemDlg.h"
 #include "reminders/CCheckItemsDlg.h"
 #include "reminders/CMissedDlg.h"
@@ -24,6 +25,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QStyleOption>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -58,6 +60,14 @@ const DialogCase kDialogs[] = {
          return dlg;
      },
      Qt::Tool, false},
+    {"Reminder with Snooze",
+     [](FakePlatform& f) {
+         auto dlg = std::make_unique<CRemindDlg>(f.desktopWindow);
+         dlg->m_strMessage = QStringLiteral("07:05--Call the plumber");
+         dlg->EnableSnooze();
+         return dlg;
+     },
+     Qt::Tool, true},
 };
 
 // Widgets take the default locale when they are made.
@@ -121,34 +131,55 @@ TEST(DialogFrame, EveryDialogIsFixedInSizeWithoutMinimiseOrMaximise)
     }
 }
 
+// Every dialog with every text checked against its control, in the default locale set now.
+static void ExpectEveryTextFits(const std::string& localeName)
+{
+    for (const DialogCase& c : kDialogs) {
+        FakePlatform fake;
+        const std::unique_ptr<QDialog> dlg = c.make(fake);
+        dlg->show();
+        QCoreApplication::processEvents();
+        int measured = 0;
+        for (QWidget* control : dlg->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(dlg.get()))
+                continue;
+            const std::optional<Fit> fit = TextFit(*control);
+            if (!fit)
+                continue;
+            ++measured;
+            const std::string where = localeName + ", " + c.name + ": " + control->objectName().toStdString();
+            EXPECT_LE(fit->needed, fit->available) << where << " is cut";
+            EXPECT_LE(control->fontMetrics().height(), control->height()) << where << " is cut";
+            const QRect inDialog(control->mapTo(dlg.get(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(dlg->rect().contains(inDialog)) << where << " runs over the dialog's edge";
+        }
+        EXPECT_EQ(measured > 0, c.hasFixedTexts) << c.name;
+        dlg->reject();
+    }
+}
+
 // In the user's locale, whichever it is: the C locale's "16 Dec 2026", Hungarian dates with
 // their dots, Assamese digits that come from a wider fallback font.
 TEST(DialogFrame, EveryTextFitsItsControlInsideTheDialog)
 {
     for (const char* localeName : {"C", "hu_HU", "as_IN"}) {
         const DefaultLocale locale{QLocale(QString::fromLatin1(localeName))};
-        for (const DialogCase& c : kDialogs) {
-            FakePlatform fake;
-            const std::unique_ptr<QDialog> dlg = c.make(fake);
-            dlg->show();
-            QCoreApplication::processEvents();
-            int measured = 0;
-            for (QWidget* control : dlg->findChildren<QWidget*>()) {
-                if (!control->isVisibleTo(dlg.get()))
-                    continue;
-                const std::optional<Fit> fit = TextFit(*control);
-                if (!fit)
-                    continue;
-                ++measured;
-                const std::string where = std::string(localeName) + ", " + c.name + ": "
-                    + control->objectName().toStdString();
-                EXPECT_LE(fit->needed, fit->available) << where << " is cut";
-                EXPECT_LE(control->fontMetrics().height(), control->height()) << where << " is cut";
-                const QRect inDialog(control->mapTo(dlg.get(), QPoint(0, 0)), control->size());
-                EXPECT_TRUE(dlg->rect().contains(inDialog)) << where << " runs over the dialog's edge";
-            }
-            EXPECT_EQ(measured > 0, c.hasFixedTexts) << c.name;
-            dlg->reject();
+        ExpectEveryTextFits(localeName);
+    }
+}
+
+// The translations are longer than the English texts; each must still fit.
+TEST(DialogFrame, EveryTextFitsItsControlInEveryLanguage)
+{
+    for (const char* localeName : {"de_DE", "es_ES", "fr_FR", "it_IT", "nl_NL", "pl_PL", "pt_PT"}) {
+        const QLocale language{QString::fromLatin1(localeName)};
+        const DefaultLocale locale{language};
+        const std::vector<QTranslator*> installed = InstallTranslations(*QCoreApplication::instance(), language);
+        EXPECT_FALSE(installed.empty()) << localeName;
+        ExpectEveryTextFits(localeName);
+        for (QTranslator* translator : installed) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
         }
     }
 }

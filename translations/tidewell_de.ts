@@ -1,0 +1,999 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AccountForm</name>
+    <message>
+        <source>Enter the address of the server or calendar to sync with.</source>
+        <translation>Geben Sie die Adresse des Servers oder Kalenders ein, mit dem abgeglichen werden soll.</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundImport</name>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>%1 wird gelesen ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version 1.50</source>
+        <translation>Version 1.50</translation>
+    </message>
+</context>
+<context>
+    <name>CAccountDlg</name>
+    <message>
+        <source>Calendar Account</source>
+        <translation>Kalenderkonto</translation>
+    </message>
+    <message>
+        <source>Server or calendar &amp;URL:</source>
+        <translation>&amp;URL des Servers oder Kalenders:</translation>
+    </message>
+    <message>
+        <source>https://dav.example.org/</source>
+        <translation>https://dav.example.org/</translation>
+    </message>
+    <message>
+        <source>U&amp;ser:</source>
+        <translation>&amp;Benutzer:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Sync with this calendar</source>
+        <translation>Mit diesem Kalender abgleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars found by Test:</source>
+        <translation>Beim Test gefundene &amp;Kalender:</translation>
+    </message>
+    <message>
+        <source>Calendars found by Test</source>
+        <translation>Beim Test gefundene Kalender</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The password comes from &quot;Password Command&quot; in the profile: leave the field empty.</source>
+        <translation>Das Passwort kommt aus „Password Command“ im Profil: Lassen Sie das Feld leer.</translation>
+    </message>
+    <message>
+        <source>(stored in the keyring)</source>
+        <translation>(im Schlüsselbund gespeichert)</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running: a password entered here cannot be kept.</source>
+        <translation>Es läuft kein Schlüsselbund (Secret Service): Ein hier eingegebenes Passwort kann nicht aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running: Tidewell will ask for the password at each start, or set &quot;Password Command&quot; in the profile.</source>
+        <translation>Es läuft kein Schlüsselbund (Secret Service): Tidewell fragt bei jedem Start nach dem Passwort, oder setzen Sie „Password Command“ im Profil.</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the keyring: %1</source>
+        <translation>Das Passwort konnte nicht im Schlüsselbund aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>The password was not kept: there is no server address to keep it for.</source>
+        <translation>Das Passwort wurde nicht aufbewahrt: Es gibt keine Serveradresse, zu der es gehört.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Test läuft...</translation>
+    </message>
+    <message>
+        <source>The test was stopped.</source>
+        <translation>Der Test wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>CAddItemDlg</name>
+    <message>
+        <source>Add New Item</source>
+        <translation>Neuen Eintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+    <message>
+        <source>05</source>
+        <translation>05</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>02</source>
+        <translation>02</translation>
+    </message>
+    <message>
+        <source>03</source>
+        <translation>03</translation>
+    </message>
+    <message>
+        <source>04</source>
+        <translation>04</translation>
+    </message>
+    <message>
+        <source>06</source>
+        <translation>06</translation>
+    </message>
+    <message>
+        <source>07</source>
+        <translation>07</translation>
+    </message>
+    <message>
+        <source>08</source>
+        <translation>08</translation>
+    </message>
+    <message>
+        <source>09</source>
+        <translation>09</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Klangdatei</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Hour :Minute</source>
+        <translation>Stunde :Minute</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>PlaySound</source>
+        <translation>Mit Klang</translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <translation>Details:</translation>
+    </message>
+    <message>
+        <source>PathName</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>Serie:</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Jede Woche</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Jeden Monat</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Jedes Jahr</translation>
+    </message>
+    <message>
+        <source>Wave Files(*.wav) (*.wav);;All Files(*.*) (*)</source>
+        <translation>Wave-Dateien(*.wav) (*.wav);;Alle Dateien(*.*) (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no hour: type an hour from 0 to 23, or from 1 to 12 with am or pm.</source>
+        <translation>„%1“ ist keine Stunde: Geben Sie eine Stunde von 0 bis 23 ein, oder von 1 bis 12 mit am oder pm.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no minute: type a minute from 0 to 59.</source>
+        <translation>„%1“ ist keine Minute: Geben Sie eine Minute von 0 bis 59 ein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; gives the minute twice: type the hour alone, or the whole time with the minute at 00.</source>
+        <translation>„%1“ nennt die Minute zweimal: Geben Sie die Stunde allein ein, oder die ganze Uhrzeit mit der Minute 00.</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>The item was not saved.</source>
+        <translation>Der Eintrag wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The item was not added.</source>
+        <translation>Der Eintrag wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>It was shown, changed or removed meanwhile; Check Items lists it as it is now.</source>
+        <translation>Er wurde inzwischen angezeigt, geändert oder entfernt; „Einträge ansehen“ zeigt ihn, wie er jetzt ist.</translation>
+    </message>
+</context>
+<context>
+    <name>CCalendarApp</name>
+    <message>
+        <source>I wil Remind You here as well as Sound You Have Set!</source>
+        <translation>Ich erinnere Sie hier, mit dem Klang, den Sie eingestellt haben!</translation>
+    </message>
+</context>
+<context>
+    <name>CCalendarDlg</name>
+    <message>
+        <source>Calendar Account</source>
+        <translation>Kalenderkonto</translation>
+    </message>
+    <message>
+        <source>No keyring is running to keep the password.
+Password of %1 at %2:</source>
+        <translation>Es läuft kein Schlüsselbund, der das Passwort aufbewahren kann.
+Passwort von %1 auf %2:</translation>
+    </message>
+    <message>
+        <source>Error loading bitmap</source>
+        <translation>Fehler beim Laden des Bildes</translation>
+    </message>
+    <message>
+        <source>Today is %1</source>
+        <translation>Heute ist %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCheckItemsDlg</name>
+    <message>
+        <source>Check Items</source>
+        <translation>Einträge ansehen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Items of the day</source>
+        <translation>Einträge des Tages</translation>
+    </message>
+    <message>
+        <source>Select Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Select Date</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the reminder &quot;%1&quot; of %2 at %3?</source>
+        <translation>Die Erinnerung „%1“ vom %2 um %3 löschen?</translation>
+    </message>
+    <message>
+        <source>It does not come again: every repeat goes with it.</source>
+        <translation>Sie kommt nicht wieder: Alle Wiederholungen gehen mit ihr.</translation>
+    </message>
+    <message>
+        <source>The reminder was shown, changed or removed meanwhile: it is listed as it is now.</source>
+        <translation>Die Erinnerung wurde inzwischen angezeigt, geändert oder entfernt: Sie wird so aufgeführt, wie sie jetzt ist.</translation>
+    </message>
+</context>
+<context>
+    <name>CMissedDlg</name>
+    <message>
+        <source>Missed Reminders</source>
+        <translation>Verpasste Erinnerungen</translation>
+    </message>
+    <message>
+        <source>These reminders came while %1 was not running:</source>
+        <translation>Diese Erinnerungen kamen, während %1 nicht lief:</translation>
+    </message>
+    <message>
+        <source>Missed reminders</source>
+        <translation>Verpasste Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>while you were away</source>
+        <translation>während Sie weg waren</translation>
+    </message>
+    <message>
+        <source>while %1 was not running</source>
+        <translation>während %1 nicht lief</translation>
+    </message>
+    <message>
+        <source>These reminders came %1:</source>
+        <translation>Diese Erinnerungen kamen, %1:</translation>
+    </message>
+    <message>
+        <source>The oldest %1 of %2 reminders that came %3:</source>
+        <translation>Die ältesten %1 von %2 Erinnerungen, die kamen, %3:</translation>
+    </message>
+</context>
+<context>
+    <name>CRemindDlg</name>
+    <message>
+        <source>It&apos;s time for me to ...</source>
+        <translation>Es ist Zeit für ...</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingDlg</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Font&amp;Color:</source>
+        <translation>Schrift&amp;farbe:</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Color:</source>
+        <translation>Farbe für heute:</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;...</source>
+        <translation>&lt;&lt;...</translation>
+    </message>
+    <message>
+        <source>Shut Down Computer</source>
+        <translation>Computer ausschalten</translation>
+    </message>
+    <message>
+        <source>Shut-down time</source>
+        <translation>Ausschaltzeit</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>Always On Top</source>
+        <translation>Immer oben</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>Mit dem Desktop starten</translation>
+    </message>
+    <message>
+        <source>Calendar &amp;Account...</source>
+        <translation>&amp;Kalenderkonto...</translation>
+    </message>
+    <message>
+        <source>Show reminders as desktop notifications</source>
+        <translation>Erinnerungen als Desktop-Meldungen</translation>
+    </message>
+</context>
+<context>
+    <name>CShutDownDlg</name>
+    <message>
+        <source>Shut Down Your Computer</source>
+        <translation>Computer ausschalten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Your Computer Will be Shut Down !</source>
+        <translation>Ihr Computer wird ausgeschaltet!</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop calendar with timed reminders. Everything else is in the menu of its tray icon.</source>
+        <translation>Ein Desktop-Kalender mit zeitgesteuerten Erinnerungen. Alles Weitere steht im Menü seines Symbols im Infobereich.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe und endet.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zeigt die Version und endet.</translation>
+    </message>
+    <message>
+        <source>Adds the reminders of an iCalendar file to the calendar, prints what it did and ends.</source>
+        <translation>Fügt die Erinnerungen einer iCalendar-Datei dem Kalender hinzu, gibt aus, was geschah, und endet.</translation>
+    </message>
+    <message>
+        <source>FILE.ics</source>
+        <translation>DATEI.ics</translation>
+    </message>
+    <message>
+        <source>Writes every reminder to an iCalendar file, prints what it did and ends.</source>
+        <translation>Schreibt alle Erinnerungen in eine iCalendar-Datei, gibt aus, was geschah, und endet.</translation>
+    </message>
+    <message>
+        <source>Syncs the reminders once with the calendar account set in the profile, prints what it did and ends.</source>
+        <translation>Gleicht die Erinnerungen einmal mit dem im Profil eingestellten Kalenderkonto ab, gibt aus, was geschah, und endet.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Give one of --import, --export and --sync.</source>
+        <translation>Geben Sie nur eines von --import, --export und --sync an.</translation>
+    </message>
+    <message>
+        <source>Give one file to import or export.</source>
+        <translation>Geben Sie eine Datei zum Importieren oder Exportieren an.</translation>
+    </message>
+</context>
+<context>
+    <name>FontColorDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+</context>
+<context>
+    <name>MonthFace</name>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Jan.,</source>
+        <translation>Jan.,</translation>
+    </message>
+    <message>
+        <source>Feb.,</source>
+        <translation>Feb.,</translation>
+    </message>
+    <message>
+        <source>Mar.,</source>
+        <translation>März,</translation>
+    </message>
+    <message>
+        <source>Apr.,</source>
+        <translation>Apr.,</translation>
+    </message>
+    <message>
+        <source>May,</source>
+        <translation>Mai,</translation>
+    </message>
+    <message>
+        <source>Jun.,</source>
+        <translation>Juni,</translation>
+    </message>
+    <message>
+        <source>July,</source>
+        <translation>Juli,</translation>
+    </message>
+    <message>
+        <source>Aug.,</source>
+        <translation>Aug.,</translation>
+    </message>
+    <message>
+        <source>Sept.,</source>
+        <translation>Sept.,</translation>
+    </message>
+    <message>
+        <source>Oct.,</source>
+        <translation>Okt.,</translation>
+    </message>
+    <message>
+        <source>Nov.,</source>
+        <translation>Nov.,</translation>
+    </message>
+    <message>
+        <source>Dec.,</source>
+        <translation>Dez.,</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationPresenter</name>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformChoice</name>
+    <message>
+        <source>Tidewell: no X11 display (platform &quot;%1&quot;): the calendar is an ordinary window, placed by the desktop rather than at the top right, and it keeps its full rectangle. Reminders and the tray icon work as usual.
+</source>
+        <translation>Tidewell: keine X11-Anzeige (Plattform „%1“): Der Kalender ist ein gewöhnliches Fenster, vom Desktop platziert statt oben rechts, und behält sein volles Rechteck. Erinnerungen und das Symbol im Infobereich funktionieren wie gewohnt.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderEngine</name>
+    <message>
+        <source>The reminders stay in the file; the check tries again in %1 seconds.</source>
+        <translation>Die Erinnerungen bleiben in der Datei; die Prüfung versucht es in %1 Sekunden erneut.</translation>
+    </message>
+    <message>
+        <source>The reminder stays in the file and is not shown again while %1 runs.</source>
+        <translation>Die Erinnerung bleibt in der Datei und wird nicht erneut gezeigt, solange %1 läuft.</translation>
+    </message>
+    <message>
+        <source>The missed reminders stay in the file and are listed again at the next start.</source>
+        <translation>Die verpassten Erinnerungen bleiben in der Datei und werden beim nächsten Start wieder aufgeführt.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportList</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>WavePath</source>
+        <translation>Klangdatei</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
+    <name>Resources</name>
+    <message>
+        <source>Add &amp;New Items</source>
+        <translation>&amp;Neue Einträge hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Check Items</source>
+        <translation>Einträge an&amp;sehen</translation>
+    </message>
+    <message>
+        <source>&amp;Setting</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>Tidewell</source>
+        <translation>Tidewell</translation>
+    </message>
+</context>
+<context>
+    <name>SyncCommand</name>
+    <message>
+        <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
+        <translation>Der Kalenderabgleich ist nicht eingerichtet: kein „Server URL“ oder „Calendar URL“ in [%1] von %2.</translation>
+    </message>
+    <message>
+        <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
+        <translation>Der Kalenderabgleich ist aus („Enabled“ in [%1] von %2 ist nicht 1).</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1</source>
+        <translation>Kalenderabgleich: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncTip</name>
+    <message>
+        <source>Calendar sync: the calendar is read-only; reminders closed here stay open on your other devices</source>
+        <translation>Kalenderabgleich: Der Kalender ist schreibgeschützt; hier geschlossene Erinnerungen bleiben auf Ihren anderen Geräten offen</translation>
+    </message>
+    <message>
+        <source>Calendar sync: the calendar listed no events; 1 reminder kept until it does so again</source>
+        <translation>Kalenderabgleich: Der Kalender listete keine Termine; 1 Erinnerung bleibt, bis er wieder welche listet</translation>
+    </message>
+    <message>
+        <source>Calendar sync: the calendar listed no events; %1 reminders kept until it does so again</source>
+        <translation>Kalenderabgleich: Der Kalender listete keine Termine; %1 Erinnerungen bleiben, bis er wieder welche listet</translation>
+    </message>
+    <message>
+        <source>not synced yet</source>
+        <translation>noch nicht abgeglichen</translation>
+    </message>
+    <message>
+        <source>last synced %1</source>
+        <translation>zuletzt abgeglichen %1</translation>
+    </message>
+    <message>
+        <source>server not reachable</source>
+        <translation>Server nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>falsches Passwort</translation>
+    </message>
+    <message>
+        <source>server error</source>
+        <translation>Serverfehler</translation>
+    </message>
+    <message>
+        <source>see Calendar Account</source>
+        <translation>siehe Kalenderkonto</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1, %2</source>
+        <translation>Kalenderabgleich: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TransferText</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>past</source>
+        <translation>vergangen</translation>
+    </message>
+    <message>
+        <source>already there</source>
+        <translation>schon vorhanden</translation>
+    </message>
+    <message>
+        <source>cancelled or done</source>
+        <translation>abgesagt oder erledigt</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>ohne Datum</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>Imported 1 reminder</source>
+        <translation>1 Erinnerung importiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n reminders</source>
+        <translation>
+            <numerusform>%n Erinnerung importiert</numerusform>
+            <numerusform>%n Erinnerungen importiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, skipped %1</source>
+        <translation>, übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>1 event is still to come but its alarm time has passed: it reminds at the next minute.</source>
+        <translation>1 Ereignis steht noch bevor, aber seine Erinnerungszeit ist vorbei: Es erinnert in der nächsten Minute.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events are still to come but their alarm times have passed: they remind at the next minute.</source>
+        <translation>
+            <numerusform>%n Ereignis steht noch bevor, aber seine Erinnerungszeit ist vorbei: Es erinnert in der nächsten Minute.</numerusform>
+            <numerusform>%n Ereignisse stehen noch bevor, aber ihre Erinnerungszeiten sind vorbei: Sie erinnern in der nächsten Minute.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event imported before had changed: its earlier reminder was replaced.</source>
+        <translation>1 früher importiertes Ereignis hatte sich geändert: Seine frühere Erinnerung wurde ersetzt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events imported before had changed: their earlier reminders were replaced.</source>
+        <translation>
+            <numerusform>%n früher importiertes Ereignis hatte sich geändert: Seine frühere Erinnerung wurde ersetzt.</numerusform>
+            <numerusform>%n früher importierte Ereignisse hatten sich geändert: Ihre früheren Erinnerungen wurden ersetzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event imported before is cancelled or done now: its reminder was removed.</source>
+        <translation>1 früher importiertes Ereignis ist jetzt abgesagt oder erledigt: Seine Erinnerung wurde entfernt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events imported before are cancelled or done now: their reminders were removed.</source>
+        <translation>
+            <numerusform>%n früher importiertes Ereignis ist jetzt abgesagt oder erledigt: Seine Erinnerung wurde entfernt.</numerusform>
+            <numerusform>%n früher importierte Ereignisse sind jetzt abgesagt oder erledigt: Ihre Erinnerungen wurden entfernt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 repeating reminder lost the end of its series (UNTIL or COUNT): it repeats until deleted.</source>
+        <translation>1 wiederkehrende Erinnerung hat das Ende ihrer Serie (UNTIL oder COUNT) verloren: Sie wiederholt sich, bis sie gelöscht wird.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating reminders lost the end of their series (UNTIL or COUNT): they repeat until deleted.</source>
+        <translation>
+            <numerusform>%n wiederkehrende Erinnerung hat das Ende ihrer Serie (UNTIL oder COUNT) verloren: Sie wiederholt sich, bis sie gelöscht wird.</numerusform>
+            <numerusform>%n wiederkehrende Erinnerungen haben das Ende ihrer Serie (UNTIL oder COUNT) verloren: Sie wiederholen sich, bis sie gelöscht werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event repeats in a way Tidewell can&apos;t keep: only its next occurrence was imported.</source>
+        <translation>1 Ereignis wiederholt sich auf eine Weise, die Tidewell nicht halten kann: Nur sein nächster Termin wurde importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat in a way Tidewell can&apos;t keep: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n Ereignis wiederholt sich auf eine Weise, die Tidewell nicht halten kann: Nur sein nächster Termin wurde importiert.</numerusform>
+            <numerusform>%n Ereignisse wiederholen sich auf eine Weise, die Tidewell nicht halten kann: Nur ihre nächsten Termine wurden importiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are in %1.</source>
+        <translation>Sie stehen in %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,999 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>AccountForm</name>
+    <message>
+        <source>Enter the address of the server or calendar to sync with.</source>
+        <translation>Saisissez l&apos;adresse du serveur ou de l&apos;agenda à synchroniser.</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundImport</name>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Lecture de %1 ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version 1.50</source>
+        <translation>Version 1.50</translation>
+    </message>
+</context>
+<context>
+    <name>CAccountDlg</name>
+    <message>
+        <source>Calendar Account</source>
+        <translation>Compte d&apos;agenda</translation>
+    </message>
+    <message>
+        <source>Server or calendar &amp;URL:</source>
+        <translation>&amp;URL du serveur ou de l&apos;agenda :</translation>
+    </message>
+    <message>
+        <source>https://dav.example.org/</source>
+        <translation>https://dav.example.org/</translation>
+    </message>
+    <message>
+        <source>U&amp;ser:</source>
+        <translation>&amp;Utilisateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Mot de &amp;passe :</translation>
+    </message>
+    <message>
+        <source>Sync with this calendar</source>
+        <translation>Synchroniser avec cet agenda</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Tester</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars found by Test:</source>
+        <translation>&amp;Agendas trouvés par le test :</translation>
+    </message>
+    <message>
+        <source>Calendars found by Test</source>
+        <translation>Agendas trouvés par le test</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The password comes from &quot;Password Command&quot; in the profile: leave the field empty.</source>
+        <translation>Le mot de passe vient de « Password Command » dans le profil : laissez le champ vide.</translation>
+    </message>
+    <message>
+        <source>(stored in the keyring)</source>
+        <translation>(conservé dans le trousseau)</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running: a password entered here cannot be kept.</source>
+        <translation>Aucun trousseau (Secret Service) n&apos;est actif : un mot de passe saisi ici ne peut pas être conservé.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running: Tidewell will ask for the password at each start, or set &quot;Password Command&quot; in the profile.</source>
+        <translation>Aucun trousseau (Secret Service) n&apos;est actif : Tidewell demandera le mot de passe à chaque démarrage, ou définissez « Password Command » dans le profil.</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the keyring: %1</source>
+        <translation>Le mot de passe n&apos;a pas pu être conservé dans le trousseau : %1</translation>
+    </message>
+    <message>
+        <source>The password was not kept: there is no server address to keep it for.</source>
+        <translation>Le mot de passe n&apos;a pas été conservé : il n&apos;y a pas d&apos;adresse de serveur à laquelle le rattacher.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Test en cours...</translation>
+    </message>
+    <message>
+        <source>The test was stopped.</source>
+        <translation>Le test a été arrêté.</translation>
+    </message>
+</context>
+<context>
+    <name>CAddItemDlg</name>
+    <message>
+        <source>Add New Item</source>
+        <translation>Ajouter un élément</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+    <message>
+        <source>05</source>
+        <translation>05</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>02</source>
+        <translation>02</translation>
+    </message>
+    <message>
+        <source>03</source>
+        <translation>03</translation>
+    </message>
+    <message>
+        <source>04</source>
+        <translation>04</translation>
+    </message>
+    <message>
+        <source>06</source>
+        <translation>06</translation>
+    </message>
+    <message>
+        <source>07</source>
+        <translation>07</translation>
+    </message>
+    <message>
+        <source>08</source>
+        <translation>08</translation>
+    </message>
+    <message>
+        <source>09</source>
+        <translation>09</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Fichier son</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Hour :Minute</source>
+        <translation>Heure :Minute</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>PlaySound</source>
+        <translation>Jouer un son</translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <translation>Détails :</translation>
+    </message>
+    <message>
+        <source>PathName</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>Cycle :</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Par jour</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Par semaine</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Par mois</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Par an</translation>
+    </message>
+    <message>
+        <source>Wave Files(*.wav) (*.wav);;All Files(*.*) (*)</source>
+        <translation>Fichiers Wave(*.wav) (*.wav);;Tous les fichiers(*.*) (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no hour: type an hour from 0 to 23, or from 1 to 12 with am or pm.</source>
+        <translation>« %1 » n&apos;est pas une heure : tapez une heure de 0 à 23, ou de 1 à 12 avec am ou pm.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no minute: type a minute from 0 to 59.</source>
+        <translation>« %1 » n&apos;est pas une minute : tapez une minute de 0 à 59.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; gives the minute twice: type the hour alone, or the whole time with the minute at 00.</source>
+        <translation>« %1 » donne deux fois la minute : tapez l&apos;heure seule, ou l&apos;heure entière avec la minute à 00.</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Modifier l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>The item was not saved.</source>
+        <translation>L&apos;élément n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The item was not added.</source>
+        <translation>L&apos;élément n&apos;a pas été ajouté.</translation>
+    </message>
+    <message>
+        <source>It was shown, changed or removed meanwhile; Check Items lists it as it is now.</source>
+        <translation>Il a été affiché, modifié ou supprimé entre-temps ; Voir les éléments le montre tel qu&apos;il est maintenant.</translation>
+    </message>
+</context>
+<context>
+    <name>CCalendarApp</name>
+    <message>
+        <source>I wil Remind You here as well as Sound You Have Set!</source>
+        <translation>Je vous rappellerai ici, avec le son que vous avez choisi !</translation>
+    </message>
+</context>
+<context>
+    <name>CCalendarDlg</name>
+    <message>
+        <source>Calendar Account</source>
+        <translation>Compte d&apos;agenda</translation>
+    </message>
+    <message>
+        <source>No keyring is running to keep the password.
+Password of %1 at %2:</source>
+        <translation>Aucun trousseau n&apos;est actif pour conserver le mot de passe.
+Mot de passe de %1 sur %2 :</translation>
+    </message>
+    <message>
+        <source>Error loading bitmap</source>
+        <translation>Erreur de chargement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Today is %1</source>
+        <translation>Nous sommes le %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCheckItemsDlg</name>
+    <message>
+        <source>Check Items</source>
+        <translation>Voir les éléments</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Items of the day</source>
+        <translation>Éléments du jour</translation>
+    </message>
+    <message>
+        <source>Select Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Select Date</source>
+        <translation>Choisir la date</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete the reminder &quot;%1&quot; of %2 at %3?</source>
+        <translation>Supprimer le rappel « %1 » du %2 à %3 ?</translation>
+    </message>
+    <message>
+        <source>It does not come again: every repeat goes with it.</source>
+        <translation>Il ne reviendra plus : toutes ses répétitions partent avec lui.</translation>
+    </message>
+    <message>
+        <source>The reminder was shown, changed or removed meanwhile: it is listed as it is now.</source>
+        <translation>Le rappel a été affiché, modifié ou supprimé entre-temps : il est listé tel qu&apos;il est maintenant.</translation>
+    </message>
+</context>
+<context>
+    <name>CMissedDlg</name>
+    <message>
+        <source>Missed Reminders</source>
+        <translation>Rappels manqués</translation>
+    </message>
+    <message>
+        <source>These reminders came while %1 was not running:</source>
+        <translation>Ces rappels sont arrivés pendant que %1 ne tournait pas :</translation>
+    </message>
+    <message>
+        <source>Missed reminders</source>
+        <translation>Rappels manqués</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>while you were away</source>
+        <translation>pendant votre absence</translation>
+    </message>
+    <message>
+        <source>while %1 was not running</source>
+        <translation>pendant que %1 ne tournait pas</translation>
+    </message>
+    <message>
+        <source>These reminders came %1:</source>
+        <translation>Ces rappels sont arrivés %1 :</translation>
+    </message>
+    <message>
+        <source>The oldest %1 of %2 reminders that came %3:</source>
+        <translation>Les %1 plus anciens des %2 rappels arrivés %3 :</translation>
+    </message>
+</context>
+<context>
+    <name>CRemindDlg</name>
+    <message>
+        <source>It&apos;s time for me to ...</source>
+        <translation>Il est l&apos;heure de ...</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingDlg</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Font&amp;Color:</source>
+        <translation>&amp;Police :</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Color:</source>
+        <translation>Aujourd&apos;hui :</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;...</source>
+        <translation>&lt;&lt;...</translation>
+    </message>
+    <message>
+        <source>Shut Down Computer</source>
+        <translation>Éteindre l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Shut-down time</source>
+        <translation>Heure d&apos;extinction</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>Always On Top</source>
+        <translation>Toujours devant</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>Démarrer avec le bureau</translation>
+    </message>
+    <message>
+        <source>Calendar &amp;Account...</source>
+        <translation>Compte d&apos;&amp;agenda...</translation>
+    </message>
+    <message>
+        <source>Show reminders as desktop notifications</source>
+        <translation>Rappels en notifications du bureau</translation>
+    </message>
+</context>
+<context>
+    <name>CShutDownDlg</name>
+    <message>
+        <source>Shut Down Your Computer</source>
+        <translation>Éteindre votre ordinateur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Your Computer Will be Shut Down !</source>
+        <translation>Votre ordinateur va être éteint !</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop calendar with timed reminders. Everything else is in the menu of its tray icon.</source>
+        <translation>Un calendrier de bureau avec des rappels à l&apos;heure. Tout le reste se trouve dans le menu de son icône de la zone de notification.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et termine.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Affiche la version et termine.</translation>
+    </message>
+    <message>
+        <source>Adds the reminders of an iCalendar file to the calendar, prints what it did and ends.</source>
+        <translation>Ajoute au calendrier les rappels d&apos;un fichier iCalendar, affiche ce qui a été fait et termine.</translation>
+    </message>
+    <message>
+        <source>FILE.ics</source>
+        <translation>FICHIER.ics</translation>
+    </message>
+    <message>
+        <source>Writes every reminder to an iCalendar file, prints what it did and ends.</source>
+        <translation>Écrit tous les rappels dans un fichier iCalendar, affiche ce qui a été fait et termine.</translation>
+    </message>
+    <message>
+        <source>Syncs the reminders once with the calendar account set in the profile, prints what it did and ends.</source>
+        <translation>Synchronise une fois les rappels avec le compte d&apos;agenda défini dans le profil, affiche ce qui a été fait et termine.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Utilisation : %1 [options]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Give one of --import, --export and --sync.</source>
+        <translation>Indiquez une seule option parmi --import, --export et --sync.</translation>
+    </message>
+    <message>
+        <source>Give one file to import or export.</source>
+        <translation>Indiquez un seul fichier à importer ou exporter.</translation>
+    </message>
+</context>
+<context>
+    <name>FontColorDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+</context>
+<context>
+    <name>MonthFace</name>
+    <message>
+        <source>Sun</source>
+        <translation>Dim</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sam</translation>
+    </message>
+    <message>
+        <source>Jan.,</source>
+        <translation>janv.,</translation>
+    </message>
+    <message>
+        <source>Feb.,</source>
+        <translation>févr.,</translation>
+    </message>
+    <message>
+        <source>Mar.,</source>
+        <translation>mars,</translation>
+    </message>
+    <message>
+        <source>Apr.,</source>
+        <translation>avr.,</translation>
+    </message>
+    <message>
+        <source>May,</source>
+        <translation>mai,</translation>
+    </message>
+    <message>
+        <source>Jun.,</source>
+        <translation>juin,</translation>
+    </message>
+    <message>
+        <source>July,</source>
+        <translation>juil.,</translation>
+    </message>
+    <message>
+        <source>Aug.,</source>
+        <translation>août,</translation>
+    </message>
+    <message>
+        <source>Sept.,</source>
+        <translation>sept.,</translation>
+    </message>
+    <message>
+        <source>Oct.,</source>
+        <translation>oct.,</translation>
+    </message>
+    <message>
+        <source>Nov.,</source>
+        <translation>nov.,</translation>
+    </message>
+    <message>
+        <source>Dec.,</source>
+        <translation>déc.,</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationPresenter</name>
+    <message>
+        <source>Snooze</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformChoice</name>
+    <message>
+        <source>Tidewell: no X11 display (platform &quot;%1&quot;): the calendar is an ordinary window, placed by the desktop rather than at the top right, and it keeps its full rectangle. Reminders and the tray icon work as usual.
+</source>
+        <translation>Tidewell : pas d&apos;affichage X11 (plateforme « %1 ») : le calendrier est une fenêtre ordinaire, placée par le bureau plutôt qu&apos;en haut à droite, et garde son rectangle entier. Les rappels et l&apos;icône de la zone de notification fonctionnent comme d&apos;habitude.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderEngine</name>
+    <message>
+        <source>The reminders stay in the file; the check tries again in %1 seconds.</source>
+        <translation>Les rappels restent dans le fichier ; la vérification réessaie dans %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The reminder stays in the file and is not shown again while %1 runs.</source>
+        <translation>Le rappel reste dans le fichier et n&apos;est plus affiché tant que %1 tourne.</translation>
+    </message>
+    <message>
+        <source>The missed reminders stay in the file and are listed again at the next start.</source>
+        <translation>Les rappels manqués restent dans le fichier et seront de nouveau listés au prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportList</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>WavePath</source>
+        <translation>Fichier son</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Répétition</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+</context>
+<context>
+    <name>Resources</name>
+    <message>
+        <source>Add &amp;New Items</source>
+        <translation>Ajouter des &amp;éléments</translation>
+    </message>
+    <message>
+        <source>&amp;Check Items</source>
+        <translation>&amp;Voir les éléments</translation>
+    </message>
+    <message>
+        <source>&amp;Setting</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À p&amp;ropos</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Tidewell</source>
+        <translation>Tidewell</translation>
+    </message>
+</context>
+<context>
+    <name>SyncCommand</name>
+    <message>
+        <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
+        <translation>La synchronisation d&apos;agenda n&apos;est pas configurée : ni « Server URL » ni « Calendar URL » dans [%1] de %2.</translation>
+    </message>
+    <message>
+        <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
+        <translation>La synchronisation d&apos;agenda est désactivée (« Enabled » dans [%1] de %2 ne vaut pas 1).</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1</source>
+        <translation>Synchronisation d&apos;agenda : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncTip</name>
+    <message>
+        <source>Calendar sync: the calendar is read-only; reminders closed here stay open on your other devices</source>
+        <translation>Synchronisation d&apos;agenda : l&apos;agenda est en lecture seule ; les rappels fermés ici restent ouverts sur vos autres appareils</translation>
+    </message>
+    <message>
+        <source>Calendar sync: the calendar listed no events; 1 reminder kept until it does so again</source>
+        <translation>Synchronisation d&apos;agenda : l&apos;agenda n&apos;a listé aucun événement ; 1 rappel gardé jusqu&apos;à ce qu&apos;il en liste de nouveau</translation>
+    </message>
+    <message>
+        <source>Calendar sync: the calendar listed no events; %1 reminders kept until it does so again</source>
+        <translation>Synchronisation d&apos;agenda : l&apos;agenda n&apos;a listé aucun événement ; %1 rappels gardés jusqu&apos;à ce qu&apos;il en liste de nouveau</translation>
+    </message>
+    <message>
+        <source>not synced yet</source>
+        <translation>pas encore synchronisé</translation>
+    </message>
+    <message>
+        <source>last synced %1</source>
+        <translation>dernière synchronisation %1</translation>
+    </message>
+    <message>
+        <source>server not reachable</source>
+        <translation>serveur injoignable</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>server error</source>
+        <translation>erreur du serveur</translation>
+    </message>
+    <message>
+        <source>see Calendar Account</source>
+        <translation>voir Compte d&apos;agenda</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1, %2</source>
+        <translation>Synchronisation d&apos;agenda : %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TransferText</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>past</source>
+        <translation>passés</translation>
+    </message>
+    <message>
+        <source>already there</source>
+        <translation>déjà présents</translation>
+    </message>
+    <message>
+        <source>cancelled or done</source>
+        <translation>annulés ou terminés</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>sans date</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>invalides</translation>
+    </message>
+    <message>
+        <source>Imported 1 reminder</source>
+        <translation>1 rappel importé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n reminders</source>
+        <translation>
+            <numerusform>%n rappel importé</numerusform>
+            <numerusform>%n rappels importés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, skipped %1</source>
+        <translation>, ignorés : %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>1 event is still to come but its alarm time has passed: it reminds at the next minute.</source>
+        <translation>1 événement est encore à venir mais son heure d&apos;alarme est passée : il sonne à la minute suivante.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events are still to come but their alarm times have passed: they remind at the next minute.</source>
+        <translation>
+            <numerusform>%n événement est encore à venir mais son heure d&apos;alarme est passée : il sonne à la minute suivante.</numerusform>
+            <numerusform>%n événements sont encore à venir mais leurs heures d&apos;alarme sont passées : ils sonnent à la minute suivante.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event imported before had changed: its earlier reminder was replaced.</source>
+        <translation>1 événement importé auparavant avait changé : son ancien rappel a été remplacé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events imported before had changed: their earlier reminders were replaced.</source>
+        <translation>
+            <numerusform>%n événement importé auparavant avait changé : son ancien rappel a été remplacé.</numerusform>
+            <numerusform>%n événements importés auparavant avaient changé : leurs anciens rappels ont été remplacés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event imported before is cancelled or done now: its reminder was removed.</source>
+        <translation>1 événement importé auparavant est maintenant annulé ou terminé : son rappel a été supprimé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events imported before are cancelled or done now: their reminders were removed.</source>
+        <translation>
+            <numerusform>%n événement importé auparavant est maintenant annulé ou terminé : son rappel a été supprimé.</numerusform>
+            <numerusform>%n événements importés auparavant sont maintenant annulés ou terminés : leurs rappels ont été supprimés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 repeating reminder lost the end of its series (UNTIL or COUNT): it repeats until deleted.</source>
+        <translation>1 rappel périodique a perdu la fin de sa série (UNTIL ou COUNT) : il se répète jusqu&apos;à sa suppression.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating reminders lost the end of their series (UNTIL or COUNT): they repeat until deleted.</source>
+        <translation>
+            <numerusform>%n rappel périodique a perdu la fin de sa série (UNTIL ou COUNT) : il se répète jusqu&apos;à sa suppression.</numerusform>
+            <numerusform>%n rappels périodiques ont perdu la fin de leur série (UNTIL ou COUNT) : ils se répètent jusqu&apos;à leur suppression.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event repeats in a way Tidewell can&apos;t keep: only its next occurrence was imported.</source>
+        <translation>1 événement se répète d&apos;une façon que Tidewell ne peut pas garder : seule sa prochaine occurrence a été importée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat in a way Tidewell can&apos;t keep: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n événement se répète d&apos;une façon que Tidewell ne peut pas garder : seule sa prochaine occurrence a été importée.</numerusform>
+            <numerusform>%n événements se répètent d&apos;une façon que Tidewell ne peut pas garder : seules leurs prochaines occurrences ont été importées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are in %1.</source>
+        <translation>Ils se trouvent dans %1.</translation>
+    </message>
+</context>
+</TS>

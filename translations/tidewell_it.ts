@@ -1,0 +1,999 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>AccountForm</name>
+    <message>
+        <source>Enter the address of the server or calendar to sync with.</source>
+        <translation>Inserisci l&apos;indirizzo del server o del calendario da sincronizzare.</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundImport</name>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Lettura di %1 ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version 1.50</source>
+        <translation>Version 1.50</translation>
+    </message>
+</context>
+<context>
+    <name>CAccountDlg</name>
+    <message>
+        <source>Calendar Account</source>
+        <translation>Account del calendario</translation>
+    </message>
+    <message>
+        <source>Server or calendar &amp;URL:</source>
+        <translation>&amp;URL del server o del calendario:</translation>
+    </message>
+    <message>
+        <source>https://dav.example.org/</source>
+        <translation>https://dav.example.org/</translation>
+    </message>
+    <message>
+        <source>U&amp;ser:</source>
+        <translation>U&amp;tente:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>Sync with this calendar</source>
+        <translation>Sincronizza con questo calendario</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Prova</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars found by Test:</source>
+        <translation>&amp;Calendari trovati dalla prova:</translation>
+    </message>
+    <message>
+        <source>Calendars found by Test</source>
+        <translation>Calendari trovati dalla prova</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The password comes from &quot;Password Command&quot; in the profile: leave the field empty.</source>
+        <translation>La password viene da «Password Command» nel profilo: lascia vuoto il campo.</translation>
+    </message>
+    <message>
+        <source>(stored in the keyring)</source>
+        <translation>(conservata nel portachiavi)</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running: a password entered here cannot be kept.</source>
+        <translation>Nessun portachiavi (Secret Service) è attivo: una password inserita qui non può essere conservata.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running: Tidewell will ask for the password at each start, or set &quot;Password Command&quot; in the profile.</source>
+        <translation>Nessun portachiavi (Secret Service) è attivo: Tidewell chiederà la password a ogni avvio, oppure imposta «Password Command» nel profilo.</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the keyring: %1</source>
+        <translation>Non è stato possibile conservare la password nel portachiavi: %1</translation>
+    </message>
+    <message>
+        <source>The password was not kept: there is no server address to keep it for.</source>
+        <translation>La password non è stata conservata: non c&apos;è un indirizzo del server a cui associarla.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Prova in corso...</translation>
+    </message>
+    <message>
+        <source>The test was stopped.</source>
+        <translation>La prova è stata fermata.</translation>
+    </message>
+</context>
+<context>
+    <name>CAddItemDlg</name>
+    <message>
+        <source>Add New Item</source>
+        <translation>Aggiungi elemento</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+    <message>
+        <source>05</source>
+        <translation>05</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>02</source>
+        <translation>02</translation>
+    </message>
+    <message>
+        <source>03</source>
+        <translation>03</translation>
+    </message>
+    <message>
+        <source>04</source>
+        <translation>04</translation>
+    </message>
+    <message>
+        <source>06</source>
+        <translation>06</translation>
+    </message>
+    <message>
+        <source>07</source>
+        <translation>07</translation>
+    </message>
+    <message>
+        <source>08</source>
+        <translation>08</translation>
+    </message>
+    <message>
+        <source>09</source>
+        <translation>09</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>File audio</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Hour :Minute</source>
+        <translation>Ora :Minuto</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Tit.:</translation>
+    </message>
+    <message>
+        <source>PlaySound</source>
+        <translation>Con suono</translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>PathName</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>Ripeti:</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Ogni settimana</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Ogni mese</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Ogni anno</translation>
+    </message>
+    <message>
+        <source>Wave Files(*.wav) (*.wav);;All Files(*.*) (*)</source>
+        <translation>File Wave(*.wav) (*.wav);;Tutti i file(*.*) (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no hour: type an hour from 0 to 23, or from 1 to 12 with am or pm.</source>
+        <translation>«%1» non è un&apos;ora: scrivi un&apos;ora da 0 a 23, o da 1 a 12 con am o pm.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no minute: type a minute from 0 to 59.</source>
+        <translation>«%1» non è un minuto: scrivi un minuto da 0 a 59.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; gives the minute twice: type the hour alone, or the whole time with the minute at 00.</source>
+        <translation>«%1» dà il minuto due volte: scrivi l&apos;ora da sola, o l&apos;orario intero con il minuto a 00.</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Modifica elemento</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>The item was not saved.</source>
+        <translation>L&apos;elemento non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The item was not added.</source>
+        <translation>L&apos;elemento non è stato aggiunto.</translation>
+    </message>
+    <message>
+        <source>It was shown, changed or removed meanwhile; Check Items lists it as it is now.</source>
+        <translation>Nel frattempo è stato mostrato, cambiato o rimosso; Vedi elementi lo elenca com&apos;è ora.</translation>
+    </message>
+</context>
+<context>
+    <name>CCalendarApp</name>
+    <message>
+        <source>I wil Remind You here as well as Sound You Have Set!</source>
+        <translation>Ti avviserò qui, con il suono che hai scelto!</translation>
+    </message>
+</context>
+<context>
+    <name>CCalendarDlg</name>
+    <message>
+        <source>Calendar Account</source>
+        <translation>Account del calendario</translation>
+    </message>
+    <message>
+        <source>No keyring is running to keep the password.
+Password of %1 at %2:</source>
+        <translation>Nessun portachiavi è attivo per conservare la password.
+Password di %1 su %2:</translation>
+    </message>
+    <message>
+        <source>Error loading bitmap</source>
+        <translation>Errore nel caricamento dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Today is %1</source>
+        <translation>Oggi è %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCheckItemsDlg</name>
+    <message>
+        <source>Check Items</source>
+        <translation>Vedi elementi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importa...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Esporta...</translation>
+    </message>
+    <message>
+        <source>Items of the day</source>
+        <translation>Elementi del giorno</translation>
+    </message>
+    <message>
+        <source>Select Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Select Date</source>
+        <translation>Scegli la data</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>File iCalendar (*.ics);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifica...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete the reminder &quot;%1&quot; of %2 at %3?</source>
+        <translation>Eliminare il promemoria «%1» del %2 alle %3?</translation>
+    </message>
+    <message>
+        <source>It does not come again: every repeat goes with it.</source>
+        <translation>Non torna più: ogni ripetizione se ne va con lui.</translation>
+    </message>
+    <message>
+        <source>The reminder was shown, changed or removed meanwhile: it is listed as it is now.</source>
+        <translation>Nel frattempo il promemoria è stato mostrato, cambiato o rimosso: è elencato com&apos;è ora.</translation>
+    </message>
+</context>
+<context>
+    <name>CMissedDlg</name>
+    <message>
+        <source>Missed Reminders</source>
+        <translation>Promemoria persi</translation>
+    </message>
+    <message>
+        <source>These reminders came while %1 was not running:</source>
+        <translation>Questi promemoria sono arrivati mentre %1 non era attivo:</translation>
+    </message>
+    <message>
+        <source>Missed reminders</source>
+        <translation>Promemoria persi</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserva</translation>
+    </message>
+    <message>
+        <source>while you were away</source>
+        <translation>mentre eri via</translation>
+    </message>
+    <message>
+        <source>while %1 was not running</source>
+        <translation>mentre %1 non era attivo</translation>
+    </message>
+    <message>
+        <source>These reminders came %1:</source>
+        <translation>Questi promemoria sono arrivati %1:</translation>
+    </message>
+    <message>
+        <source>The oldest %1 of %2 reminders that came %3:</source>
+        <translation>I %1 più vecchi dei %2 promemoria arrivati %3:</translation>
+    </message>
+</context>
+<context>
+    <name>CRemindDlg</name>
+    <message>
+        <source>It&apos;s time for me to ...</source>
+        <translation>È ora di ...</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Posticipa</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ora</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingDlg</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Font&amp;Color:</source>
+        <translation>&amp;Carattere:</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Color:</source>
+        <translation>Colore di oggi:</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;...</source>
+        <translation>&lt;&lt;...</translation>
+    </message>
+    <message>
+        <source>Shut Down Computer</source>
+        <translation>Spegni il computer</translation>
+    </message>
+    <message>
+        <source>Shut-down time</source>
+        <translation>Ora di spegnimento</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>Always On Top</source>
+        <translation>Sempre sopra</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>Avvia con il desktop</translation>
+    </message>
+    <message>
+        <source>Calendar &amp;Account...</source>
+        <translation>&amp;Account calendario...</translation>
+    </message>
+    <message>
+        <source>Show reminders as desktop notifications</source>
+        <translation>Promemoria come notifiche del desktop</translation>
+    </message>
+</context>
+<context>
+    <name>CShutDownDlg</name>
+    <message>
+        <source>Shut Down Your Computer</source>
+        <translation>Spegni il tuo computer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Your Computer Will be Shut Down !</source>
+        <translation>Il tuo computer sta per essere spento!</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop calendar with timed reminders. Everything else is in the menu of its tray icon.</source>
+        <translation>Un calendario da scrivania con promemoria a orario. Tutto il resto è nel menu della sua icona nell&apos;area di notifica.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Mostra questo aiuto e termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Mostra la versione e termina.</translation>
+    </message>
+    <message>
+        <source>Adds the reminders of an iCalendar file to the calendar, prints what it did and ends.</source>
+        <translation>Aggiunge al calendario i promemoria di un file iCalendar, stampa cosa ha fatto e termina.</translation>
+    </message>
+    <message>
+        <source>FILE.ics</source>
+        <translation>FILE.ics</translation>
+    </message>
+    <message>
+        <source>Writes every reminder to an iCalendar file, prints what it did and ends.</source>
+        <translation>Scrive tutti i promemoria in un file iCalendar, stampa cosa ha fatto e termina.</translation>
+    </message>
+    <message>
+        <source>Syncs the reminders once with the calendar account set in the profile, prints what it did and ends.</source>
+        <translation>Sincronizza una volta i promemoria con l&apos;account del calendario impostato nel profilo, stampa cosa ha fatto e termina.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opzioni]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>Give one of --import, --export and --sync.</source>
+        <translation>Indica solo una tra --import, --export e --sync.</translation>
+    </message>
+    <message>
+        <source>Give one file to import or export.</source>
+        <translation>Indica un solo file da importare o esportare.</translation>
+    </message>
+</context>
+<context>
+    <name>FontColorDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Colore:</translation>
+    </message>
+</context>
+<context>
+    <name>MonthFace</name>
+    <message>
+        <source>Sun</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Gio</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sab</translation>
+    </message>
+    <message>
+        <source>Jan.,</source>
+        <translation>gen.,</translation>
+    </message>
+    <message>
+        <source>Feb.,</source>
+        <translation>feb.,</translation>
+    </message>
+    <message>
+        <source>Mar.,</source>
+        <translation>mar.,</translation>
+    </message>
+    <message>
+        <source>Apr.,</source>
+        <translation>apr.,</translation>
+    </message>
+    <message>
+        <source>May,</source>
+        <translation>mag.,</translation>
+    </message>
+    <message>
+        <source>Jun.,</source>
+        <translation>giu.,</translation>
+    </message>
+    <message>
+        <source>July,</source>
+        <translation>lug.,</translation>
+    </message>
+    <message>
+        <source>Aug.,</source>
+        <translation>ago.,</translation>
+    </message>
+    <message>
+        <source>Sept.,</source>
+        <translation>set.,</translation>
+    </message>
+    <message>
+        <source>Oct.,</source>
+        <translation>ott.,</translation>
+    </message>
+    <message>
+        <source>Nov.,</source>
+        <translation>nov.,</translation>
+    </message>
+    <message>
+        <source>Dec.,</source>
+        <translation>dic.,</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationPresenter</name>
+    <message>
+        <source>Snooze</source>
+        <translation>Posticipa</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Scarta</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformChoice</name>
+    <message>
+        <source>Tidewell: no X11 display (platform &quot;%1&quot;): the calendar is an ordinary window, placed by the desktop rather than at the top right, and it keeps its full rectangle. Reminders and the tray icon work as usual.
+</source>
+        <translation>Tidewell: nessun display X11 (piattaforma «%1»): il calendario è una finestra normale, posizionata dal desktop invece che in alto a destra, e mantiene il suo rettangolo intero. I promemoria e l&apos;icona nell&apos;area di notifica funzionano come sempre.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderEngine</name>
+    <message>
+        <source>The reminders stay in the file; the check tries again in %1 seconds.</source>
+        <translation>I promemoria restano nel file; il controllo riprova tra %1 secondi.</translation>
+    </message>
+    <message>
+        <source>The reminder stays in the file and is not shown again while %1 runs.</source>
+        <translation>Il promemoria resta nel file e non viene più mostrato finché %1 è attivo.</translation>
+    </message>
+    <message>
+        <source>The missed reminders stay in the file and are listed again at the next start.</source>
+        <translation>I promemoria persi restano nel file e saranno elencati di nuovo al prossimo avvio.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportList</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <source>WavePath</source>
+        <translation>File audio</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Ripetizione</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>Resources</name>
+    <message>
+        <source>Add &amp;New Items</source>
+        <translation>Aggiungi &amp;elementi</translation>
+    </message>
+    <message>
+        <source>&amp;Check Items</source>
+        <translation>&amp;Vedi elementi</translation>
+    </message>
+    <message>
+        <source>&amp;Setting</source>
+        <translation>&amp;Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>I&amp;nformazioni</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;sci</translation>
+    </message>
+    <message>
+        <source>Tidewell</source>
+        <translation>Tidewell</translation>
+    </message>
+</context>
+<context>
+    <name>SyncCommand</name>
+    <message>
+        <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
+        <translation>La sincronizzazione del calendario non è configurata: manca «Server URL» o «Calendar URL» in [%1] di %2.</translation>
+    </message>
+    <message>
+        <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
+        <translation>La sincronizzazione del calendario è disattivata («Enabled» in [%1] di %2 non è 1).</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1</source>
+        <translation>Sincronizzazione del calendario: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncTip</name>
+    <message>
+        <source>Calendar sync: the calendar is read-only; reminders closed here stay open on your other devices</source>
+        <translation>Sincronizzazione del calendario: il calendario è di sola lettura; i promemoria chiusi qui restano aperti sui tuoi altri dispositivi</translation>
+    </message>
+    <message>
+        <source>Calendar sync: the calendar listed no events; 1 reminder kept until it does so again</source>
+        <translation>Sincronizzazione del calendario: il calendario non ha elencato eventi; 1 promemoria tenuto finché non ne elenca di nuovo</translation>
+    </message>
+    <message>
+        <source>Calendar sync: the calendar listed no events; %1 reminders kept until it does so again</source>
+        <translation>Sincronizzazione del calendario: il calendario non ha elencato eventi; %1 promemoria tenuti finché non ne elenca di nuovo</translation>
+    </message>
+    <message>
+        <source>not synced yet</source>
+        <translation>non ancora sincronizzato</translation>
+    </message>
+    <message>
+        <source>last synced %1</source>
+        <translation>ultima sincronizzazione %1</translation>
+    </message>
+    <message>
+        <source>server not reachable</source>
+        <translation>server non raggiungibile</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>password errata</translation>
+    </message>
+    <message>
+        <source>server error</source>
+        <translation>errore del server</translation>
+    </message>
+    <message>
+        <source>see Calendar Account</source>
+        <translation>vedi Account del calendario</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1, %2</source>
+        <translation>Sincronizzazione del calendario: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TransferText</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>past</source>
+        <translation>passati</translation>
+    </message>
+    <message>
+        <source>already there</source>
+        <translation>già presenti</translation>
+    </message>
+    <message>
+        <source>cancelled or done</source>
+        <translation>annullati o completati</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>senza data</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>non validi</translation>
+    </message>
+    <message>
+        <source>Imported 1 reminder</source>
+        <translation>Importato 1 promemoria</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n reminders</source>
+        <translation>
+            <numerusform>Importato %n promemoria</numerusform>
+            <numerusform>Importati %n promemoria</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, skipped %1</source>
+        <translation>, saltati: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>1 event is still to come but its alarm time has passed: it reminds at the next minute.</source>
+        <translation>1 evento deve ancora arrivare ma la sua ora di avviso è passata: avviserà al minuto successivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events are still to come but their alarm times have passed: they remind at the next minute.</source>
+        <translation>
+            <numerusform>%n evento deve ancora arrivare ma la sua ora di avviso è passata: avviserà al minuto successivo.</numerusform>
+            <numerusform>%n eventi devono ancora arrivare ma le loro ore di avviso sono passate: avviseranno al minuto successivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event imported before had changed: its earlier reminder was replaced.</source>
+        <translation>1 evento importato in precedenza era cambiato: il suo promemoria precedente è stato sostituito.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events imported before had changed: their earlier reminders were replaced.</source>
+        <translation>
+            <numerusform>%n evento importato in precedenza era cambiato: il suo promemoria precedente è stato sostituito.</numerusform>
+            <numerusform>%n eventi importati in precedenza erano cambiati: i loro promemoria precedenti sono stati sostituiti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event imported before is cancelled or done now: its reminder was removed.</source>
+        <translation>1 evento importato in precedenza ora è annullato o completato: il suo promemoria è stato rimosso.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events imported before are cancelled or done now: their reminders were removed.</source>
+        <translation>
+            <numerusform>%n evento importato in precedenza ora è annullato o completato: il suo promemoria è stato rimosso.</numerusform>
+            <numerusform>%n eventi importati in precedenza ora sono annullati o completati: i loro promemoria sono stati rimossi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 repeating reminder lost the end of its series (UNTIL or COUNT): it repeats until deleted.</source>
+        <translation>1 promemoria ricorrente ha perso la fine della sua serie (UNTIL o COUNT): si ripete finché non viene eliminato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating reminders lost the end of their series (UNTIL or COUNT): they repeat until deleted.</source>
+        <translation>
+            <numerusform>%n promemoria ricorrente ha perso la fine della sua serie (UNTIL o COUNT): si ripete finché non viene eliminato.</numerusform>
+            <numerusform>%n promemoria ricorrenti hanno perso la fine della loro serie (UNTIL o COUNT): si ripetono finché non vengono eliminati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event repeats in a way Tidewell can&apos;t keep: only its next occurrence was imported.</source>
+        <translation>1 evento si ripete in un modo che Tidewell non può conservare: è stata importata solo la sua prossima occorrenza.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat in a way Tidewell can&apos;t keep: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n evento si ripete in un modo che Tidewell non può conservare: è stata importata solo la sua prossima occorrenza.</numerusform>
+            <numerusform>%n eventi si ripetono in un modo che Tidewell non può conservare: sono state importate solo le loro prossime occorrenze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are in %1.</source>
+        <translation>Si trovano in %1.</translation>
+    </message>
+</context>
+</TS>
