@@ -367,6 +367,22 @@
         <source>It was shown, changed or removed meanwhile; Check Items lists it as it is now.</source>
         <translation>Er wurde inzwischen angezeigt, geändert oder entfernt; „Einträge ansehen“ zeigt ihn, wie er jetzt ist.</translation>
     </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Jeden Werktag</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>Alle 2 Wochen</translation>
+    </message>
+    <message>
+        <source>Every month on the same weekday</source>
+        <translation>Monatlich am selben Wochentag</translation>
+    </message>
+    <message>
+        <source>Every month on the last day</source>
+        <translation>Monatlich am letzten Tag</translation>
+    </message>
 </context>
 <context>
     <name>CCalendarApp</name>

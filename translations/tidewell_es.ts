@@ -367,6 +367,22 @@
         <source>It was shown, changed or removed meanwhile; Check Items lists it as it is now.</source>
         <translation>Entretanto se mostró, cambió o eliminó; Ver elementos lo lista tal como está ahora.</translation>
     </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Cada día laborable</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>Cada 2 semanas</translation>
+    </message>
+    <message>
+        <source>Every month on the same weekday</source>
+        <translation>Cada mes el mismo día de la semana</translation>
+    </message>
+    <message>
+        <source>Every month on the last day</source>
+        <translation>Cada mes el último día</translation>
+    </message>
 </context>
 <context>
     <name>CCalendarApp</name>

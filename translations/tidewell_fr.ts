@@ -367,6 +367,22 @@
         <source>It was shown, changed or removed meanwhile; Check Items lists it as it is now.</source>
         <translation>Il a été affiché, modifié ou supprimé entre-temps ; Voir les éléments le montre tel qu&apos;il est maintenant.</translation>
     </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>En semaine</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>Toutes les 2 semaines</translation>
+    </message>
+    <message>
+        <source>Every month on the same weekday</source>
+        <translation>Par mois, même jour de semaine</translation>
+    </message>
+    <message>
+        <source>Every month on the last day</source>
+        <translation>Par mois, dernier jour</translation>
+    </message>
 </context>
 <context>
     <name>CCalendarApp</name>

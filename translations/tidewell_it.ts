@@ -367,6 +367,22 @@
         <source>It was shown, changed or removed meanwhile; Check Items lists it as it is now.</source>
         <translation>Nel frattempo è stato mostrato, cambiato o rimosso; Vedi elementi lo elenca com&apos;è ora.</translation>
     </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Ogni giorno feriale</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>Ogni 2 settimane</translation>
+    </message>
+    <message>
+        <source>Every month on the same weekday</source>
+        <translation>Ogni mese, stesso giorno della settimana</translation>
+    </message>
+    <message>
+        <source>Every month on the last day</source>
+        <translation>Ogni mese l&apos;ultimo giorno</translation>
+    </message>
 </context>
 <context>
     <name>CCalendarApp</name>

@@ -367,6 +367,22 @@
         <source>It was shown, changed or removed meanwhile; Check Items lists it as it is now.</source>
         <translation>Het is intussen getoond, gewijzigd of verwijderd; Items bekijken toont het zoals het nu is.</translation>
     </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Elke werkdag</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>Elke 2 weken</translation>
+    </message>
+    <message>
+        <source>Every month on the same weekday</source>
+        <translation>Elke maand op dezelfde weekdag</translation>
+    </message>
+    <message>
+        <source>Every month on the last day</source>
+        <translation>Elke maand op de laatste dag</translation>
+    </message>
 </context>
 <context>
     <name>CCalendarApp</name>

@@ -367,6 +367,22 @@
         <source>It was shown, changed or removed meanwhile; Check Items lists it as it is now.</source>
         <translation>W międzyczasie został pokazany, zmieniony lub usunięty; Przeglądaj wpisy pokazuje go takim, jaki jest teraz.</translation>
     </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>W dni robocze</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>Co 2 tygodnie</translation>
+    </message>
+    <message>
+        <source>Every month on the same weekday</source>
+        <translation>Co miesiąc w ten sam dzień tygodnia</translation>
+    </message>
+    <message>
+        <source>Every month on the last day</source>
+        <translation>Co miesiąc w ostatni dzień</translation>
+    </message>
 </context>
 <context>
     <name>CCalendarApp</name>

@@ -367,6 +367,22 @@
         <source>It was shown, changed or removed meanwhile; Check Items lists it as it is now.</source>
         <translation>Entretanto foi mostrado, alterado ou removido; Ver itens mostra-o tal como está agora.</translation>
     </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Dias úteis</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>Quinzenalmente</translation>
+    </message>
+    <message>
+        <source>Every month on the same weekday</source>
+        <translation>Mensalmente no mesmo dia da semana</translation>
+    </message>
+    <message>
+        <source>Every month on the last day</source>
+        <translation>Mensalmente no último dia</translation>
+    </message>
 </context>
 <context>
     <name>CCalendarApp</name>
