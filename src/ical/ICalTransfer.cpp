@@ -1,4 +1,5 @@
 #include "ICalTransfer.h"
+#include "ImportLog.h"
 
 #include "store/CAddRst.h"
 #include "ICalModule.h"
@@ -346,6 +347,10 @@ ImportCounts Append(const ICalReading& reading, const ICalModule& ical, const QS
         if (cancelled && *cancelled)
             throw Cancelled{};
     });
+    qCDebug(lcImport).nospace() << "import: " << counts.imported << " added, " << counts.replaced << " replaced, "
+                                << counts.withdrawn << " withdrawn, " << counts.duplicate << " already there, "
+                                << counts.past << " past, " << counts.cancelled << " cancelled, " << counts.nextOnly
+                                << " next occurrence only, " << counts.invalid << " invalid";
     return counts;
 }
 } // namespace

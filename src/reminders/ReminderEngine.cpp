@@ -1,4 +1,5 @@
 #include "ReminderEngine.h"
+#include "EngineLog.h"
 
 #include "core/ItemKeys.h"
 #include "core/ProfileInt.h"
@@ -114,11 +115,13 @@ void ReminderEngine::CheckShutDown(const QDateTime& now, const CheckSettings& se
     if (m_countdownMinute == minute)
         return;
     m_countdownMinute = minute;
+    qCDebug(lcEngine) << "check" << now.toString(Qt::ISODate) << ": Off Time, the countdown shown";
     m_screen.ShowShutDown();
 }
 
 void ReminderEngine::OnShutDownAnswered(bool powerOffNow)
 {
+    qCDebug(lcEngine) << "countdown:" << (powerOffNow ? "power off now" : "cancelled");
     if (powerOffNow && !m_stopped)
         PowerOffComputer(m_platform.power);
 }
@@ -175,6 +178,9 @@ void ReminderEngine::Present(const Item& item, const QDate& today, bool useNotif
 {
     const int id = ++m_lastId;
     const QString text = ReminderText(item, today);
+    qCDebug(lcEngine) << "reminder" << id << "(row" << item.rowId << ") due at" << item.time << "shown"
+                      << (useNotifications && m_notifications && m_notifications->Available() ? "as a notification"
+                                                                                              : "in a popup");
     m_showing.insert(id, {item, text});
     if (useNotifications && m_notifications && m_notifications->Available())
         m_notifications->ShowReminder(id, text, ReminderHeading(item));
@@ -194,6 +200,9 @@ void ReminderEngine::OnReminderAnswered(int id, ReminderAnswer answer, int snooz
     if (m_stopped || !m_showing.contains(id))
         return;
     const Item item = m_showing.take(id).item;
+    qCDebug(lcEngine) << "reminder" << id << "(row" << item.rowId << ")"
+                      << (answer == ReminderAnswer::Unseen ? "unseen" : answer == ReminderAnswer::Snoozed ? "snoozed" : "closed")
+                      << (answer == ReminderAnswer::Snoozed ? snoozeMinutes : 0);
     switch (answer) {
     case ReminderAnswer::Unseen:
         // It stays in the file, is not shown again by the checks, and is listed once the

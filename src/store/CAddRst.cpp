@@ -1,4 +1,5 @@
 #include "CAddRst.h"
+#include "StoreLog.h"
 
 #include "core/ItemKeys.h"
 #include "StoreError.h"
@@ -73,6 +74,7 @@ decltype(auto) Told(const QString& action, const QString& path, const QString& c
     try {
         return step();
     } catch (const StoreError& error) {
+        qCDebug(lcStore) << "could not" << action << path << ":" << error.EngineText();
         throw StoreError(action, path, error.EngineText(), consequence);
     }
 }
