@@ -3,8 +3,11 @@
 # listed once at start ("Missed Reminders") and Dismiss takes them out of the item file; a
 # daily item pops up and afterwards holds tomorrow's date; Snooze on a popup adds a copy five
 # minutes later, which pops up in its turn.
-# The program's clock runs six times as fast as the script's (libfaketime), so its 20-second
-# checks come every 3.3 s and five minutes pass in 50 s.
+# The program's clock (libfaketime) runs at the script's pace while the script works on a
+# window, and six times as fast only while the script waits for a reminder to come: its
+# 20-second checks then come every 3.3 s and five minutes pass in 50 s. A clock that ran fast
+# all along would let a slow start count the daily item as missed, close a popup by itself
+# (after a minute) before the script got to it, or move a snooze past the minutes expected.
 # Usage (inside scripts/with_x11.sh): x11_missed_repeat.sh <built program folder> <res folder>
 set -euo pipefail
 built=$1
@@ -29,6 +32,23 @@ source "$(dirname "$0")/x11_lib.sh"
 faketime_lib=$(faketime_library) || fail "libfaketime is not installed (Debian package libfaketime)"
 
 alive() { kill -0 "$pid" 2>/dev/null; }
+# The program's clock: "x1" (the script's pace) or "x6". libfaketime reckons it from the
+# program's start, as start + speed * time since; a new speed gets a new start, so that the
+# clock goes on from where it is (to within a second). The file is replaced whole, so that
+# the program never reads half of it.
+clock_file="$work/faketime.rc"
+clock_origin=$(date -d '2027-03-07 09:00:35' +%s) # the program's clock when it starts
+clock_rate=1
+clock_speed() {
+  local rate=${1#x} now start
+  now=$(date +%s.%N)
+  start=$(awk -v o="$clock_origin" -v r="$clock_rate" -v n="$rate" -v e="$now" -v l="${launched:-$now}" \
+    'BEGIN { printf "%d", o + (r - n) * (e - l) + 0.5 }')
+  clock_origin=$start
+  clock_rate=$rate
+  echo "@$(date -d "@$start" '+%Y-%m-%d %H:%M:%S') x$rate" >"$clock_file.new"
+  mv -f "$clock_file.new" "$clock_file"
+}
 rows() { sqlite3 "$db" "select date, time, title, ifnull(prepare, '') from addtable order by rowid" 2>/dev/null; }
 wait_rows() { # expected rows, what it means
   local got=""
@@ -54,8 +74,10 @@ INSERT INTO addtable (date, time, title, matter) VALUES ('3-7-2027', '09:03', 'C
 SQL
 
 cd "$work"
-env XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb LD_PRELOAD="$faketime_lib" \
-  FAKETIME="@2027-03-07 09:00:35 x6" \
+clock_speed x1
+launched=$(date +%s.%N)
+env -u FAKETIME XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb LD_PRELOAD="$faketime_lib" \
+  FAKETIME_TIMESTAMP_FILE="$clock_file" FAKETIME_NO_CACHE=1 \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
   "$work/program/Tidewell" &
 pid=$!
@@ -70,7 +92,9 @@ wait_rows $'3-7-2027|09:01|Walk|daily\n3-7-2027|09:03|Call|' "Dismiss"
 
 popup_title="^It's time for me to \.\.\.$"
 # The daily item: after its popup it holds tomorrow's date.
-popup=$(wait_window "$popup_title" 300) || fail "no popup for the daily item"
+clock_speed x6
+popup=$(wait_window "$popup_title" 600) || fail "no popup for the daily item"
+clock_speed x1
 focus "$popup"
 xdotool key Escape
 wait_gone "$popup" || fail "Escape did not close the popup"
@@ -79,19 +103,28 @@ wait_rows $'3-8-2027|09:01|Walk|daily\n3-7-2027|09:03|Call|' "the daily item aft
 [[ -z $(xdotool search --onlyvisible --name '^Missed Reminders$' 2>/dev/null) ]] || fail "a second list of missed reminders"
 
 # The one-off item: Snooze, "5 minutes" (the menu's first row).
-popup=$(wait_window "$popup_title" 300) || fail "no popup for the one-off item"
+clock_speed x6
+popup=$(wait_window "$popup_title" 600) || fail "no popup for the one-off item"
+clock_speed x1
 wait_slid_up "$popup" || fail "the popup did not slide into its place"
 before=$(visible_windows)
 click_widget "$popup" "$res/dialogs/remind.ui" IDC_SNOOZE
-wait_new_window "$before" >/dev/null || fail "Snooze opened no menu"
-xdotool key Down Return
+menu=$(wait_new_window "$before") || fail "Snooze opened no menu"
+until_menu_gone "$menu" xdotool key Down Return || fail "the menu took no Down Return"
 wait_gone "$popup" || fail "choosing a snooze did not close the popup"
-got=$(rows)
+# The copy is written after the popup's close: the rows are polled until it is there.
+for _ in $(seq 1 100); do
+  got=$(rows || true)
+  [[ "$got" != *'|09:03|Call|'* ]] && break
+  sleep 0.1
+done
 [[ "$got" =~ ^3-8-2027\|09:01\|Walk\|daily$'\n'3-7-2027\|09:0([89])\|Call\|$ ]] \
   || fail "after Snooze 5 minutes calendar.dat holds [$got]"
 
 # The copy comes five minutes on (50 s here) and leaves the file after its popup.
+clock_speed x6
 popup=$(wait_window "$popup_title" 900) || fail "the snoozed copy did not pop up"
+clock_speed x1
 focus "$popup"
 xdotool key Escape
 wait_gone "$popup" || fail "Escape did not close the snoozed popup"
