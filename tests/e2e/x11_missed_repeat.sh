@@ -3,11 +3,11 @@
 # listed once at start ("Missed Reminders") and Dismiss takes them out of the item file; a
 # daily item pops up and afterwards holds tomorrow's date; Snooze on a popup adds a copy five
 # minutes later, which pops up in its turn.
-# The program's clock (libfaketime) runs at the script's pace while the script works on a
-# window, and six times as fast only while the script waits for a reminder to come: its
-# 20-second checks then come every 3.3 s and five minutes pass in 50 s. A clock that ran fast
-# all along would let a slow start count the daily item as missed, close a popup by itself
-# (after a minute) before the script got to it, or move a snooze past the minutes expected.
+# The program's clock runs six times as fast as the script's (libfaketime), so its 20-second
+# checks come every 3.3 s and five minutes pass in 50 s. The script is not paced with it: what
+# it expects holds however late it comes to a window. It starts at 09:00:05, so that a start
+# under load of up to 19 s still finds the daily item (09:01) to come; Snooze's copy is checked
+# against the latest the program's clock can show, reckoned from the moment of the start.
 # Usage (inside scripts/with_x11.sh): x11_missed_repeat.sh <built program folder> <res folder>
 set -euo pipefail
 built=$1
@@ -32,23 +32,6 @@ source "$(dirname "$0")/x11_lib.sh"
 faketime_lib=$(faketime_library) || fail "libfaketime is not installed (Debian package libfaketime)"
 
 alive() { kill -0 "$pid" 2>/dev/null; }
-# The program's clock: "x1" (the script's pace) or "x6". libfaketime reckons it from the
-# program's start, as start + speed * time since; a new speed gets a new start, so that the
-# clock goes on from where it is (to within a second). The file is replaced whole, so that
-# the program never reads half of it.
-clock_file="$work/faketime.rc"
-clock_origin=$(date -d '2027-03-07 09:00:35' +%s) # the program's clock when it starts
-clock_rate=1
-clock_speed() {
-  local rate=${1#x} now start
-  now=$(date +%s.%N)
-  start=$(awk -v o="$clock_origin" -v r="$clock_rate" -v n="$rate" -v e="$now" -v l="${launched:-$now}" \
-    'BEGIN { printf "%d", o + (r - n) * (e - l) + 0.5 }')
-  clock_origin=$start
-  clock_rate=$rate
-  echo "@$(date -d "@$start" '+%Y-%m-%d %H:%M:%S') x$rate" >"$clock_file.new"
-  mv -f "$clock_file.new" "$clock_file"
-}
 rows() { sqlite3 "$db" "select date, time, title, ifnull(prepare, '') from addtable order by rowid" 2>/dev/null; }
 wait_rows() { # expected rows, what it means
   local got=""
@@ -74,10 +57,10 @@ INSERT INTO addtable (date, time, title, matter) VALUES ('3-7-2027', '09:03', 'C
 SQL
 
 cd "$work"
-clock_speed x1
-launched=$(date +%s.%N)
-env -u FAKETIME XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb LD_PRELOAD="$faketime_lib" \
-  FAKETIME_TIMESTAMP_FILE="$clock_file" FAKETIME_NO_CACHE=1 \
+clock_start=$(date -d '2027-03-07 09:00:05' +%s)
+launched=$(date +%s.%N) # the program's clock starts no earlier than this
+env XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb LD_PRELOAD="$faketime_lib" \
+  FAKETIME="@2027-03-07 09:00:05 x6" \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
   "$work/program/Tidewell" &
 pid=$!
@@ -92,9 +75,7 @@ wait_rows $'3-7-2027|09:01|Walk|daily\n3-7-2027|09:03|Call|' "Dismiss"
 
 popup_title="^It's time for me to \.\.\.$"
 # The daily item: after its popup it holds tomorrow's date.
-clock_speed x6
 popup=$(wait_window "$popup_title" 600) || fail "no popup for the daily item"
-clock_speed x1
 focus "$popup"
 xdotool key Escape
 wait_gone "$popup" || fail "Escape did not close the popup"
@@ -103,28 +84,29 @@ wait_rows $'3-8-2027|09:01|Walk|daily\n3-7-2027|09:03|Call|' "the daily item aft
 [[ -z $(xdotool search --onlyvisible --name '^Missed Reminders$' 2>/dev/null) ]] || fail "a second list of missed reminders"
 
 # The one-off item: Snooze, "5 minutes" (the menu's first row).
-clock_speed x6
 popup=$(wait_window "$popup_title" 600) || fail "no popup for the one-off item"
-clock_speed x1
 wait_slid_up "$popup" || fail "the popup did not slide into its place"
 before=$(visible_windows)
 click_widget "$popup" "$res/dialogs/remind.ui" IDC_SNOOZE
 menu=$(wait_new_window "$before") || fail "Snooze opened no menu"
 until_menu_gone "$menu" xdotool key Down Return || fail "the menu took no Down Return"
 wait_gone "$popup" || fail "choosing a snooze did not close the popup"
-# The copy is written after the popup's close: the rows are polled until it is there.
+# The copy is written after the popup's close: the rows are read until the item is gone.
 for _ in $(seq 1 100); do
   got=$(rows || true)
   [[ "$got" != *'|09:03|Call|'* ]] && break
   sleep 0.1
 done
-[[ "$got" =~ ^3-8-2027\|09:01\|Walk\|daily$'\n'3-7-2027\|09:0([89])\|Call\|$ ]] \
-  || fail "after Snooze 5 minutes calendar.dat holds [$got]"
+# Five minutes from the Snooze: no earlier than from 09:03, no later than from the latest the
+# program's clock can show by now.
+latest=$(awk -v s="$clock_start" -v l="$launched" -v n="$(date +%s.%N)" 'BEGIN { printf "%d", s + 6 * (n - l) }')
+latest=$(date -d "@$((latest + 300))" +%H:%M)
+[[ "$got" =~ ^3-8-2027\|09:01\|Walk\|daily$'\n'3-7-2027\|([0-9][0-9]:[0-9][0-9])\|Call\|$ ]] \
+  && [[ ! ${BASH_REMATCH[1]} < 09:08 && ! ${BASH_REMATCH[1]} > $latest ]] \
+  || fail "after Snooze 5 minutes calendar.dat holds [$got] (expected 09:08 to $latest)"
 
 # The copy comes five minutes on (50 s here) and leaves the file after its popup.
-clock_speed x6
 popup=$(wait_window "$popup_title" 900) || fail "the snoozed copy did not pop up"
-clock_speed x1
 focus "$popup"
 xdotool key Escape
 wait_gone "$popup" || fail "Escape did not close the snoozed popup"
