@@ -258,9 +258,11 @@ calendar_window() {
   return 1
 }
 
+# Up to a minute: a start on a loaded machine (the sanitizer build beside other tests) can take
+# far longer than the usual second.
 wait_calendar() {
   local found
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 600); do
     found=$(calendar_window) && { echo "$found"; return 0; }
     alive || return 1
     sleep 0.1

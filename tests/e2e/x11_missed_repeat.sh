@@ -67,7 +67,7 @@ pid=$!
 wait_calendar >/dev/null || fail "no calendar window"
 
 # One list of the four missed reminders; Dismiss takes them out of the file.
-missed=$(wait_window '^Missed Reminders$' 100) || fail "no Missed Reminders window"
+missed=$(wait_window '^Missed Reminders$' 300) || fail "no Missed Reminders window"
 focus "$missed"
 click_widget "$missed" "$res/dialogs/missed.ui" IDC_DISMISS
 wait_gone "$missed" || fail "Dismiss did not close the list"
