@@ -75,15 +75,15 @@ export TIDEWELL_X11_HOME="$workdir"
 if [[ $panel == early ]]; then
   HOME="$workdir" XDG_CONFIG_HOME="$workdir" tint2 -c "$TIDEWELL_TINT2RC" >"$workdir/tint2.log" 2>&1 &
   tint_pid=$!
-  # Until the panel shows (up to a minute): one mapped after the program would be stacked
-  # above the program's windows and would own the tray only from then on.
+  # Until the panel's window is there (up to a minute, for a loaded machine): a test begun
+  # before it would find no notification area.
   for _ in $(seq 1 1200); do
-    xdotool search --onlyvisible --classname tint2 >/dev/null 2>&1 && break
+    xdotool search --classname tint2 >/dev/null 2>&1 && break
     kill -0 "$tint_pid" 2>/dev/null || { cat "$workdir/tint2.log" >&2; exit 1; }
     sleep 0.05
   done
-  xdotool search --onlyvisible --classname tint2 >/dev/null 2>&1 \
-    || { echo "tint2 did not show its panel" >&2; cat "$workdir/tint2.log" >&2; exit 1; }
+  xdotool search --classname tint2 >/dev/null 2>&1 \
+    || { echo "tint2 did not start" >&2; cat "$workdir/tint2.log" >&2; exit 1; }
 fi
 
 "$@"

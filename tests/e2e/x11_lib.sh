@@ -66,7 +66,8 @@ geometry() { # x y width height of a window, x and y on the screen
 }
 
 focus() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  # --sync can wait long for a focus that does not come: bounded, then given once without it.
+  timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
   sleep 0.2
 }
 

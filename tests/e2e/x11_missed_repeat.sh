@@ -91,17 +91,19 @@ click_widget "$popup" "$res/dialogs/remind.ui" IDC_SNOOZE
 menu=$(wait_new_window "$before") || fail "Snooze opened no menu"
 until_menu_gone "$menu" xdotool key Down Return || fail "the menu took no Down Return"
 wait_gone "$popup" || fail "choosing a snooze did not close the popup"
-# The copy is written after the popup's close: the rows are read until the item is gone.
+# The copy is written after the popup's close: the rows are read until the item is gone (a
+# read while the program writes gives none).
+snoozed_rows=$'^3-8-2027\\|09:01\\|Walk\\|daily\n3-7-2027\\|([0-9][0-9]:[0-9][0-9])\\|Call\\|$'
 for _ in $(seq 1 100); do
   got=$(rows || true)
-  [[ "$got" != *'|09:03|Call|'* ]] && break
+  [[ "$got" =~ $snoozed_rows && ${BASH_REMATCH[1]} != 09:03 ]] && break
   sleep 0.1
 done
 # Five minutes from the Snooze: no earlier than from 09:03, no later than from the latest the
 # program's clock can show by now.
 latest=$(awk -v s="$clock_start" -v l="$launched" -v n="$(date +%s.%N)" 'BEGIN { printf "%d", s + 6 * (n - l) }')
 latest=$(date -d "@$((latest + 300))" +%H:%M)
-[[ "$got" =~ ^3-8-2027\|09:01\|Walk\|daily$'\n'3-7-2027\|([0-9][0-9]:[0-9][0-9])\|Call\|$ ]] \
+[[ "$got" =~ $snoozed_rows ]] \
   && [[ ! ${BASH_REMATCH[1]} < 09:08 && ! ${BASH_REMATCH[1]} > $latest ]] \
   || fail "after Snooze 5 minutes calendar.dat holds [$got] (expected 09:08 to $latest)"
 
