@@ -51,11 +51,15 @@ case $wm in
   openbox)
     HOME="$workdir" XDG_CONFIG_HOME="$workdir" openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
     wm_pid=$!
-    for _ in $(seq 1 100); do
+    # Up to a minute: on a loaded machine a start takes seconds, and a test begun before the
+    # window manager would run without one.
+    for _ in $(seq 1 1200); do
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
       kill -0 "$wm_pid" 2>/dev/null || { cat "$workdir/openbox.log" >&2; exit 1; }
       sleep 0.05
     done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
+      || { echo "openbox did not start" >&2; cat "$workdir/openbox.log" >&2; exit 1; }
     ;;
   none)
     # Announce one desktop, or tint2 waits seconds for a window manager.
@@ -71,10 +75,15 @@ export TIDEWELL_X11_HOME="$workdir"
 if [[ $panel == early ]]; then
   HOME="$workdir" XDG_CONFIG_HOME="$workdir" tint2 -c "$TIDEWELL_TINT2RC" >"$workdir/tint2.log" 2>&1 &
   tint_pid=$!
-  for _ in $(seq 1 100); do
+  # Until the panel's window is there (up to a minute, for a loaded machine): a test begun
+  # before it would find no notification area.
+  for _ in $(seq 1 1200); do
     xdotool search --classname tint2 >/dev/null 2>&1 && break
+    kill -0 "$tint_pid" 2>/dev/null || { cat "$workdir/tint2.log" >&2; exit 1; }
     sleep 0.05
   done
+  xdotool search --classname tint2 >/dev/null 2>&1 \
+    || { echo "tint2 did not start" >&2; cat "$workdir/tint2.log" >&2; exit 1; }
 fi
 
 "$@"

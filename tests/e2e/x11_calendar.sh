@@ -40,7 +40,7 @@ wait_window() {
 popup=$(wait_window "^It's time for me to \.\.\.$") || fail "no first-run welcome"
 grep -q "^First Use=0$" "$work/config/Tidewell.INI" || fail "First Use was not written before the welcome"
 calendar_window >/dev/null && fail "the calendar came before the welcome closed"
-xdotool windowfocus --sync "$popup" 2>/dev/null || xdotool windowfocus "$popup"
+timeout 10 xdotool windowfocus --sync "$popup" 2>/dev/null || xdotool windowfocus "$popup"
 sleep 0.2
 xdotool key Escape
 
@@ -76,7 +76,7 @@ xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
   || fail "not kept out of the taskbar: $(xprop -id "$wid" _NET_WM_STATE)"
 
 # Escape while the window has the focus ends the program.
-xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+timeout 10 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 sleep 0.2
 xdotool key Escape
 for _ in $(seq 1 100); do

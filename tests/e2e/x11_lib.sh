@@ -66,7 +66,8 @@ geometry() { # x y width height of a window, x and y on the screen
 }
 
 focus() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  # --sync can wait long for a focus that does not come: bounded, then given once without it.
+  timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
   sleep 0.2
 }
 
@@ -258,9 +259,11 @@ calendar_window() {
   return 1
 }
 
+# Up to a minute: a start on a loaded machine (the sanitizer build beside other tests) can take
+# far longer than the usual second.
 wait_calendar() {
   local found
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 600); do
     found=$(calendar_window) && { echo "$found"; return 0; }
     alive || return 1
     sleep 0.1

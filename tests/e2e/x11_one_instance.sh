@@ -84,7 +84,7 @@ popups=$({ xdotool search --onlyvisible --name "^It's time for me to \.\.\.$" 2>
 ((popups == 0)) || fail "$popups more reminder popups for one item"
 
 # A later start: the running calendar comes to the front, and the start ends with status 0.
-xdotool windowactivate --sync "$(tint2_window)" 2>/dev/null || true
+timeout 10 xdotool windowactivate --sync "$(tint2_window)" 2>/dev/null || true
 start "$work/config"
 ended_with_0 "${pids[-1]}" || fail "a later start did not end with status 0"
 alive || fail "the running program ended when another start came"
