@@ -20,8 +20,9 @@ QString SyncTip(const std::optional<QDateTime>& lastSynced, const SyncReport& la
     if (last.Ok()) {
         // Told once, by the sync that met it: a refused write is not tried again.
         if (last.readOnly)
-            return QStringLiteral("Calendar sync: the calendar is read-only; reminders closed here stay "
-                                  "open on your other devices");
+            return QStringLiteral("Calendar sync: the calendar %1is read-only; reminders closed here stay "
+                                  "open on your other devices")
+                .arg(last.calendar.isEmpty() ? QString() : QStringLiteral("\"%1\" ").arg(last.calendar));
         if (last.keptFromEmpty == 1)
             return QStringLiteral("Calendar sync: the calendar listed no events; 1 reminder kept until it "
                                   "does so again");
@@ -52,5 +53,8 @@ QString SyncTip(const std::optional<QDateTime>& lastSynced, const SyncReport& la
         why = QStringLiteral("see Calendar Account");
         break;
     }
+    // With several calendars, the one that failed is named: the others synced.
+    if (!last.calendar.isEmpty())
+        why += QStringLiteral(" at \"%1\"").arg(last.calendar);
     return QStringLiteral("Calendar sync: %1, %2").arg(when, why);
 }

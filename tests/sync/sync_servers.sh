@@ -347,9 +347,9 @@ token_lost() { # calendar name, SQL for the stored token's new value
   second=$(minute_at 29 09:00)
   peer "$cal" add first-1 "First" "$(utc_of "$first")" 0
   sync_ok "$dir" "1 received, 0 removed, 0 sent, 0 acknowledged."
-  [[ -n $(sqlite3 "$dir/program/calendar.sync" "SELECT value FROM account WHERE key = 'sync-token'") ]] ||
+  [[ -n $(sqlite3 "$dir/program/calendar.sync" "SELECT value FROM account WHERE key LIKE '%/sync-token'") ]] ||
     fail "no sync token was kept"
-  sqlite3 "$dir/program/calendar.sync" "UPDATE account SET value = $2 WHERE key = 'sync-token'"
+  sqlite3 "$dir/program/calendar.sync" "UPDATE account SET value = $2 WHERE key LIKE '%/sync-token'"
   peer "$cal" delete first-1
   peer "$cal" add second-1 "Second" "$(utc_of "$second")" 0
   sync_ok "$dir" "1 received, 1 removed, 0 sent, 0 acknowledged."
@@ -446,10 +446,13 @@ server.serve_forever()' "$tls_port" "$work/tls.crt" "$work/tls.key" >/dev/null 2
   sync_refused "$dir" "The certificate of 127.0.0.1 is not trusted"
   kill "$tls_pid"
   tls_pid=""
-  # By now the account holds several calendars: discovery does not pick one.
+  # By now the account holds several calendars: without "Calendar URL" every one is synced.
   set_profile "$dir" "Server URL=$dav_discovery" "${login[@]}"
-  sync_refused "$dir" "127.0.0.1 has "
-  [[ "$sync_err" == *"${dav_url%/*/}/outgoing/"* ]] || fail "the calendars are not listed: $sync_err"
+  run_sync "$dir"
+  [[ $sync_status == 0 && $sync_out == "Calendar sync: "*" received, "* ]] ||
+    fail "the account's calendars were not all synced: $sync_err$sync_out"
+  [[ -n $(sqlite3 "$dir/program/calendar.sync" "SELECT 1 FROM calendars WHERE url LIKE '%/outgoing/'") ]] ||
+    fail "the calendar outgoing was not synced with the others"
   [[ -z "$dav_user" ]] && return 0
   printf 'wrong\n' >"$work/wrong"
   set_profile "$dir" "Calendar URL=$dav_url" "User=$dav_user" "Password Command=/bin/cat $work/wrong"
