@@ -556,6 +556,38 @@ $(key_of "$third")|Rota 3||" "$(items "$dir")"
   sync_ok "$own_dir" "0 received, 0 removed, 0 sent, 1 acknowledged."
   expect_equal "the own calendar's acknowledged event" "Own|$(ical_local "$first")|$(ical_utc "$first")" \
     "$(peer "$own" list | cut -d'|' -f2-)"
+
+  # Three calendars in one account, the shared one read-only (its first event's acknowledgement
+  # was refused, so it still rings on a new device): all come in, new items go to the
+  # one chosen for them, and one unticked leaves with its reminders.
+  local family all_dir fourth
+  family=$(new_calendar family)
+  fourth=$(minute_at 23 09:00)
+  peer "$own" add own-2 "Own two" "$(utc_of "$fourth")" 0
+  peer "$family" add family-1 "Family" "$(utc_of "$fourth")" 0
+  all_dir=$(new_program all-three)
+  set_profile "$all_dir" "Calendar URL=$shared $own $family" "New Items Calendar=$family" "${login[@]}"
+  add_item "$all_dir" "$fourth" "Made here" "" ""
+  run_sync "$all_dir"
+  [[ $sync_status == 0 ]] || fail "the sync of three calendars exited $sync_status: $sync_err$sync_out"
+  echo "three calendars: $sync_out"
+  expect_equal "items from the three calendars" "Family
+Made here
+Own two
+Rota
+Rota 2
+Rota 3" "$(items "$all_dir" | cut -d'|' -f3)"
+  expect_equal "the new item in the calendar chosen for it" "Family
+Made here" "$(summaries "$family")"
+  [[ "$(summaries "$own")" != *"Made here"* ]] || fail "the new item went to another calendar too"
+  sync_ok "$all_dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  set_profile "$all_dir" "Calendar URL=$shared $family" "New Items Calendar=$family" "${login[@]}"
+  sync_ok "$all_dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "items once the own calendar is unticked" "Family
+Made here
+Rota
+Rota 2
+Rota 3" "$(items "$all_dir" | cut -d'|' -f3)"
 }
 
 # Discovery from the server's bare root, where DAViCal, as Debian lays it out, answers 405 and
