@@ -149,16 +149,22 @@ QString CAccountDlg::CalendarText() const
 
 void CAccountDlg::FillNewItems()
 {
-    // The ticked calendars, by name where Test found them; else the ones kept before.
+    // The ticked calendars that take writes, by name where Test found them; else the ones kept
+    // before.
     const QString chosen = m_ui->IDC_NEW_ITEMS->count() ? m_ui->IDC_NEW_ITEMS->currentData().toString()
                                                         : m_storedNewItems;
     m_ui->IDC_NEW_ITEMS->clear();
     for (const QString& url : SplitCommand(CalendarText())) {
         QString name = url;
+        bool writable = true;
         for (const CalendarInfo& info : m_found)
-            if (info.url.toString() == url)
+            if (info.url.toString() == url) {
                 name = info.displayName;
-        m_ui->IDC_NEW_ITEMS->addItem(name, url);
+                writable = info.writable;
+            }
+        // A calendar the user may only read would keep new items here, unsent.
+        if (writable)
+            m_ui->IDC_NEW_ITEMS->addItem(name, url);
     }
     const int at = m_ui->IDC_NEW_ITEMS->findData(chosen);
     m_ui->IDC_NEW_ITEMS->setCurrentIndex(at >= 0 ? at : 0);

@@ -26,7 +26,8 @@ std::vector<ChosenCalendar> ChooseCalendars(const std::vector<CalendarInfo>& fou
     std::vector<ChosenCalendar> calendars;
     if (chosen.isEmpty()) {
         for (const CalendarInfo& info : found)
-            calendars.push_back({info.url, info.displayName.isEmpty() ? NameOf(info.url) : info.displayName});
+            calendars.push_back({info.url, info.displayName.isEmpty() ? NameOf(info.url) : info.displayName, false,
+                                 info.writable});
     } else {
         for (const QUrl& url : chosen) {
             const bool twice = std::any_of(calendars.cbegin(), calendars.cend(),
@@ -35,15 +36,18 @@ std::vector<ChosenCalendar> ChooseCalendars(const std::vector<CalendarInfo>& fou
                 continue;
             const auto info = std::find_if(found.cbegin(), found.cend(),
                                            [&](const CalendarInfo& i) { return Same(i.url) == Same(url); });
-            calendars.push_back(
-                {url, info != found.cend() && !info->displayName.isEmpty() ? info->displayName : NameOf(url)});
+            const bool known = info != found.cend();
+            calendars.push_back({url, known && !info->displayName.isEmpty() ? info->displayName : NameOf(url), false,
+                                 !known || info->writable});
         }
     }
     if (calendars.empty())
         return calendars;
-    const auto target = std::find_if(calendars.begin(), calendars.end(), [&](const ChosenCalendar& c) {
+    auto target = std::find_if(calendars.begin(), calendars.end(), [&](const ChosenCalendar& c) {
         return !newItems.isEmpty() && Same(c.url) == Same(newItems);
     });
+    if (target == calendars.end())
+        target = std::find_if(calendars.begin(), calendars.end(), [](const ChosenCalendar& c) { return c.writable; });
     (target != calendars.end() ? *target : calendars.front()).takesNewItems = true;
     return calendars;
 }

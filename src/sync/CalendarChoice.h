@@ -14,11 +14,13 @@ struct ChosenCalendar {
     QUrl url;
     QString name;
     bool takesNewItems = false; // items of no calendar are sent here
+    bool writable = true;       // as far as the server said
 };
 
 // The calendars to sync: the chosen addresses in their order when there are any (named as the
 // server names them where `found` holds them), else every calendar found. Exactly one takes new
-// items: the one `newItems` names when it is among them, else the first.
+// items: the one `newItems` names when it is among them, else the first the server did not
+// call read-only, else the first.
 std::vector<ChosenCalendar> ChooseCalendars(const std::vector<CalendarInfo>& found, const QList<QUrl>& chosen,
                                             const QUrl& newItems);
 

@@ -9,7 +9,7 @@ const QByteArray kFindProps =
     "<d:propfind xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\" "
     "xmlns:i=\"http://apple.com/ns/ical/\"><d:prop>"
     "<d:resourcetype/><d:displayname/><d:current-user-principal/><c:calendar-home-set/>"
-    "<c:supported-calendar-component-set/><i:calendar-color/>"
+    "<c:supported-calendar-component-set/><i:calendar-color/><d:current-user-privilege-set/>"
     "</d:prop></d:propfind>";
 
 // One PROPFIND and what it told of the resource asked about.
@@ -103,7 +103,8 @@ Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
 
     Step step = Find(client, url, "0");
     if (step.answer && step.self.isCalendar) {
-        found.calendars.push_back({url, NameOf(step.self, url), step.self.color});
+        found.calendars.push_back({url, NameOf(step.self, url), step.self.color,
+                                   !step.self.privilegesGiven || step.self.mayWrite});
         return found;
     }
     if (!step.NamesUser()) {
@@ -156,7 +157,8 @@ Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
         }
         // An address book or a journal beside the calendars has no reminders.
         if (HoldsEventsOrTasks(resource.components))
-            found.calendars.push_back({calendar, NameOf(resource, calendar), resource.color});
+            found.calendars.push_back({calendar, NameOf(resource, calendar), resource.color,
+                                       !resource.privilegesGiven || resource.mayWrite});
     }
     if (found.calendars.empty()) {
         if (!away.isEmpty())

@@ -12,6 +12,7 @@ struct CalendarInfo {
     QUrl url;
     QString displayName; // the collection's name when it has none
     QString color = {};  // "#RRGGBB" or "#RRGGBBAA" where the server gives one
+    bool writable = true; // false only where the server says the user may not write it
 };
 
 struct Discovery {

@@ -64,6 +64,19 @@ void ReadPropstat(QXmlStreamReader& xml, DavResource& into)
                             found.components << xml.attributes().value(QLatin1String("name")).toString().toUpper();
                         xml.skipCurrentElement();
                     }
+                } else if (Is(xml, kDav, "current-user-privilege-set")) {
+                    found.privilegesGiven = true;
+                    while (xml.readNextStartElement()) {
+                        if (Is(xml, kDav, "privilege")) {
+                            while (xml.readNextStartElement()) {
+                                if (Is(xml, kDav, "write") || Is(xml, kDav, "write-content") || Is(xml, kDav, "all"))
+                                    found.mayWrite = true;
+                                xml.skipCurrentElement();
+                            }
+                        } else {
+                            xml.skipCurrentElement();
+                        }
+                    }
                 } else if (Is(xml, kDav, "resourcetype")) {
                     while (xml.readNextStartElement()) {
                         if (Is(xml, kCalDav, "calendar"))
@@ -93,6 +106,10 @@ void ReadPropstat(QXmlStreamReader& xml, DavResource& into)
     take(into.color, found.color);
     if (!found.components.isEmpty())
         into.components = found.components;
+    if (found.privilegesGiven) {
+        into.privilegesGiven = true;
+        into.mayWrite = found.mayWrite;
+    }
     into.isCalendar = into.isCalendar || found.isCalendar;
 }
 

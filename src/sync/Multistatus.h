@@ -23,6 +23,8 @@ struct DavResource {
     QString calendarHomeSet;      // href
     QString color;                // a calendar's colour as its server gives it ("#3A87ADFF")
     QStringList components;       // what a calendar holds ("VEVENT", "VTODO"); empty when not said
+    bool privilegesGiven = false; // the answer held the user's privileges on it
+    bool mayWrite = false;        // among them: write, write-content or all
 };
 
 struct Multistatus {

@@ -269,7 +269,8 @@ TEST_F(AccountTest, AnAddressThatMustNotBeUsedIsToldByTestWithoutAskingTheServer
 TEST_F(AccountTest, TestListsTheCalendarsTickedAndTheTickedOnesBecomeTheCalendarUrl)
 {
     server.answer.calendars = {{Url("https://dav.example.org/dav/ann/work/"), QStringLiteral("Work"), QStringLiteral("#3A87ADFF")},
-                               {Url("https://dav.example.org/dav/ann/home/"), QStringLiteral("Home ✓")}};
+                               {Url("https://dav.example.org/dav/ann/home/"), QStringLiteral("Home ✓")},
+                               {Url("https://dav.example.org/dav/ann/shared/"), QStringLiteral("Shared"), {}, false}};
     auto dlg = Open();
     Fill(*dlg, "https://dav.example.org/dav/", "ann", "s3cret", true);
     RunTest(*dlg);
@@ -278,7 +279,7 @@ TEST_F(AccountTest, TestListsTheCalendarsTickedAndTheTickedOnesBecomeTheCalendar
     EXPECT_EQ(server.asked[0], std::make_tuple(Url("https://dav.example.org/dav/"), QStringLiteral("ann"), QStringLiteral("s3cret")));
     EXPECT_EQ(Info(*dlg), DescribeDiscovery(server.answer));
     auto* list = Child<QListWidget>(*dlg, "IDC_CALENDARS");
-    ASSERT_EQ(list->count(), 2);
+    ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Work"));
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("Home ✓"));
     EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
@@ -286,13 +287,16 @@ TEST_F(AccountTest, TestListsTheCalendarsTickedAndTheTickedOnesBecomeTheCalendar
     EXPECT_FALSE(list->item(0)->icon().isNull()) << "the server gave Work a colour";
     EXPECT_TRUE(list->item(1)->icon().isNull());
     EXPECT_TRUE(dlg->isEnabled()) << "the dialog is usable again once the server answered";
+    EXPECT_EQ(list->item(2)->checkState(), Qt::Checked);
+    // The read-only one is synced but takes no new items.
     auto* newItems = Child<QComboBox>(*dlg, "IDC_NEW_ITEMS");
     ASSERT_EQ(newItems->count(), 2);
     EXPECT_EQ(newItems->currentText(), QStringLiteral("Work"));
     newItems->setCurrentIndex(1);
 
-    // Work unticked: new items can go to Home only.
+    // Work and Shared unticked: new items can go to Home only.
     list->item(0)->setCheckState(Qt::Unchecked);
+    list->item(2)->setCheckState(Qt::Unchecked);
     ASSERT_EQ(newItems->count(), 1);
     EXPECT_EQ(newItems->currentText(), QStringLiteral("Home ✓"));
     Child<QPushButton>(*dlg, "IDOK")->click();

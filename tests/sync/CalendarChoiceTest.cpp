@@ -44,6 +44,13 @@ TEST(CalendarChoice, WhichCalendarsAreSyncedAndWhichTakesNewItems)
     for (const Case& c : cases)
         EXPECT_EQ(Described(ChooseCalendars(kFound, c.chosen, c.newItems)), c.expected) << c.what;
     EXPECT_TRUE(ChooseCalendars({}, {}, {}).empty());
+
+    // A shared calendar the user may only read takes no new items unless they are sent there.
+    const std::vector<CalendarInfo> shared = {{U("/ann/shared/"), QStringLiteral("Shared"), {}, false},
+                                              {U("/ann/home/"), QStringLiteral("Home")}};
+    EXPECT_EQ(Described(ChooseCalendars(shared, {}, {})), (QStringList{"Shared", "Home*"}));
+    EXPECT_EQ(Described(ChooseCalendars(shared, {}, U("/ann/shared/"))), (QStringList{"Shared*", "Home"}));
+    EXPECT_EQ(Described(ChooseCalendars({shared[0]}, {}, {})), (QStringList{"Shared*"})) << "none writable: the first";
 }
 
 TEST(CalendarChoice, CalendarUrlHoldsAddressesSeparatedBySpaces)
