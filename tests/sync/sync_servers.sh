@@ -5,7 +5,8 @@
 # removals come through, also past a sync token the server has forgotten; a stopped server, and
 # a sync killed while sending or acknowledging, lose nothing and double nothing; a re-imported
 # changed event replaces its item; bad passwords, plain http to another host and an untrusted
-# certificate are refused.
+# certificate are refused; without "Calendar URL" every calendar of the account is synced; three
+# calendars of one account (one read-only) sync together, new items going to the one chosen.
 # Usage: sync_servers.sh <radicale|xandikos|davical> <built program folder> [scenario...]
 # (all but read_only, unknown_token and root_discovery when none is named; read_only sets up
 # Radicale's rights itself; root_discovery runs alone)
