@@ -65,10 +65,6 @@
         <translation>&amp;Testen</translation>
     </message>
     <message>
-        <source>&amp;Calendars found by Test:</source>
-        <translation>Beim Test gefundene &amp;Kalender:</translation>
-    </message>
-    <message>
         <source>Calendars found by Test</source>
         <translation>Beim Test gefundene Kalender</translation>
     </message>
@@ -115,6 +111,18 @@
     <message>
         <source>The test was stopped.</source>
         <translation>Der Test wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars found by Test (ticked ones are synced):</source>
+        <translation>&amp;Beim Test gefundene Kalender (angehakte werden abgeglichen):</translation>
+    </message>
+    <message>
+        <source>&amp;New items go to</source>
+        <translation>&amp;Neue Einträge in</translation>
+    </message>
+    <message>
+        <source>New items go to</source>
+        <translation>Neue Einträge in</translation>
     </message>
 </context>
 <context>
@@ -901,6 +909,14 @@ Passwort von %1 auf %2:</translation>
     <message>
         <source>Calendar sync: %1, %2</source>
         <translation>Kalenderabgleich: %1, %2</translation>
+    </message>
+    <message>
+        <source>Calendar sync: the calendar &quot;%1&quot; is read-only; reminders closed here stay open on your other devices</source>
+        <translation>Kalenderabgleich: Der Kalender „%1“ ist schreibgeschützt; hier geschlossene Erinnerungen bleiben auf Ihren anderen Geräten offen</translation>
+    </message>
+    <message>
+        <source>%1 at &quot;%2&quot;</source>
+        <translation>%1 bei „%2“</translation>
     </message>
 </context>
 <context>

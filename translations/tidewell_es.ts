@@ -65,10 +65,6 @@
         <translation>&amp;Probar</translation>
     </message>
     <message>
-        <source>&amp;Calendars found by Test:</source>
-        <translation>Ca&amp;lendarios encontrados en la prueba:</translation>
-    </message>
-    <message>
         <source>Calendars found by Test</source>
         <translation>Calendarios encontrados en la prueba</translation>
     </message>
@@ -115,6 +111,18 @@
     <message>
         <source>The test was stopped.</source>
         <translation>La prueba se detuvo.</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars found by Test (ticked ones are synced):</source>
+        <translation>&amp;Calendarios encontrados en la prueba (se sincronizan los marcados):</translation>
+    </message>
+    <message>
+        <source>&amp;New items go to</source>
+        <translation>&amp;Nuevos elementos en</translation>
+    </message>
+    <message>
+        <source>New items go to</source>
+        <translation>Nuevos elementos en</translation>
     </message>
 </context>
 <context>
@@ -901,6 +909,14 @@ Contraseña de %1 en %2:</translation>
     <message>
         <source>Calendar sync: %1, %2</source>
         <translation>Sincronización del calendario: %1, %2</translation>
+    </message>
+    <message>
+        <source>Calendar sync: the calendar &quot;%1&quot; is read-only; reminders closed here stay open on your other devices</source>
+        <translation>Sincronización del calendario: el calendario «%1» es de solo lectura; los recordatorios cerrados aquí siguen abiertos en sus otros dispositivos</translation>
+    </message>
+    <message>
+        <source>%1 at &quot;%2&quot;</source>
+        <translation>%1 en «%2»</translation>
     </message>
 </context>
 <context>

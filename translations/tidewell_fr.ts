@@ -65,10 +65,6 @@
         <translation>&amp;Tester</translation>
     </message>
     <message>
-        <source>&amp;Calendars found by Test:</source>
-        <translation>&amp;Agendas trouvés par le test :</translation>
-    </message>
-    <message>
         <source>Calendars found by Test</source>
         <translation>Agendas trouvés par le test</translation>
     </message>
@@ -115,6 +111,18 @@
     <message>
         <source>The test was stopped.</source>
         <translation>Le test a été arrêté.</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars found by Test (ticked ones are synced):</source>
+        <translation>&amp;Agendas trouvés par le test (ceux cochés sont synchronisés) :</translation>
+    </message>
+    <message>
+        <source>&amp;New items go to</source>
+        <translation>&amp;Ajouts dans</translation>
+    </message>
+    <message>
+        <source>New items go to</source>
+        <translation>Nouveaux éléments dans</translation>
     </message>
 </context>
 <context>
@@ -901,6 +909,14 @@ Mot de passe de %1 sur %2 :</translation>
     <message>
         <source>Calendar sync: %1, %2</source>
         <translation>Synchronisation d&apos;agenda : %1, %2</translation>
+    </message>
+    <message>
+        <source>Calendar sync: the calendar &quot;%1&quot; is read-only; reminders closed here stay open on your other devices</source>
+        <translation>Synchronisation de l&apos;agenda : l&apos;agenda « %1 » est en lecture seule ; les rappels fermés ici restent ouverts sur vos autres appareils</translation>
+    </message>
+    <message>
+        <source>%1 at &quot;%2&quot;</source>
+        <translation>%1 dans « %2 »</translation>
     </message>
 </context>
 <context>

@@ -65,10 +65,6 @@
         <translation>&amp;Prova</translation>
     </message>
     <message>
-        <source>&amp;Calendars found by Test:</source>
-        <translation>&amp;Calendari trovati dalla prova:</translation>
-    </message>
-    <message>
         <source>Calendars found by Test</source>
         <translation>Calendari trovati dalla prova</translation>
     </message>
@@ -115,6 +111,18 @@
     <message>
         <source>The test was stopped.</source>
         <translation>La prova è stata fermata.</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars found by Test (ticked ones are synced):</source>
+        <translation>&amp;Calendari trovati dalla prova (si sincronizzano quelli spuntati):</translation>
+    </message>
+    <message>
+        <source>&amp;New items go to</source>
+        <translation>&amp;Nuovi promemoria in</translation>
+    </message>
+    <message>
+        <source>New items go to</source>
+        <translation>Nuovi promemoria in</translation>
     </message>
 </context>
 <context>
@@ -901,6 +909,14 @@ Password di %1 su %2:</translation>
     <message>
         <source>Calendar sync: %1, %2</source>
         <translation>Sincronizzazione del calendario: %1, %2</translation>
+    </message>
+    <message>
+        <source>Calendar sync: the calendar &quot;%1&quot; is read-only; reminders closed here stay open on your other devices</source>
+        <translation>Sincronizzazione del calendario: il calendario «%1» è di sola lettura; i promemoria chiusi qui restano aperti sui tuoi altri dispositivi</translation>
+    </message>
+    <message>
+        <source>%1 at &quot;%2&quot;</source>
+        <translation>%1 in «%2»</translation>
     </message>
 </context>
 <context>

@@ -65,10 +65,6 @@
         <translation>&amp;Testen</translation>
     </message>
     <message>
-        <source>&amp;Calendars found by Test:</source>
-        <translation>Bij de test gevonden &amp;agenda&apos;s:</translation>
-    </message>
-    <message>
         <source>Calendars found by Test</source>
         <translation>Bij de test gevonden agenda&apos;s</translation>
     </message>
@@ -115,6 +111,18 @@
     <message>
         <source>The test was stopped.</source>
         <translation>De test is gestopt.</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars found by Test (ticked ones are synced):</source>
+        <translation>&amp;Gevonden agenda&apos;s (aangevinkte worden gesynchroniseerd):</translation>
+    </message>
+    <message>
+        <source>&amp;New items go to</source>
+        <translation>&amp;Nieuwe items naar</translation>
+    </message>
+    <message>
+        <source>New items go to</source>
+        <translation>Nieuwe items naar</translation>
     </message>
 </context>
 <context>
@@ -901,6 +909,14 @@ Wachtwoord van %1 op %2:</translation>
     <message>
         <source>Calendar sync: %1, %2</source>
         <translation>Agendasynchronisatie: %1, %2</translation>
+    </message>
+    <message>
+        <source>Calendar sync: the calendar &quot;%1&quot; is read-only; reminders closed here stay open on your other devices</source>
+        <translation>Agendasynchronisatie: de agenda &quot;%1&quot; is alleen-lezen; hier gesloten herinneringen blijven open op je andere apparaten</translation>
+    </message>
+    <message>
+        <source>%1 at &quot;%2&quot;</source>
+        <translation>%1 bij &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -65,10 +65,6 @@
         <translation>&amp;Testuj</translation>
     </message>
     <message>
-        <source>&amp;Calendars found by Test:</source>
-        <translation>&amp;Kalendarze znalezione w teście:</translation>
-    </message>
-    <message>
         <source>Calendars found by Test</source>
         <translation>Kalendarze znalezione w teście</translation>
     </message>
@@ -115,6 +111,18 @@
     <message>
         <source>The test was stopped.</source>
         <translation>Test został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars found by Test (ticked ones are synced):</source>
+        <translation>&amp;Kalendarze znalezione w teście (zaznaczone są synchronizowane):</translation>
+    </message>
+    <message>
+        <source>&amp;New items go to</source>
+        <translation>&amp;Nowe elementy do</translation>
+    </message>
+    <message>
+        <source>New items go to</source>
+        <translation>Nowe elementy do</translation>
     </message>
 </context>
 <context>
@@ -901,6 +909,14 @@ Hasło użytkownika %1 na %2:</translation>
     <message>
         <source>Calendar sync: %1, %2</source>
         <translation>Synchronizacja kalendarza: %1, %2</translation>
+    </message>
+    <message>
+        <source>Calendar sync: the calendar &quot;%1&quot; is read-only; reminders closed here stay open on your other devices</source>
+        <translation>Synchronizacja kalendarza: kalendarz „%1” jest tylko do odczytu; przypomnienia zamknięte tutaj zostają otwarte na innych urządzeniach</translation>
+    </message>
+    <message>
+        <source>%1 at &quot;%2&quot;</source>
+        <translation>%1 w „%2”</translation>
     </message>
 </context>
 <context>

@@ -65,10 +65,6 @@
         <translation>&amp;Testar</translation>
     </message>
     <message>
-        <source>&amp;Calendars found by Test:</source>
-        <translation>&amp;Calendários encontrados no teste:</translation>
-    </message>
-    <message>
         <source>Calendars found by Test</source>
         <translation>Calendários encontrados no teste</translation>
     </message>
@@ -115,6 +111,18 @@
     <message>
         <source>The test was stopped.</source>
         <translation>O teste foi parado.</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars found by Test (ticked ones are synced):</source>
+        <translation>&amp;Calendários encontrados no teste (os marcados são sincronizados):</translation>
+    </message>
+    <message>
+        <source>&amp;New items go to</source>
+        <translation>&amp;Novos itens em</translation>
+    </message>
+    <message>
+        <source>New items go to</source>
+        <translation>Novos itens em</translation>
     </message>
 </context>
 <context>
@@ -901,6 +909,14 @@ Palavra-passe de %1 em %2:</translation>
     <message>
         <source>Calendar sync: %1, %2</source>
         <translation>Sincronização do calendário: %1, %2</translation>
+    </message>
+    <message>
+        <source>Calendar sync: the calendar &quot;%1&quot; is read-only; reminders closed here stay open on your other devices</source>
+        <translation>Sincronização do calendário: o calendário «%1» é só de leitura; os lembretes fechados aqui ficam abertos nos seus outros dispositivos</translation>
+    </message>
+    <message>
+        <source>%1 at &quot;%2&quot;</source>
+        <translation>%1 em «%2»</translation>
     </message>
 </context>
 <context>

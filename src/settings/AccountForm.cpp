@@ -19,12 +19,31 @@ std::optional<QString> AccountFormProblem(const QString& urlText, bool syncEnabl
 }
 
 QString CalendarUrlToStore(const QString& enteredUrl, const QString& storedServerUrl,
-                           const QString& storedCalendarUrl, const std::optional<QUrl>& picked)
+                           const QString& storedCalendarUrl, const std::optional<QStringList>& ticked)
 {
-    if (picked)
-        return picked->toString();
+    if (ticked)
+        return ticked->join(QLatin1Char(' '));
     // Keeping the typed address here would have the sync take a server's root for a calendar.
     if (enteredUrl.trimmed() == storedServerUrl.trimmed())
         return storedCalendarUrl.trimmed();
     return {};
+}
+
+QString NewItemsCalendarToStore(const QStringList& synced, const QString& chosen)
+{
+    if (synced.isEmpty() || synced.contains(chosen))
+        return chosen;
+    return synced.front();
+}
+
+std::optional<QColor> SwatchColour(const QString& text)
+{
+    const QString t = text.trimmed();
+    // Qt reads eight digits as #AARRGGBB; the servers' alpha comes last, and a swatch needs none.
+    if (!t.startsWith(QLatin1Char('#')) || (t.size() != 7 && t.size() != 9))
+        return std::nullopt;
+    const QColor colour = QColor::fromString(t.left(7));
+    if (!colour.isValid())
+        return std::nullopt;
+    return colour;
 }

@@ -6,12 +6,15 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/SecretStore.h"
+#include "sync/CalendarChoice.h"
 #include "sync/DavClient.h"
 #include "sync/SyncSession.h"
 #include "sync/SyncSettings.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QThread>
 
 #include <utility>
@@ -64,6 +67,8 @@ CAccountDlg::CAccountDlg(Platform platform, QWidget* parent, DiscoverCalendarsFn
     // Calendars found for another address or user are not this account's.
     connect(m_ui->IDC_URL, &QLineEdit::textEdited, this, &CAccountDlg::ForgetFound);
     connect(m_ui->IDC_USER, &QLineEdit::textEdited, this, &CAccountDlg::ForgetFound);
+    // What "New items go to" offers follows the ticks.
+    connect(m_ui->IDC_CALENDARS, &QListWidget::itemChanged, this, [this] { FillNewItems(); });
 }
 
 CAccountDlg::~CAccountDlg()
@@ -89,6 +94,8 @@ void CAccountDlg::OnInitDialog()
     const SyncSettings stored = ReadSyncSettings(profile);
     m_storedServerUrl = Stored(profile, "Server URL");
     m_storedCalendarUrl = Stored(profile, "Calendar URL");
+    m_storedNewItems = Stored(profile, "New Items Calendar");
+    FillNewItems();
     m_ui->IDC_URL->setText(m_storedServerUrl.isEmpty() ? m_storedCalendarUrl : m_storedServerUrl);
     m_ui->IDC_USER->setText(stored.user);
     m_ui->IDC_SYNC->setChecked(stored.enabled);
@@ -121,14 +128,46 @@ void CAccountDlg::ForgetFound()
 {
     m_found.clear();
     m_ui->IDC_CALENDARS->clear();
+    FillNewItems();
 }
 
-std::optional<QUrl> CAccountDlg::Picked() const
+std::optional<QStringList> CAccountDlg::Ticked() const
 {
-    const int row = m_ui->IDC_CALENDARS->currentRow();
-    if (row < 0 || row >= static_cast<int>(m_found.size()))
+    if (m_found.empty())
         return std::nullopt;
-    return m_found[static_cast<size_t>(row)].url;
+    QStringList ticked;
+    for (int row = 0; row < m_ui->IDC_CALENDARS->count() && row < static_cast<int>(m_found.size()); ++row)
+        if (m_ui->IDC_CALENDARS->item(row)->checkState() == Qt::Checked)
+            ticked << m_found[static_cast<size_t>(row)].url.toString();
+    return ticked;
+}
+
+QString CAccountDlg::CalendarText() const
+{
+    return CalendarUrlToStore(m_ui->IDC_URL->text().trimmed(), m_storedServerUrl, m_storedCalendarUrl, Ticked());
+}
+
+void CAccountDlg::FillNewItems()
+{
+    // The ticked calendars that take writes, by name where Test found them; else the ones kept
+    // before.
+    const QString chosen = m_ui->IDC_NEW_ITEMS->count() ? m_ui->IDC_NEW_ITEMS->currentData().toString()
+                                                        : m_storedNewItems;
+    m_ui->IDC_NEW_ITEMS->clear();
+    for (const QString& url : SplitCommand(CalendarText())) {
+        QString name = url;
+        bool writable = true;
+        for (const CalendarInfo& info : m_found)
+            if (info.url.toString() == url) {
+                name = info.displayName;
+                writable = info.writable;
+            }
+        // A calendar the user may only read would keep new items here, unsent.
+        if (writable)
+            m_ui->IDC_NEW_ITEMS->addItem(name, url);
+    }
+    const int at = m_ui->IDC_NEW_ITEMS->findData(chosen);
+    m_ui->IDC_NEW_ITEMS->setCurrentIndex(at >= 0 ? at : 0);
 }
 
 SyncSettings CAccountDlg::FormSettings() const
@@ -138,8 +177,9 @@ SyncSettings CAccountDlg::FormSettings() const
     const QString entered = m_ui->IDC_URL->text().trimmed();
     settings.serverUrl = QUrl(entered, QUrl::StrictMode);
     settings.user = m_ui->IDC_USER->text().trimmed();
-    settings.calendarUrl = QUrl(CalendarUrlToStore(entered, m_storedServerUrl, m_storedCalendarUrl, Picked()),
-                                QUrl::StrictMode);
+    settings.calendarUrls = SplitCalendarUrls(CalendarText());
+    if (!settings.calendarUrls.isEmpty())
+        settings.calendarUrl = settings.calendarUrls.front();
     return settings;
 }
 
@@ -221,15 +261,23 @@ void CAccountDlg::OnTestAnswered(const Discovery& discovery)
     }
     m_ui->IDC_INFO->setText(DescribeDiscovery(discovery));
     m_found = discovery.calendars;
-    int chosen = 0;
-    for (size_t i = 0; i < m_found.size(); ++i) {
-        auto* item = new QListWidgetItem(m_found[i].displayName, m_ui->IDC_CALENDARS);
-        item->setToolTip(m_found[i].url.toString());
-        if (m_found[i].url.toString() == m_storedCalendarUrl)
-            chosen = static_cast<int>(i);
+    // Those kept before stay ticked; with none kept, every one found is (they all hold events
+    // or tasks).
+    const QStringList kept = SplitCommand(m_storedCalendarUrl);
+    for (const CalendarInfo& info : m_found) {
+        auto* item = new QListWidgetItem(info.displayName, m_ui->IDC_CALENDARS);
+        item->setToolTip(info.url.toString());
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(kept.isEmpty() || kept.contains(info.url.toString()) ? Qt::Checked : Qt::Unchecked);
+        if (const std::optional<QColor> colour = SwatchColour(info.color)) {
+            QPixmap swatch(12, 12);
+            swatch.fill(*colour);
+            item->setIcon(QIcon(swatch));
+        }
     }
     if (!m_found.empty())
-        m_ui->IDC_CALENDARS->setCurrentRow(chosen);
+        m_ui->IDC_CALENDARS->setCurrentRow(0);
+    FillNewItems();
 }
 
 void CAccountDlg::OnOK()
@@ -246,8 +294,11 @@ void CAccountDlg::OnOK()
     profile.WriteProfileInt(kSection, QStringLiteral("Enabled"), settings.enabled ? 1 : 0);
     profile.WriteProfileString(kSection, QStringLiteral("Server URL"), m_ui->IDC_URL->text().trimmed());
     profile.WriteProfileString(kSection, QStringLiteral("User"), settings.user);
-    profile.WriteProfileString(kSection, QStringLiteral("Calendar URL"),
-                               settings.calendarUrl.isEmpty() ? QString() : settings.calendarUrl.toString());
+    const QString calendars = CalendarText();
+    profile.WriteProfileString(kSection, QStringLiteral("Calendar URL"), calendars);
+    profile.WriteProfileString(kSection, QStringLiteral("New Items Calendar"),
+                               NewItemsCalendarToStore(SplitCommand(calendars),
+                                                       m_ui->IDC_NEW_ITEMS->currentData().toString()));
 
     // An empty field keeps whatever the keyring holds.
     const QString password = m_ui->IDC_PASSWORD->text();

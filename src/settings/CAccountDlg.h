@@ -59,7 +59,12 @@ private:
     void ForgetFound();
     // The account as OK would keep it.
     SyncSettings FormSettings() const;
-    std::optional<QUrl> Picked() const;
+    // The calendars ticked in Test's list; none without a list.
+    std::optional<QStringList> Ticked() const;
+    // The "Calendar URL" OK keeps.
+    QString CalendarText() const;
+    // "New items go to": the calendars OK would keep.
+    void FillNewItems();
     // The password Test sends: the one typed, else what a sync would use; none, with `why`,
     // when the password command fails.
     std::optional<QString> PasswordForTest(QString* why) const;
@@ -70,6 +75,7 @@ private:
     DialogBackground m_background;
     QString m_storedServerUrl;
     QString m_storedCalendarUrl;
+    QString m_storedNewItems;
     QString m_storedKey; // where the keyring held this account's password when opened, if it did
     std::vector<CalendarInfo> m_found; // the last Test's calendars, in the list's order
     std::unique_ptr<QThread> m_testThread; // while Test asks the server

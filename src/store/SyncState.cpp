@@ -47,8 +47,16 @@ void ToVersion2(CAddRst& store)
     }
 }
 
+// Several calendars: each keeps its own sync token and listing facts, its values keyed by its
+// number ("1/token"). An older file's belong to the calendar it named.
+void ToVersion3(CAddRst& store)
+{
+    store.Run(QStringLiteral("UPDATE sync.account SET key = ifnull((SELECT max(id) FROM sync.calendars), 0) || '/' || key "
+                             "WHERE key <> 'calendar'"));
+}
+
 using Step = void (*)(CAddRst&);
-const Step kSteps[] = {ToVersion1, ToVersion2};
+const Step kSteps[] = {ToVersion1, ToVersion2, ToVersion3};
 constexpr int kVersion = static_cast<int>(std::size(kSteps));
 
 int VersionOf(CAddRst& store)
@@ -103,6 +111,19 @@ Item ItemAt(const QVariantList& row, int at)
 }
 } // namespace
 
+QString SyncState::Scope(const char* alias) const
+{
+    // A state bound to no calendar (an import) sees every calendar's records.
+    if (!m_calendar)
+        return QStringLiteral("1");
+    return QStringLiteral("%1calendar = %2").arg(QLatin1String(alias)).arg(m_calendar);
+}
+
+QString SyncState::Key(const QString& key) const
+{
+    return QStringLiteral("%1/%2").arg(m_calendar).arg(key);
+}
+
 SyncState::SyncState(CAddRst& store, const QString& path) : m_store(store)
 {
     m_store.Attach(path, QStringLiteral("sync"));
@@ -130,10 +151,46 @@ void SyncState::UseCalendar(const QString& accountName, const QString& url)
     m_calendar = m_store.Run(QStringLiteral("SELECT id FROM sync.calendars WHERE url = ?"), {url}).front()[0].toLongLong();
 }
 
+QStringList SyncState::CalendarsOf(const QString& account)
+{
+    QStringList urls;
+    for (const QVariantList& row :
+         m_store.Run(QStringLiteral("SELECT url FROM sync.calendars WHERE account = ? ORDER BY id"), {account}))
+        urls << row[0].toString();
+    return urls;
+}
+
+int SyncState::Leave(const QString& url)
+{
+    const auto known = m_store.Run(QStringLiteral("SELECT id FROM sync.calendars WHERE url = ?"), {url});
+    if (known.empty())
+        return 0;
+    const qint64 id = known.front()[0].toLongLong();
+    int gone = 0;
+    m_store.InTransaction([&] {
+        // Only items still exactly as the calendar gave them: one changed here is the user's now.
+        const QString same = QStringLiteral(
+            "SELECT l.item FROM sync.links AS l JOIN main.addtable AS a ON a.rowid = l.item "
+            "WHERE l.calendar = ? AND l.href <> '' AND ifnull(CAST(a.date AS TEXT), '') = ifnull(l.date, '') "
+            "AND ifnull(CAST(a.time AS TEXT), '') = ifnull(l.time, '') AND ifnull(CAST(a.title AS TEXT), '') = ifnull(l.title, '') "
+            "AND ifnull(CAST(a.matter AS TEXT), '') = ifnull(l.matter, '') AND ifnull(CAST(a.wave AS TEXT), '') = ifnull(l.wave, '') "
+            "AND ifnull(CAST(a.prepare AS TEXT), '') = ifnull(l.prepare, '')");
+        gone = static_cast<int>(m_store.Run(same, {id}).size());
+        m_store.Run(QStringLiteral("DELETE FROM main.addtable WHERE rowid IN (%1)").arg(same), {id});
+        m_store.Run(QStringLiteral("DELETE FROM sync.links WHERE calendar = ? AND item NOT IN (SELECT rowid FROM main.addtable)"), {id});
+        m_store.Run(QStringLiteral("UPDATE sync.links SET href = '' WHERE calendar = ?"), {id});
+        m_store.Run(QStringLiteral("DELETE FROM sync.events WHERE calendar = ?"), {id});
+        m_store.Run(QStringLiteral("DELETE FROM sync.acknowledgements WHERE calendar = ?"), {id});
+        m_store.Run(QStringLiteral("DELETE FROM sync.account WHERE key LIKE ?"), {QStringLiteral("%1/%").arg(id)});
+        m_store.Run(QStringLiteral("DELETE FROM sync.calendars WHERE id = ?"), {id});
+    });
+    return gone;
+}
+
 std::optional<QString> SyncState::HrefOfUid(const QString& uid)
 {
     const auto rows =
-        m_store.Run(QStringLiteral("SELECT href FROM sync.events WHERE uid = ? AND uid <> '' ORDER BY href LIMIT 1"), {uid});
+        m_store.Run(QStringLiteral("SELECT href FROM sync.events WHERE uid = ? AND uid <> '' AND %1 ORDER BY href LIMIT 1").arg(Scope()), {uid});
     if (rows.empty())
         return std::nullopt;
     return rows.front()[0].toString();
@@ -146,13 +203,13 @@ QString SyncState::PathBeside(const QString& itemsPath)
 
 QString SyncState::Value(const QString& key)
 {
-    const auto rows = m_store.Run(QStringLiteral("SELECT value FROM sync.account WHERE key = ?"), {key});
+    const auto rows = m_store.Run(QStringLiteral("SELECT value FROM sync.account WHERE key = ?"), {Key(key)});
     return rows.empty() ? QString() : rows.front()[0].toString();
 }
 
 void SyncState::SetValue(const QString& key, const QString& value)
 {
-    m_store.Run(QStringLiteral("INSERT OR REPLACE INTO sync.account (key, value) VALUES (?, ?)"), {key, value});
+    m_store.Run(QStringLiteral("INSERT OR REPLACE INTO sync.account (key, value) VALUES (?, ?)"), {Key(key), value});
 }
 
 void SyncState::Reset()
@@ -167,7 +224,7 @@ void SyncState::Reset()
 QHash<QString, SyncEvent> SyncState::Events()
 {
     QHash<QString, SyncEvent> events;
-    for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT href, uid, etag, pending FROM sync.events"))) {
+    for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT href, uid, etag, pending FROM sync.events WHERE %1").arg(Scope()))) {
         SyncEvent event = EventFrom(row);
         events.insert(event.href, std::move(event));
     }
@@ -208,7 +265,7 @@ void SyncState::QueueAcknowledgement(const QString& href, const QDateTime& upTo)
 std::vector<std::pair<QString, QDateTime>> SyncState::Acknowledgements()
 {
     std::vector<std::pair<QString, QDateTime>> pending;
-    for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT href, upto FROM sync.acknowledgements")))
+    for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT href, upto FROM sync.acknowledgements WHERE %1").arg(Scope())))
         pending.emplace_back(row[0].toString(), QDateTime::fromString(row[1].toString(), Qt::ISODate));
     return pending;
 }
@@ -224,10 +281,10 @@ std::vector<std::pair<SyncLink, std::optional<Item>>> SyncState::ChangedLinks()
     const QString sql = QStringLiteral(
         "SELECT l.item, l.href, l.date, l.time, l.title, l.matter, l.wave, l.prepare, %1 "
         "FROM sync.links AS l LEFT JOIN main.addtable AS a ON a.rowid = l.item "
-        "WHERE a.rowid IS NULL OR ifnull(CAST(a.date AS TEXT), '') <> ifnull(l.date, '') "
+        "WHERE %2 AND (a.rowid IS NULL OR ifnull(CAST(a.date AS TEXT), '') <> ifnull(l.date, '') "
         "OR ifnull(CAST(a.time AS TEXT), '') <> ifnull(l.time, '') OR ifnull(CAST(a.title AS TEXT), '') <> ifnull(l.title, '') "
         "OR ifnull(CAST(a.matter AS TEXT), '') <> ifnull(l.matter, '') OR ifnull(CAST(a.wave AS TEXT), '') <> ifnull(l.wave, '') "
-        "OR ifnull(CAST(a.prepare AS TEXT), '') <> ifnull(l.prepare, '')").arg(QLatin1String(kItemColumns));
+        "OR ifnull(CAST(a.prepare AS TEXT), '') <> ifnull(l.prepare, ''))").arg(QLatin1String(kItemColumns), Scope("l."));
     for (const QVariantList& row : m_store.Run(sql)) {
         std::optional<Item> now;
         if (!row[8].isNull())
@@ -252,7 +309,7 @@ std::vector<SyncEvent> SyncState::PendingEvents()
 {
     std::vector<SyncEvent> events;
     for (const QVariantList& row :
-         m_store.Run(QStringLiteral("SELECT href, uid, etag, pending FROM sync.events WHERE pending IS NOT NULL")))
+         m_store.Run(QStringLiteral("SELECT href, uid, etag, pending FROM sync.events WHERE pending IS NOT NULL AND %1").arg(Scope())))
         events.push_back(EventFrom(row));
     return events;
 }
@@ -286,7 +343,7 @@ bool SyncState::IsLinked(qint64 rowId)
 QSet<QString> SyncState::EventUids()
 {
     QSet<QString> uids;
-    for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT uid FROM sync.events WHERE uid <> ''")))
+    for (const QVariantList& row : m_store.Run(QStringLiteral("SELECT uid FROM sync.events WHERE uid <> '' AND %1").arg(Scope())))
         uids.insert(row[0].toString());
     return uids;
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -62,8 +63,15 @@ public:
     // The calendar (and the account that reaches it) the records written from now on belong to.
     void UseCalendar(const QString& account, const QString& url);
 
-    // The calendar the state belongs to; another one starts afresh (Reset), its items kept
-    // here but linked to no event (an empty href).
+    // The calendars of the account that the state holds records of, by URL.
+    QStringList CalendarsOf(const QString& account);
+    // The calendar is no longer synced: its items go with it, except those changed here since
+    // they were linked, which stay as items of no calendar (sent to none); its records go.
+    // Returns how many items went.
+    int Leave(const QString& url);
+
+    // The current calendar's values (its sync token, ...); Reset forgets every calendar's,
+    // their items kept here but linked to no event (an empty href).
     QString Value(const QString& key);
     void SetValue(const QString& key, const QString& value);
     void Reset();
@@ -101,6 +109,10 @@ public:
     void ForgetImport(const QString& uid);
 
 private:
+    // The SQL condition that keeps a record to the current calendar; `alias` prefixes the column.
+    QString Scope(const char* alias = "") const;
+    QString Key(const QString& key) const;
+
     CAddRst& m_store;
     qint64 m_calendar = 0;
 };

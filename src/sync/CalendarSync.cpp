@@ -17,7 +17,6 @@
 
 namespace {
 constexpr int kMultigetBatch = 200;
-const QString kCalendarKey = QStringLiteral("calendar");
 const QString kTokenKey = QStringLiteral("sync-token");
 const QString kCtagKey = QStringLiteral("ctag");
 // Set while the last full listing was empty and its emptiness not yet believed.
@@ -39,23 +38,16 @@ struct Stop {
 class Run {
 public:
     Run(CalendarServer& server, const ICalModule& ical, CAddRst& store, SyncState& state, const QString& account,
-        const QDateTime& now, SyncReport& report)
+        bool takesNewItems, const QDateTime& now, SyncReport& report)
         : m_server(server), m_ical(ical), m_store(store), m_state(state), m_account(account),
-          m_calendar(server.Calendar()), m_now(now), m_report(report)
+          m_takesNewItems(takesNewItems), m_calendar(server.Calendar()), m_now(now), m_report(report)
     {
     }
 
     void Go()
     {
-        const QString calendar = m_calendar.toString(QUrl::FullyEncoded);
-        if (m_state.Value(kCalendarKey) != calendar) {
-            // Another calendar: what was known of the last one says nothing about this one.
-            m_store.InTransaction([&] {
-                m_state.Reset();
-                m_state.SetValue(kCalendarKey, calendar);
-            });
-        }
-        m_state.UseCalendar(m_account, calendar);
+        // Each calendar's records are its own: another calendar's say nothing about this one.
+        m_state.UseCalendar(m_account, m_calendar.toString(QUrl::FullyEncoded));
         PlanLocalChanges();
         SendPending();
         for (const auto& [href, upTo] : m_state.Acknowledgements())
@@ -109,7 +101,8 @@ private:
                     m_state.Unlink(link.item.rowId);
             }
             ClearRetireFacts(m_store);
-            for (const Item& item : m_state.UnlinkedItems()) {
+            // Items of no calendar go to the one that takes new items, and to that one only.
+            for (const Item& item : m_takesNewItems ? m_state.UnlinkedItems() : std::vector<Item>{}) {
                 const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
                 const ICalWriting event = m_ical.WriteEvent(item, uid.toUtf8(), m_now);
                 if (!event.error.isEmpty() || event.exported != 1)
@@ -404,6 +397,7 @@ private:
     CAddRst& m_store;
     SyncState& m_state;
     QString m_account;
+    bool m_takesNewItems;
     QUrl m_calendar;
     QDateTime m_now;
     SyncReport& m_report;
@@ -435,13 +429,30 @@ CalendarSync::CalendarSync(CalendarServer& server, const ICalModule& ical, QStri
 
 CalendarSync::~CalendarSync() = default;
 
+int LeaveCalendars(const QString& itemsPath, const QString& account, const QStringList& chosen, QString* why)
+{
+    try {
+        CAddRst store(itemsPath);
+        SyncState state(store, SyncState::PathBeside(itemsPath));
+        int gone = 0;
+        for (const QString& url : state.CalendarsOf(account))
+            if (!chosen.contains(url))
+                gone += state.Leave(url);
+        return gone;
+    } catch (const StoreError& error) {
+        if (why)
+            *why = error.Message();
+        return 0;
+    }
+}
+
 SyncReport CalendarSync::Run(const QDateTime& now)
 {
     SyncReport report;
     try {
         CAddRst store(m_itemsPath);
         SyncState state(store, SyncState::PathBeside(m_itemsPath));
-        ::Run(m_server, m_ical, store, state, m_account, now, report).Go();
+        ::Run(m_server, m_ical, store, state, m_account, m_takesNewItems, now, report).Go();
     } catch (const Stop& stop) {
         report.problem = stop.why;
         report.failure = stop.failure;

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -28,6 +29,10 @@ struct SyncReport {
     int keptFromEmpty = 0;
     int duplicates = 0; // events of a UID already held at another href: not taken twice
     int ignored = 0;    // hrefs outside the calendar collection: never read or written
+    int left = 0;       // items gone with a calendar no longer synced
+    // The calendar the problem (or the refused write) is of, by its name, when the account has
+    // several.
+    QString calendar;
     // A server that is not available for now asked to be tried again no sooner than this.
     std::chrono::seconds retryAfter{0};
     qint64 bytesSent = 0;
@@ -57,6 +62,10 @@ public:
     CalendarSync(CalendarServer& server, const ICalModule& ical, QString itemsPath, QString account = {});
     ~CalendarSync();
 
+    // Whether items of no calendar (made here, or imported) are sent to this one; one calendar
+    // of the account takes them.
+    void TakeNewItems(bool takes) { m_takesNewItems = takes; }
+
     SyncReport Run(const QDateTime& now);
 
 private:
@@ -66,4 +75,10 @@ private:
     const ICalModule& m_ical;
     QString m_itemsPath;
     QString m_account;
+    bool m_takesNewItems = true;
 };
+
+// The account's calendars that the state holds and `chosen` (URLs, fully encoded) no longer
+// names leave, with their items (see SyncState::Leave). Returns how many items went; a store
+// that cannot be opened leaves nothing and says why.
+int LeaveCalendars(const QString& itemsPath, const QString& account, const QStringList& chosen, QString* why = nullptr);

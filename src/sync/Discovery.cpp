@@ -6,8 +6,10 @@
 namespace {
 const QByteArray kFindProps =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-    "<d:propfind xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:prop>"
+    "<d:propfind xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\" "
+    "xmlns:i=\"http://apple.com/ns/ical/\"><d:prop>"
     "<d:resourcetype/><d:displayname/><d:current-user-principal/><c:calendar-home-set/>"
+    "<c:supported-calendar-component-set/><i:calendar-color/><d:current-user-privilege-set/>"
     "</d:prop></d:propfind>";
 
 // One PROPFIND and what it told of the resource asked about.
@@ -82,6 +84,12 @@ QString Elsewhere(const QUrl& url, const QString& what, const QUrl& there)
 }
 } // namespace
 
+bool HoldsEventsOrTasks(const QStringList& components)
+{
+    return components.isEmpty() || components.contains(QLatin1String("VEVENT")) ||
+           components.contains(QLatin1String("VTODO"));
+}
+
 Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
 {
     Discovery found;
@@ -95,7 +103,8 @@ Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
 
     Step step = Find(client, url, "0");
     if (step.answer && step.self.isCalendar) {
-        found.calendars.push_back({url, NameOf(step.self, url)});
+        found.calendars.push_back({url, NameOf(step.self, url), step.self.color,
+                                   !step.self.privilegesGiven || step.self.mayWrite});
         return found;
     }
     if (!step.NamesUser()) {
@@ -146,7 +155,10 @@ Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
             away = calendar;
             continue;
         }
-        found.calendars.push_back({calendar, NameOf(resource, calendar)});
+        // An address book or a journal beside the calendars has no reminders.
+        if (HoldsEventsOrTasks(resource.components))
+            found.calendars.push_back({calendar, NameOf(resource, calendar), resource.color,
+                                       !resource.privilegesGiven || resource.mayWrite});
     }
     if (found.calendars.empty()) {
         if (!away.isEmpty())

@@ -7,6 +7,7 @@ namespace {
 const QString kDav = QStringLiteral("DAV:");
 const QString kCalDav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
 const QString kCalendarServer = QStringLiteral("http://calendarserver.org/ns/");
+const QString kAppleIcal = QStringLiteral("http://apple.com/ns/ical/");
 
 // "HTTP/1.1 404 Not Found" -> 404; 0 when unreadable.
 int StatusCode(const QString& line)
@@ -55,7 +56,28 @@ void ReadPropstat(QXmlStreamReader& xml, DavResource& into)
                     found.currentUserPrincipal = InnerHref(xml);
                 else if (Is(xml, kCalDav, "calendar-home-set"))
                     found.calendarHomeSet = InnerHref(xml);
-                else if (Is(xml, kDav, "resourcetype")) {
+                else if (Is(xml, kAppleIcal, "calendar-color"))
+                    found.color = xml.readElementText().trimmed();
+                else if (Is(xml, kCalDav, "supported-calendar-component-set")) {
+                    while (xml.readNextStartElement()) {
+                        if (Is(xml, kCalDav, "comp"))
+                            found.components << xml.attributes().value(QLatin1String("name")).toString().toUpper();
+                        xml.skipCurrentElement();
+                    }
+                } else if (Is(xml, kDav, "current-user-privilege-set")) {
+                    found.privilegesGiven = true;
+                    while (xml.readNextStartElement()) {
+                        if (Is(xml, kDav, "privilege")) {
+                            while (xml.readNextStartElement()) {
+                                if (Is(xml, kDav, "write") || Is(xml, kDav, "write-content") || Is(xml, kDav, "all"))
+                                    found.mayWrite = true;
+                                xml.skipCurrentElement();
+                            }
+                        } else {
+                            xml.skipCurrentElement();
+                        }
+                    }
+                } else if (Is(xml, kDav, "resourcetype")) {
                     while (xml.readNextStartElement()) {
                         if (Is(xml, kCalDav, "calendar"))
                             found.isCalendar = true;
@@ -81,6 +103,13 @@ void ReadPropstat(QXmlStreamReader& xml, DavResource& into)
     take(into.ctag, found.ctag);
     take(into.currentUserPrincipal, found.currentUserPrincipal);
     take(into.calendarHomeSet, found.calendarHomeSet);
+    take(into.color, found.color);
+    if (!found.components.isEmpty())
+        into.components = found.components;
+    if (found.privilegesGiven) {
+        into.privilegesGiven = true;
+        into.mayWrite = found.mayWrite;
+    }
     into.isCalendar = into.isCalendar || found.isCalendar;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <optional>
@@ -20,6 +21,10 @@ struct DavResource {
     QString ctag;
     QString currentUserPrincipal; // href
     QString calendarHomeSet;      // href
+    QString color;                // a calendar's colour as its server gives it ("#3A87ADFF")
+    QStringList components;       // what a calendar holds ("VEVENT", "VTODO"); empty when not said
+    bool privilegesGiven = false; // the answer held the user's privileges on it
+    bool mayWrite = false;        // among them: write, write-content or all
 };
 
 struct Multistatus {

@@ -12,7 +12,7 @@ namespace {
 bool SameAccount(const SyncSettings& a, const SyncSettings& b)
 {
     return a.enabled == b.enabled && a.serverUrl == b.serverUrl && a.user == b.user
-        && a.calendarUrl == b.calendarUrl && a.passwordCommand == b.passwordCommand;
+        && a.calendarUrls == b.calendarUrls && a.newItemsCalendar == b.newItemsCalendar && a.passwordCommand == b.passwordCommand;
 }
 } // namespace
 

@@ -1,12 +1,15 @@
 #include "SyncSession.h"
 
 #include "DavClient.h"
+#include "CalendarChoice.h"
 #include "Discovery.h"
 #include "platform/SecretStore.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
+
+#include <algorithm>
 
 namespace {
 constexpr int kCommandTimeoutMs = 60000; // a command may ask the user to unlock something
@@ -74,6 +77,7 @@ std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretSto
     return std::nullopt;
 }
 
+
 SyncReport SyncAccount(const SyncSettings& settings, const QString& password, const QString& itemsPath,
                        const ICalModule& ical, const QDateTime& now, std::chrono::milliseconds timeout)
 {
@@ -84,30 +88,50 @@ SyncReport SyncAccount(const SyncSettings& settings, const QString& password, co
         return report;
     }
     DavClient client(settings.user, password, timeout);
-    QUrl calendar = settings.calendarUrl;
-    if (calendar.isEmpty()) {
-        const Discovery found = DiscoverCalendars(client, settings.serverUrl);
-        if (!found.problem.isEmpty()) {
-            report.problem = found.problem;
-            report.failure = found.failure;
-        } else if (found.calendars.size() > 1) {
-            QStringList names;
-            for (const CalendarInfo& info : found.calendars)
-                names << QStringLiteral("%1 (%2)").arg(info.displayName, info.url.toString());
-            report.problem = QStringLiteral("%1 has %2 calendars: choose one in Calendar Account, or set "
-                                            "\"Calendar URL\": %3.")
-                                 .arg(settings.serverUrl.host())
-                                 .arg(found.calendars.size())
-                                 .arg(names.join(QStringLiteral(", ")));
+    QList<QUrl> chosen = settings.calendarUrls;
+    if (chosen.isEmpty() && !settings.calendarUrl.isEmpty())
+        chosen << settings.calendarUrl;
+    for (const QUrl& url : chosen) {
+        if (const auto problem = TransportProblem(url)) {
+            report.problem = *problem;
             report.failure = SyncReport::Failure::Local;
-        } else {
-            calendar = found.calendars.front().url;
+            return report;
         }
-        if (!report.problem.isEmpty()) {
+    }
+    std::vector<CalendarInfo> found;
+    if (chosen.isEmpty()) {
+        const Discovery discovery = DiscoverCalendars(client, settings.serverUrl);
+        if (!discovery.problem.isEmpty()) {
+            report.problem = discovery.problem;
+            report.failure = discovery.failure;
             report.bytesSent = client.BytesSent();
             report.bytesReceived = client.BytesReceived();
             return report;
         }
+        found = discovery.calendars;
     }
-    return CalendarSync(client, ical, itemsPath, calendar, CalendarSyncKey(settings)).Run(now);
+    const std::vector<ChosenCalendar> calendars = ChooseCalendars(found, chosen, settings.newItemsCalendar);
+    const QString account = CalendarSyncKey(settings);
+    if (!chosen.isEmpty()) {
+        // A calendar the user no longer chose leaves, with its reminders.
+        QStringList keep;
+        for (const ChosenCalendar& calendar : calendars)
+            keep << calendar.url.toString(QUrl::FullyEncoded);
+        QString why;
+        report.left = LeaveCalendars(itemsPath, account, keep, &why);
+        if (!why.isEmpty()) {
+            report.problem = why;
+            report.failure = SyncReport::Failure::Local;
+            return report;
+        }
+    }
+    // One calendar's failure (read-only, gone, a server error) stops only that calendar.
+    for (const ChosenCalendar& calendar : calendars) {
+        CalendarSync sync(client, ical, itemsPath, calendar.url, account);
+        sync.TakeNewItems(calendar.takesNewItems);
+        FoldReport(report, sync.Run(now), calendar.name, calendars.size() > 1);
+    }
+    report.bytesSent = client.BytesSent();
+    report.bytesReceived = client.BytesReceived();
+    return report;
 }

@@ -19,8 +19,9 @@ class SecretStore;
 std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretStore* keyring, QString* why,
                                          bool* noKeyring = nullptr);
 
-// One sync of the account: the transport checked, the calendar discovered when only a server
-// is set (it must then hold exactly one), and the two-way sync run.
+// One sync of the account: the transport checked, the calendars discovered when only a server
+// is set (then every one is synced), a calendar no longer chosen left, and the two-way sync run
+// with each chosen calendar in turn, one failing stopping none of the others.
 SyncReport SyncAccount(const SyncSettings& settings, const QString& password, const QString& itemsPath,
                        const ICalModule& ical, const QDateTime& now,
                        std::chrono::milliseconds timeout = std::chrono::seconds(120));

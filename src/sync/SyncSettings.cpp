@@ -1,5 +1,6 @@
 #include "SyncSettings.h"
 
+#include "CalendarChoice.h"
 #include "platform/Profile.h"
 
 #include <QHostAddress>
@@ -25,7 +26,10 @@ SyncSettings ReadSyncSettings(const Profile& profile)
     settings.enabled = profile.GetProfileInt(QLatin1String(kSyncSection), QStringLiteral("Enabled"), 0) == 1;
     settings.serverUrl = QUrl(Value(profile, "Server URL"), QUrl::StrictMode);
     settings.user = Value(profile, "User");
-    settings.calendarUrl = QUrl(Value(profile, "Calendar URL"), QUrl::StrictMode);
+    settings.calendarUrls = SplitCalendarUrls(Value(profile, "Calendar URL"));
+    if (!settings.calendarUrls.isEmpty())
+        settings.calendarUrl = settings.calendarUrls.front();
+    settings.newItemsCalendar = QUrl(Value(profile, "New Items Calendar"), QUrl::StrictMode);
     settings.passwordCommand = SplitCommand(Value(profile, "Password Command"));
     return settings;
 }

@@ -16,7 +16,9 @@ struct SyncSettings {
     bool enabled = false;
     QUrl serverUrl;   // where the calendars are discovered
     QString user;
-    QUrl calendarUrl; // the chosen calendar's collection; used as it is when set
+    QUrl calendarUrl; // the first chosen calendar's collection; used as it is when set
+    QList<QUrl> calendarUrls; // every chosen one ("Calendar URL", separated by spaces)
+    QUrl newItemsCalendar;    // where items of no calendar go ("New Items Calendar")
     QStringList passwordCommand;
 
     // The calendar to sync with, or the server to discover it on.

@@ -24,8 +24,12 @@ QString SyncTip(const std::optional<QDateTime>& lastSynced, const SyncReport& la
     if (last.Ok()) {
         // Told once, by the sync that met it: a refused write is not tried again.
         if (last.readOnly)
-            return QCoreApplication::translate("SyncTip", "Calendar sync: the calendar is read-only; reminders closed here stay "
-                                  "open on your other devices");
+            return last.calendar.isEmpty()
+                ? QCoreApplication::translate("SyncTip", "Calendar sync: the calendar is read-only; reminders closed "
+                                                         "here stay open on your other devices")
+                : QCoreApplication::translate("SyncTip", "Calendar sync: the calendar \"%1\" is read-only; reminders "
+                                                         "closed here stay open on your other devices")
+                      .arg(last.calendar);
         if (last.keptFromEmpty == 1)
             return QCoreApplication::translate("SyncTip", "Calendar sync: the calendar listed no events; 1 reminder kept until it "
                                   "does so again");
@@ -56,5 +60,8 @@ QString SyncTip(const std::optional<QDateTime>& lastSynced, const SyncReport& la
         why = QCoreApplication::translate("SyncTip", "see Calendar Account");
         break;
     }
+    // With several calendars, the one that failed is named: the others synced.
+    if (!last.calendar.isEmpty())
+        why = QCoreApplication::translate("SyncTip", "%1 at \"%2\"").arg(why, last.calendar);
     return QCoreApplication::translate("SyncTip", "Calendar sync: %1, %2").arg(when, why);
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,24 +152,45 @@ TEST(AccountForm, AnAddressIsNeededToSyncAndNeverKeptWithAPasswordInside)
     }
 }
 
-TEST(AccountForm, TheCalendarKeptIsThePickElseTheOneBeforeForTheSameAddressElseNone)
+TEST(AccountForm, TheCalendarsKeptAreTheTickedElseThoseBeforeForTheSameAddressElseNone)
 {
     const QString server = QStringLiteral("https://dav.example.org/");
     const QString before = QStringLiteral("https://dav.example.org/ann/work/");
+    const QString home = QStringLiteral("https://dav.example.org/ann/home/");
     const struct {
         QString entered;
         QString storedCalendar;
-        std::optional<QUrl> picked;
+        std::optional<QStringList> ticked;
         QString kept;
     } cases[] = {
-        {server, before, Url("https://dav.example.org/ann/home/"), QStringLiteral("https://dav.example.org/ann/home/")},
-        {server, before, std::nullopt, before},                 // only the password changed
+        {server, before, QStringList{home}, home},
+        {server, before, QStringList{before, home}, before + QLatin1Char(' ') + home},
+        {server, before, QStringList{}, QString()},              // none ticked: every one is synced
+        {server, before, std::nullopt, before},                  // only the password changed
         {QStringLiteral(" https://dav.example.org/ "), before, std::nullopt, before},
         {QStringLiteral("https://other.example.net/"), before, std::nullopt, QString()}, // found by the sync
         {server, QString(), std::nullopt, QString()},            // never tested
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CalendarUrlToStore(c.entered, server, c.storedCalendar, c.picked), c.kept) << c.entered.toStdString();
+        EXPECT_EQ(CalendarUrlToStore(c.entered, server, c.storedCalendar, c.ticked), c.kept) << c.entered.toStdString();
+}
+
+TEST(AccountForm, NewItemsGoToTheChosenCalendarWhileItIsSyncedElseTheFirst)
+{
+    const QString work = QStringLiteral("https://dav.example.org/ann/work/");
+    const QString home = QStringLiteral("https://dav.example.org/ann/home/");
+    EXPECT_EQ(NewItemsCalendarToStore({work, home}, home), home);
+    EXPECT_EQ(NewItemsCalendarToStore({work, home}, QString()), work);
+    EXPECT_EQ(NewItemsCalendarToStore({work}, home), work); // home was unticked
+    EXPECT_EQ(NewItemsCalendarToStore({}, home), home);     // every calendar is synced
+}
+
+TEST(AccountForm, ASwatchTakesTheServersColourWithoutItsAlpha)
+{
+    EXPECT_EQ(SwatchColour(QStringLiteral("#3A87AD")), QColor(0x3A, 0x87, 0xAD));
+    EXPECT_EQ(SwatchColour(QStringLiteral("#3A87ADFF")), QColor(0x3A, 0x87, 0xAD));
+    for (const char* bad : {"", "red", "#12345", "#GGGGGG", "3A87AD"})
+        EXPECT_FALSE(SwatchColour(QString::fromLatin1(bad))) << bad;
 }
 
 TEST_F(AccountTest, OkWritesTheKeysToTheProfileAndThePasswordOnlyToTheKeyring)
@@ -244,10 +266,11 @@ TEST_F(AccountTest, AnAddressThatMustNotBeUsedIsToldByTestWithoutAskingTheServer
     EXPECT_TRUE(fake.secretStore.written.isEmpty());
 }
 
-TEST_F(AccountTest, TestListsTheCalendarsAndThePickedOneBecomesTheCalendarUrl)
+TEST_F(AccountTest, TestListsTheCalendarsTickedAndTheTickedOnesBecomeTheCalendarUrl)
 {
-    server.answer.calendars = {{Url("https://dav.example.org/dav/ann/work/"), QStringLiteral("Work")},
-                               {Url("https://dav.example.org/dav/ann/home/"), QStringLiteral("Home ✓")}};
+    server.answer.calendars = {{Url("https://dav.example.org/dav/ann/work/"), QStringLiteral("Work"), QStringLiteral("#3A87ADFF")},
+                               {Url("https://dav.example.org/dav/ann/home/"), QStringLiteral("Home ✓")},
+                               {Url("https://dav.example.org/dav/ann/shared/"), QStringLiteral("Shared"), {}, false}};
     auto dlg = Open();
     Fill(*dlg, "https://dav.example.org/dav/", "ann", "s3cret", true);
     RunTest(*dlg);
@@ -256,16 +279,30 @@ TEST_F(AccountTest, TestListsTheCalendarsAndThePickedOneBecomesTheCalendarUrl)
     EXPECT_EQ(server.asked[0], std::make_tuple(Url("https://dav.example.org/dav/"), QStringLiteral("ann"), QStringLiteral("s3cret")));
     EXPECT_EQ(Info(*dlg), DescribeDiscovery(server.answer));
     auto* list = Child<QListWidget>(*dlg, "IDC_CALENDARS");
-    ASSERT_EQ(list->count(), 2);
+    ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Work"));
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("Home ✓"));
-    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
+    EXPECT_FALSE(list->item(0)->icon().isNull()) << "the server gave Work a colour";
+    EXPECT_TRUE(list->item(1)->icon().isNull());
     EXPECT_TRUE(dlg->isEnabled()) << "the dialog is usable again once the server answered";
+    EXPECT_EQ(list->item(2)->checkState(), Qt::Checked);
+    // The read-only one is synced but takes no new items.
+    auto* newItems = Child<QComboBox>(*dlg, "IDC_NEW_ITEMS");
+    ASSERT_EQ(newItems->count(), 2);
+    EXPECT_EQ(newItems->currentText(), QStringLiteral("Work"));
+    newItems->setCurrentIndex(1);
 
-    list->setCurrentRow(1);
+    // Work and Shared unticked: new items can go to Home only.
+    list->item(0)->setCheckState(Qt::Unchecked);
+    list->item(2)->setCheckState(Qt::Unchecked);
+    ASSERT_EQ(newItems->count(), 1);
+    EXPECT_EQ(newItems->currentText(), QStringLiteral("Home ✓"));
     Child<QPushButton>(*dlg, "IDOK")->click();
     EXPECT_EQ(Stored("Server URL"), QStringLiteral("https://dav.example.org/dav/"));
     EXPECT_EQ(Stored("Calendar URL"), QStringLiteral("https://dav.example.org/dav/ann/home/"));
+    EXPECT_EQ(Stored("New Items Calendar"), QStringLiteral("https://dav.example.org/dav/ann/home/"));
 }
 
 TEST_F(AccountTest, ANewAddressTypedAfterTestForgetsTheCalendarsFound)

@@ -51,15 +51,20 @@ TEST(SyncState, AnOldFileIsMigratedInPlaceAndNothingIsLost)
     {
         CAddRst store(db.Path());
         SyncState sync(store, state);
-        EXPECT_EQ(sync.Value(QStringLiteral("sync-token")), QStringLiteral("t1"));
         EXPECT_EQ(sync.Events().value(QStringLiteral("/ann/cal/a.ics")).etag, QStringLiteral("\"1\""));
         EXPECT_EQ(sync.LinksOf(QStringLiteral("/ann/cal/a.ics")).size(), 1u);
         EXPECT_EQ(sync.Acknowledgements().size(), 1u);
         // Records written from now on belong to the calendar they were written for.
         sync.UseCalendar(QStringLiteral("ann@127.0.0.1:5232"), QStringLiteral("http://127.0.0.1:5232/ann/cal/"));
+        // The old file's values are that calendar's, and no other's.
+        EXPECT_EQ(sync.Value(QStringLiteral("sync-token")), QStringLiteral("t1"));
         sync.PutEvent({QStringLiteral("/ann/cal/b.ics"), QStringLiteral("b"), {}, {}});
         sync.UseCalendar(QStringLiteral("bob@127.0.0.1:5232"), QStringLiteral("http://127.0.0.1:5232/bob/cal/"));
+        EXPECT_EQ(sync.Value(QStringLiteral("sync-token")), QString());
         sync.PutEvent({QStringLiteral("/bob/cal/c.ics"), QStringLiteral("c"), {}, {}});
+        // Bound to a calendar, the state sees that calendar's records only.
+        EXPECT_EQ(sync.Events().keys(), QStringList{QStringLiteral("/bob/cal/c.ics")});
+        EXPECT_TRUE(sync.Acknowledgements().empty());
     }
     EXPECT_EQ(OnFile(state, {QStringLiteral("PRAGMA user_version")}), QStringList{QString::number(SyncState::SchemaVersion())});
     EXPECT_EQ(OnFile(state, {QStringLiteral("SELECT group_concat(c.account || ' ' || c.url || ' ' || e.href, ';') FROM "

@@ -41,6 +41,9 @@ public:
     bool tokensForgetRemovals = false;
     QStringList tokensGiven; // the token of every listing asked for
 
+    FakeServer() = default;
+    explicit FakeServer(const QString& path) : m_calendar(QStringLiteral("http://127.0.0.1:5232") + path) {}
+
     QUrl Calendar() const override { return m_calendar; }
 
     void Put(const QString& href, const QByteArray& text) { resources[href] = {text, NextEtag()}; }
@@ -609,4 +612,61 @@ TEST_F(CalendarSyncTest, ATokenAnsweredWithoutItsRemovalsIsSetAsideOnceAnHour)
     ASSERT_TRUE(Sync().Ok());
     ASSERT_TRUE(Sync().Ok());
     EXPECT_EQ(server.tokensGiven.mid(5), (QStringList{QString(), QStringLiteral("data:,6")}));
+}
+
+// Three calendars of one account: each keeps its own records, one answering 500 stops neither
+// of the others, only the one chosen for them takes items made here, and one no longer chosen
+// leaves with its items except one changed here since.
+TEST_F(CalendarSyncTest, SeveralCalendarsOfAnAccountKeepApart)
+{
+    const QString account = QStringLiteral("ann@127.0.0.1:5232");
+    FakeServer work(QStringLiteral("/ann/work/"));
+    FakeServer broken(QStringLiteral("/ann/broken/"));
+    broken.listAnswer.status = 500;
+    server.Put(kA, FakeServer::Event("a", "Meeting", "20270310T090000"));
+    work.Put(QStringLiteral("/ann/work/w.ics"), FakeServer::Event("w", "Standup", "20270310T093000"));
+    work.Put(QStringLiteral("/ann/work/r.ics"), FakeServer::Event("r", "Review", "20270310T100000"));
+    Append(Local("Mine"));
+
+    bool workChosen = true;
+    const auto syncAll = [&] {
+        std::vector<SyncReport> reports;
+        for (FakeServer* calendar : {&broken, &work, &server}) {
+            if (calendar == &work && !workChosen) {
+                reports.emplace_back();
+                continue;
+            }
+            CalendarSync sync(*calendar, kMapping, db.Path(), account);
+            sync.TakeNewItems(calendar == &server);
+            reports.push_back(sync.Run(now));
+        }
+        return reports;
+    };
+    std::vector<SyncReport> reports = syncAll();
+    EXPECT_FALSE(reports[0].Ok());
+    ASSERT_TRUE(reports[1].Ok()) << reports[1].problem.toStdString();
+    ASSERT_TRUE(reports[2].Ok()) << reports[2].problem.toStdString();
+    EXPECT_EQ(reports[1].received, 2);
+    EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Meeting"), QStringLiteral("Mine"), QStringLiteral("Review"),
+                                     QStringLiteral("Standup")}));
+    EXPECT_FALSE(ServerTextWith(QStringLiteral("Mine")).isEmpty());
+    EXPECT_TRUE(work.Requests(QStringLiteral("CREATE")).isEmpty());
+    EXPECT_TRUE(broken.Requests(QStringLiteral("CREATE")).isEmpty());
+
+    // Again: nothing is new, and no calendar's items are taken for another's.
+    reports = syncAll();
+    EXPECT_EQ(reports[1].received + reports[1].created + reports[2].received + reports[2].created, 0);
+    EXPECT_EQ(Items().size(), 4u);
+
+    // The work calendar is no longer chosen; its review was changed here.
+    CAddRst(db.Path()).Run(QStringLiteral("UPDATE addtable SET title = 'Review, moved' WHERE title = 'Review'"));
+    const QStringList keep{server.Calendar().toString(QUrl::FullyEncoded), broken.Calendar().toString(QUrl::FullyEncoded)};
+    EXPECT_EQ(LeaveCalendars(db.Path(), account, keep), 1);
+    workChosen = false;
+    EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Meeting"), QStringLiteral("Mine"), QStringLiteral("Review, moved")}));
+    // The changed one stays here alone: the calendar that takes new items is not sent it.
+    reports = syncAll();
+    EXPECT_TRUE(reports[2].Ok());
+    EXPECT_EQ(reports[2].created, 0);
+    EXPECT_EQ(Items().size(), 3u);
 }

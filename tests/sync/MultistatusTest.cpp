@@ -1,3 +1,4 @@
+#include "sync/Discovery.h"
 #include "sync/Multistatus.h"
 
 #include <gtest/gtest.h>
@@ -169,4 +170,38 @@ TEST(Multistatus, AListingBeyondItsBoundIsRefusedWithAReason)
     QString error;
     EXPECT_FALSE(ParseMultistatus(listing(kMaxMultistatusResponses + 1), &error));
     EXPECT_EQ(error, QStringLiteral("the answer lists more than 100,000 resources"));
+}
+
+// A calendar's colour, what it holds and whether the user may write it: an address book or a journal beside the calendars is
+// not offered for reminders.
+TEST(Multistatus, ACalendarsColourComponentsAndPrivilegesAreRead)
+{
+    const QByteArray body = R"(<?xml version="1.0"?>
+<D:multistatus xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav" xmlns:I="http://apple.com/ns/ical/">
+  <D:response><D:href>/h/work/</D:href>
+    <D:propstat><D:prop><D:resourcetype><D:collection/><C:calendar/></D:resourcetype>
+      <I:calendar-color>#3A87ADFF</I:calendar-color>
+      <C:supported-calendar-component-set><C:comp name="VEVENT"/><C:comp name="vtodo"/></C:supported-calendar-component-set>
+      <D:current-user-privilege-set><D:privilege><D:read/></D:privilege><D:privilege><D:write/></D:privilege></D:current-user-privilege-set>
+    </D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>
+  <D:response><D:href>/h/diary/</D:href>
+    <D:propstat><D:prop><D:resourcetype><D:collection/><C:calendar/></D:resourcetype>
+      <C:supported-calendar-component-set><C:comp name="VJOURNAL"/></C:supported-calendar-component-set>
+      <D:current-user-privilege-set><D:privilege><D:read/></D:privilege></D:current-user-privilege-set>
+    </D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat>
+    <D:propstat><D:prop><I:calendar-color/></D:prop><D:status>HTTP/1.1 404 Not Found</D:status></D:propstat></D:response>
+</D:multistatus>)";
+    const std::optional<Multistatus> answer = ParseMultistatus(body);
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->resources.size(), 2u);
+    EXPECT_EQ(answer->resources[0].color, QStringLiteral("#3A87ADFF"));
+    EXPECT_EQ(answer->resources[0].components, (QStringList{QStringLiteral("VEVENT"), QStringLiteral("VTODO")}));
+    EXPECT_TRUE(HoldsEventsOrTasks(answer->resources[0].components));
+    EXPECT_TRUE(answer->resources[0].privilegesGiven && answer->resources[0].mayWrite);
+    EXPECT_TRUE(answer->resources[1].color.isEmpty());
+    EXPECT_TRUE(answer->resources[1].privilegesGiven);
+    EXPECT_FALSE(answer->resources[1].mayWrite) << "read only";
+    EXPECT_FALSE(HoldsEventsOrTasks(answer->resources[1].components));
+    EXPECT_TRUE(HoldsEventsOrTasks({})); // a server that does not say holds anything
+    EXPECT_FALSE(HoldsEventsOrTasks({QStringLiteral("VJOURNAL")}));
 }

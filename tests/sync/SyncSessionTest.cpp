@@ -107,6 +107,16 @@ TEST(SyncStatus, FailuresBackOffAndAreToldInOneLine)
     readOnly.readOnly = true;
     EXPECT_EQ(SyncTip(fivePast2, readOnly, now),
               QStringLiteral("Calendar sync: the calendar is read-only; reminders closed here stay open on your other devices"));
+    readOnly.calendar = QStringLiteral("Family");
+    EXPECT_EQ(SyncTip(fivePast2, readOnly, now),
+              QStringLiteral("Calendar sync: the calendar \"Family\" is read-only; reminders closed here stay open on "
+                             "your other devices"));
+    // One calendar of several failed: the others synced, and the tip names the one.
+    SyncReport oneFailed;
+    oneFailed.problem = QStringLiteral("Work: 127.0.0.1 answered 500.");
+    oneFailed.failure = DavFailure::Server;
+    oneFailed.calendar = QStringLiteral("Work");
+    EXPECT_EQ(SyncTip(fivePast2, oneFailed, now), QStringLiteral("Calendar sync: last synced 14:05, server error at \"Work\""));
     SyncReport empty;
     empty.keptFromEmpty = 12;
     EXPECT_EQ(SyncTip(fivePast2, empty, now),

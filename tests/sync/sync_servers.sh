@@ -5,7 +5,8 @@
 # removals come through, also past a sync token the server has forgotten; a stopped server, and
 # a sync killed while sending or acknowledging, lose nothing and double nothing; a re-imported
 # changed event replaces its item; bad passwords, plain http to another host and an untrusted
-# certificate are refused.
+# certificate are refused; without "Calendar URL" every calendar of the account is synced; three
+# calendars of one account (one read-only) sync together, new items going to the one chosen.
 # Usage: sync_servers.sh <radicale|xandikos|davical> <built program folder> [scenario...]
 # (all but read_only, unknown_token and root_discovery when none is named; read_only sets up
 # Radicale's rights itself; root_discovery runs alone)
@@ -347,9 +348,9 @@ token_lost() { # calendar name, SQL for the stored token's new value
   second=$(minute_at 29 09:00)
   peer "$cal" add first-1 "First" "$(utc_of "$first")" 0
   sync_ok "$dir" "1 received, 0 removed, 0 sent, 0 acknowledged."
-  [[ -n $(sqlite3 "$dir/program/calendar.sync" "SELECT value FROM account WHERE key = 'sync-token'") ]] ||
+  [[ -n $(sqlite3 "$dir/program/calendar.sync" "SELECT value FROM account WHERE key LIKE '%/sync-token'") ]] ||
     fail "no sync token was kept"
-  sqlite3 "$dir/program/calendar.sync" "UPDATE account SET value = $2 WHERE key = 'sync-token'"
+  sqlite3 "$dir/program/calendar.sync" "UPDATE account SET value = $2 WHERE key LIKE '%/sync-token'"
   peer "$cal" delete first-1
   peer "$cal" add second-1 "Second" "$(utc_of "$second")" 0
   sync_ok "$dir" "1 received, 1 removed, 0 sent, 0 acknowledged."
@@ -446,10 +447,13 @@ server.serve_forever()' "$tls_port" "$work/tls.crt" "$work/tls.key" >/dev/null 2
   sync_refused "$dir" "The certificate of 127.0.0.1 is not trusted"
   kill "$tls_pid"
   tls_pid=""
-  # By now the account holds several calendars: discovery does not pick one.
+  # By now the account holds several calendars: without "Calendar URL" every one is synced.
   set_profile "$dir" "Server URL=$dav_discovery" "${login[@]}"
-  sync_refused "$dir" "127.0.0.1 has "
-  [[ "$sync_err" == *"${dav_url%/*/}/outgoing/"* ]] || fail "the calendars are not listed: $sync_err"
+  run_sync "$dir"
+  [[ $sync_status == 0 && $sync_out == "Calendar sync: "*" received, "* ]] ||
+    fail "the account's calendars were not all synced: $sync_err$sync_out"
+  [[ -n $(sqlite3 "$dir/program/calendar.sync" "SELECT 1 FROM calendars WHERE url LIKE '%/outgoing/'") ]] ||
+    fail "the calendar outgoing was not synced with the others"
   [[ -z "$dav_user" ]] && return 0
   printf 'wrong\n' >"$work/wrong"
   set_profile "$dir" "Calendar URL=$dav_url" "User=$dav_user" "Password Command=/bin/cat $work/wrong"
@@ -553,6 +557,38 @@ $(key_of "$third")|Rota 3||" "$(items "$dir")"
   sync_ok "$own_dir" "0 received, 0 removed, 0 sent, 1 acknowledged."
   expect_equal "the own calendar's acknowledged event" "Own|$(ical_local "$first")|$(ical_utc "$first")" \
     "$(peer "$own" list | cut -d'|' -f2-)"
+
+  # Three calendars in one account, the shared one read-only (its first event's acknowledgement
+  # was refused, so it still rings on a new device): all come in, new items go to the
+  # one chosen for them, and one unticked leaves with its reminders.
+  local family all_dir fourth
+  family=$(new_calendar family)
+  fourth=$(minute_at 23 09:00)
+  peer "$own" add own-2 "Own two" "$(utc_of "$fourth")" 0
+  peer "$family" add family-1 "Family" "$(utc_of "$fourth")" 0
+  all_dir=$(new_program all-three)
+  set_profile "$all_dir" "Calendar URL=$shared $own $family" "New Items Calendar=$family" "${login[@]}"
+  add_item "$all_dir" "$fourth" "Made here" "" ""
+  run_sync "$all_dir"
+  [[ $sync_status == 0 ]] || fail "the sync of three calendars exited $sync_status: $sync_err$sync_out"
+  echo "three calendars: $sync_out"
+  expect_equal "items from the three calendars" "Family
+Made here
+Own two
+Rota
+Rota 2
+Rota 3" "$(items "$all_dir" | cut -d'|' -f3)"
+  expect_equal "the new item in the calendar chosen for it" "Family
+Made here" "$(summaries "$family")"
+  [[ "$(summaries "$own")" != *"Made here"* ]] || fail "the new item went to another calendar too"
+  sync_ok "$all_dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  set_profile "$all_dir" "Calendar URL=$shared $family" "New Items Calendar=$family" "${login[@]}"
+  sync_ok "$all_dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "items once the own calendar is unticked" "Family
+Made here
+Rota
+Rota 2
+Rota 3" "$(items "$all_dir" | cut -d'|' -f3)"
 }
 
 # Discovery from the server's bare root, where DAViCal, as Debian lays it out, answers 405 and
