@@ -60,8 +60,16 @@ bool BmpDataComplete(const QByteArray& file)
     case kRgb:
     case kBitFields:
     case kAlphaBitFields:
-        pixelBytes = (width * bitCount + 31) / 32 * 4 * std::llabs(height);
+    {
+        // Each factor fits in 64 bits, their product need not: a file can hold no more rows
+        // than its size over the row's, which is checked first.
+        const qint64 rowBytes = (width * bitCount + 31) / 32 * 4;
+        const qint64 rows = std::llabs(height);
+        if (rowBytes > file.size() / rows)
+            return false;
+        pixelBytes = rowBytes * rows;
         break;
+    }
     case kRle8:
     case kRle4:
         if (imageSize == 0)

@@ -247,8 +247,9 @@ CAddRst::Connection& CAddRst::Connect()
         if (m_path.isEmpty())
             throw StoreError(QStringLiteral("no item file is set"));
         auto connection = std::make_unique<Connection>(m_path);
-        for (const auto& [path, schema] : m_attached)
-            Told(QStringLiteral("open"), path, kUnchanged, [&] { connection->Attach(path, schema); });
+        for (const auto& attached : m_attached)
+            Told(QStringLiteral("open"), attached.first, kUnchanged,
+                 [&] { connection->Attach(attached.first, attached.second); });
         m_connection = std::move(connection);
     }
     return *m_connection;

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <limits>
+
 #include <sys/stat.h>
 
 TEST(SkinBitmap, ASoundBmpDecodesToItsExactPixels)
@@ -43,6 +45,14 @@ TEST(SkinBitmap, BrokenFilesAreRefused)
     qToLittleEndian<qint32>(100000, huge.data() + 22);
     QByteArray zeroWidth = good;
     qToLittleEndian<qint32>(0, zeroWidth.data() + 18);
+    // Rows of 2^32 bytes, 2^31 of them: their product overflows 64 bits and wrapped to a size
+    // that seemed to fit.
+    QByteArray overflowing = good;
+    qToLittleEndian<qint32>(1 << 30, overflowing.data() + 18);
+    qToLittleEndian<qint32>(std::numeric_limits<qint32>::min(), overflowing.data() + 22);
+    qToLittleEndian<quint16>(32, overflowing.data() + 28);
+    QByteArray widest = overflowing;
+    qToLittleEndian<qint32>(std::numeric_limits<qint32>::max(), widest.data() + 18);
     QByteArray badDepth = good;
     qToLittleEndian<quint16>(7, badDepth.data() + 28);
     QByteArray badOffset = good;
@@ -61,6 +71,8 @@ TEST(SkinBitmap, BrokenFilesAreRefused)
         {"only the headers", good.left(54)},
         {"claims 100000 x 100000", huge},
         {"zero width", zeroWidth},
+        {"rows x height beyond 64 bits", overflowing},
+        {"the widest 32-bit rows, bottom-up", widest},
         {"7 bits per pixel", badDepth},
         {"pixels beyond the end", badOffset},
         {"not a bmp", png},
