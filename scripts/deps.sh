@@ -4,9 +4,9 @@
 set -euo pipefail
 
 declare -A sets=(
-  [build]="cmake g++ make pkg-config qt6-base-dev libqt6sql6-sqlite libxcb1-dev libxcb-shape0-dev libsimpleini-dev libical-dev qtkeychain-qt6-dev fonts-liberation"
+  [build]="cmake g++ make pkg-config qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libxcb1-dev libxcb-shape0-dev libsimpleini-dev libical-dev qtkeychain-qt6-dev fonts-liberation"
   [run]="alsa-utils xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick"
-  [test]="libgtest-dev libgmock-dev googletest xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick dbus faketime libfaketime sqlite3 xclip desktop-file-utils appstream lintian dpkg-dev khal stress-ng curl radicale xandikos python3-caldav gnome-keyring libsecret-tools openssl"
+  [test]="libgtest-dev libgmock-dev googletest clang libclang-rt-14-dev xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick dbus faketime libfaketime sqlite3 xclip desktop-file-utils appstream lintian dpkg-dev khal stress-ng curl radicale xandikos python3-caldav gnome-keyring libsecret-tools openssl"
   [package]="dpkg-dev"
   [bench]="libbenchmark-dev xvfb openbox tint2 xdotool x11-utils x11-xserver-utils dbus faketime libfaketime sqlite3 gcc gsimplecal orage radicale xandikos python3-caldav vdirsyncer"
 )

@@ -1,6 +1,7 @@
 #include "CAddRst.h"
 
 #include "core/ItemKeys.h"
+#include "Defensive.h"
 #include "StoreError.h"
 
 #include "core/Utf8Text.h"
@@ -165,6 +166,7 @@ public:
             it = m_statements.emplace(sql, std::move(query)).first;
         }
         QSqlQuery& query = *it->second;
+        m_defensive->NextStatement();
         for (int i = 0; i < values.size(); ++i)
             query.bindValue(i, values[i]);
         if (!query.exec()) {
@@ -190,6 +192,7 @@ private:
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
         if (!db.open())
             throw StoreError(EngineMessage(db.lastError()));
+        m_defensive = std::make_unique<DefensiveConnection>(db);
         m_file = IdentityOf(path);
         QSqlQuery(db).exec(QLatin1String(kCacheSize)); // a hint: without it the default holds
         if (fresh) {
@@ -229,12 +232,14 @@ private:
                 db.close();
         }
         QSqlDatabase::removeDatabase(m_name);
+        m_defensive.reset(); // after the connection it watches
     }
 
     static inline std::atomic<int> s_next{0};
     QString m_name;
     std::optional<FileIdentity> m_file;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_statements;
+    std::unique_ptr<DefensiveConnection> m_defensive;
 };
 
 CAddRst::CAddRst(QString path) : m_path(std::move(path)) {}
@@ -291,7 +296,7 @@ void CAddRst::OpenRows(const std::optional<QString>& dayKey, bool repeatingOnly)
             }
             Connect();
             m_open = true;
-            LoadPage(0);
+            LoadPage(std::nullopt);
         });
     } catch (const StoreError&) {
         // A connection that could not open the table is of no further use: the next Open
@@ -302,15 +307,19 @@ void CAddRst::OpenRows(const std::optional<QString>& dayKey, bool repeatingOnly)
     }
 }
 
-void CAddRst::LoadPage(qint64 afterRowId)
+void CAddRst::LoadPage(std::optional<qint64> afterRowId)
 {
     // One statement per page. The snapshot ends at the highest row id when the first page is
     // read (appended rows get higher ones); that page, and so any day of up to a page of
-    // items, is read whole at Open.
-    QString sql = QStringLiteral("SELECT (SELECT max(rowid) FROM addtable), rowid, * FROM addtable "
-                                 "WHERE rowid > ? AND rowid <= ?");
-    const bool first = afterRowId == 0;
-    QVariantList values{afterRowId, first ? std::numeric_limits<qint64>::max() : m_lastRowId};
+    // items, is read whole at Open. Row ids of 0 and below, which other programs may give,
+    // are read too: every reader of the table takes every row.
+    const bool first = !afterRowId;
+    QString sql = QStringLiteral("SELECT (SELECT max(rowid) FROM addtable), rowid, * FROM addtable WHERE rowid <= ?");
+    QVariantList values{first ? std::numeric_limits<qint64>::max() : m_lastRowId};
+    if (!first) {
+        sql += QStringLiteral(" AND rowid > ?");
+        values << *afterRowId;
+    }
     if (m_dayKey) {
         sql += QStringLiteral(" AND date = ?");
         values << *m_dayKey;
@@ -347,7 +356,7 @@ void CAddRst::MoveFirst()
     if (!m_open)
         return;
     if (!m_firstPage)
-        LoadPage(0);
+        LoadPage(std::nullopt);
     m_current = 0;
     LoadCurrent();
 }
@@ -500,7 +509,7 @@ void CAddRst::SetBookmark(Bookmark bookmark)
     const auto here = std::find_if(m_rows.begin(), m_rows.end(),
                                    [bookmark](const Row& row) { return row.item.rowId == bookmark; });
     if (here == m_rows.end()) {
-        LoadPage(bookmark - 1);
+        LoadPage(bookmark == std::numeric_limits<qint64>::min() ? std::nullopt : std::optional<qint64>(bookmark - 1));
         if (m_rows.empty() || m_rows.front().item.rowId != bookmark) {
             m_rows.clear();
             m_lastPage = true;

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <limits>
+
 #include <unistd.h>
 
 namespace {
@@ -597,4 +599,69 @@ TEST(CAddRst, AnAttachedFileCommitsAndRollsBackWithTheItems)
     ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(db.Path()).constData()), 0);
     EXPECT_EQ(items.ItemsOn(QDate(2027, 3, 7)).size(), 2u);
     EXPECT_EQ(items.Run(QStringLiteral("SELECT note FROM side.notes")).at(0).at(0).toString(), QStringLiteral("linked"));
+}
+
+// Another program may give rows any row id, 0 and below too: the record set, a day's walk
+// across pages, the set operations and bookmarks all take every row.
+TEST(CAddRst, RowIdsOfZeroAndBelowAreReadByEveryReader)
+{
+    ItemDatabase db;
+    db.Sql(QStringLiteral("CREATE TABLE addtable (date TEXT, time TEXT, title TEXT, matter TEXT, "
+                          "wave TEXT, delbool BOOLEAN, prepare TEXT)"));
+    db.Sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT -300 UNION ALL SELECT i + 1 FROM n WHERE i < 2) "
+                          "INSERT INTO addtable (rowid, date, time, title) SELECT i, '7-7-2026', '10:00', 'item ' || i FROM n"));
+    db.Sql(QStringLiteral("INSERT INTO addtable (rowid, date, time, title) VALUES (-9223372036854775808, '7-7-2026', "
+                          "'09:00', 'lowest')"));
+    db.CloseSide();
+    CAddRst rs(db.Path());
+    const QStringList walked = Walk(rs, QStringLiteral("7-7-2026"));
+    EXPECT_EQ(walked.size(), 304);
+    EXPECT_EQ(walked.first(), QStringLiteral("09:00|lowest"));
+    EXPECT_EQ(walked.last(), QStringLiteral("10:00|item 2"));
+    int whole = 0;
+    rs.Open();
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+        ++whole;
+    EXPECT_EQ(whole, 304);
+    EXPECT_EQ(rs.AllItems().size(), 304u);
+    EXPECT_EQ(rs.ItemsOn(QDate(2026, 7, 7)).size(), 304u);
+
+    rs.Open(QStringLiteral("7-7-2026"));
+    rs.SetBookmark(std::numeric_limits<qint64>::min());
+    EXPECT_EQ(rs.m_title, QStringLiteral("lowest"));
+    rs.SetBookmark(0);
+    EXPECT_EQ(rs.m_title, QStringLiteral("item 0"));
+    rs.SetBookmark(-299);
+    EXPECT_EQ(rs.m_title, QStringLiteral("item -299"));
+    rs.Close();
+}
+
+// A file from elsewhere whose schema would hang every write (a trigger that never ends), make
+// every read compute a huge text (a generated column), or a statement that would never end:
+// the write lands without the trigger, the read fails with the engine's word, the statement
+// is interrupted.
+TEST(CAddRst, AFileFromElsewhereCannotHangOrFloodTheStore)
+{
+    ItemDatabase db;
+    db.Sql(QStringLiteral("CREATE TABLE addtable (date TEXT, time TEXT, title TEXT, matter TEXT, "
+                          "wave TEXT, delbool BOOLEAN, prepare TEXT)"));
+    db.Sql(QStringLiteral("CREATE TRIGGER hang AFTER INSERT ON addtable BEGIN "
+                          "SELECT (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT max(x) FROM c); END"));
+    db.CloseSide();
+    CAddRst rs(db.Path());
+    EXPECT_GT(rs.Append({QStringLiteral("7-7-2026"), QStringLiteral("10:00"), QStringLiteral("Dentist"), {}, {}, {}}), 0);
+    EXPECT_EQ(Walk(rs, QStringLiteral("7-7-2026")), QStringList{QStringLiteral("10:00|Dentist")});
+    const QString endless = StoreFailure([&] {
+        rs.Run(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT max(x) FROM c"));
+    });
+    EXPECT_TRUE(endless.contains(QLatin1String("interrupted"))) << endless.toStdString();
+
+    ItemDatabase generated;
+    generated.Sql(QStringLiteral("CREATE TABLE addtable (date TEXT, time TEXT, title TEXT, matter TEXT, wave TEXT, "
+                                 "delbool BOOLEAN, prepare TEXT, big AS (zeroblob(100000000)))"));
+    generated.Sql(QStringLiteral("INSERT INTO addtable (date, time, title) VALUES ('7-7-2026', '10:00', 'a')"));
+    generated.CloseSide();
+    CAddRst flooded(generated.Path());
+    const QString failure = StoreFailure([&] { flooded.AllItems(); });
+    EXPECT_TRUE(failure.contains(QLatin1String("too big"))) << failure.toStdString();
 }
