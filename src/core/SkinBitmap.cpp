@@ -49,7 +49,9 @@ bool BmpDataComplete(const QByteArray& file)
     } else {
         return false;
     }
-    if (width <= 0 || height == 0)
+    // A skin is a window: one larger than any screen is refused before it is decoded, as a
+    // few bytes of run-length data can claim millions of rows.
+    if (width <= 0 || height == 0 || width > kMaxSkinSide || std::llabs(height) > kMaxSkinSide)
         return false;
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24
         && bitCount != 32)

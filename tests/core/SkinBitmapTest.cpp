@@ -53,6 +53,13 @@ TEST(SkinBitmap, BrokenFilesAreRefused)
     qToLittleEndian<quint16>(32, overflowing.data() + 28);
     QByteArray widest = overflowing;
     qToLittleEndian<qint32>(std::numeric_limits<qint32>::max(), widest.data() + 18);
+    // Two pixels wide, 16.7 million rows of run-length data in 1 KB: 15 s to decode and cut.
+    QByteArray tallRuns = good;
+    qToLittleEndian<qint32>(2, tallRuns.data() + 18);
+    qToLittleEndian<qint32>(0xFF0009, tallRuns.data() + 22);
+    qToLittleEndian<quint16>(8, tallRuns.data() + 28);
+    qToLittleEndian<quint32>(1, tallRuns.data() + 30);
+    qToLittleEndian<quint32>(2, tallRuns.data() + 34);
     QByteArray badDepth = good;
     qToLittleEndian<quint16>(7, badDepth.data() + 28);
     QByteArray badOffset = good;
@@ -72,6 +79,7 @@ TEST(SkinBitmap, BrokenFilesAreRefused)
         {"claims 100000 x 100000", huge},
         {"zero width", zeroWidth},
         {"rows x height beyond 64 bits", overflowing},
+        {"16.7 million rows of runs", tallRuns},
         {"the widest 32-bit rows, bottom-up", widest},
         {"7 bits per pixel", badDepth},
         {"pixels beyond the end", badOffset},

@@ -54,13 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (profile.WriteProfileString(sectionText, keyText, valueText)) {
         // What was written is what the next read gives (a line break in it became a blank;
         // the reader trims the value's blanks).
-        QString expected = valueText;
-        expected.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QByteArray expected = valueText.toUtf8().replace('\r', ' ').replace('\n', ' ');
+        while (!expected.isEmpty() && (expected.front() == ' ' || expected.front() == '\t'))
+            expected.remove(0, 1);
+        while (!expected.isEmpty() && (expected.back() == ' ' || expected.back() == '\t'))
+            expected.chop(1);
         const QString read = profile.GetProfileString(sectionText, keyText, QStringLiteral("\x01unset"));
-        if (read != expected.trimmed() && expected.toUtf8().size() <= 4000) {
+        if (read.toUtf8() != expected && expected.size() <= 4000) {
             std::fprintf(stderr, "wrote [%s] %s=%s, read back %s\n", section.constData(), key.constData(),
                          valueText.toUtf8().constData(), read.toUtf8().constData());
-            FUZZ_CHECK(read == expected.trimmed());
+            FUZZ_CHECK(read.toUtf8() == expected);
         }
     }
     return 0;

@@ -22,6 +22,18 @@ void Write(const QString& path, const QByteArray& bytes)
     out.write(bytes);
 }
 
+// Whether SQLite finds the file sound. In a damaged one a row written may land where no
+// read finds it, which SQLite does not promise against.
+bool Sound(CAddRst& store)
+{
+    try {
+        const std::vector<QVariantList> rows = store.Run(QStringLiteral("PRAGMA quick_check"));
+        return rows.size() == 1 && rows.front().value(0).toString() == QLatin1String("ok");
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
 // Every way the program reads the table agrees on how many rows it holds.
 void ReadAll(CAddRst& store)
 {
@@ -38,7 +50,7 @@ void ReadAll(CAddRst& store)
     try {
         const std::vector<Item> all = store.AllItems();
         if (walked && *walked < 100000)
-            FUZZ_CHECK(all.size() == *walked);
+            FUZZ_CHECK(all.size() == *walked || !Sound(store));
         (void)store.RepeatingItems();
         (void)store.ItemsOn(QDate(2026, 3, 14));
         store.Open(DateKey(QDate(2026, 3, 14)));
@@ -78,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         bool found = false;
         for (const Item& item : store.AllItems())
             found = found || item.rowId == added.rowId;
-        FUZZ_CHECK(found);
+        FUZZ_CHECK(found || !Sound(store));
         (void)store.Retire(added, Occurrence{QDate(2026, 3, 21), QStringLiteral("weekly")});
     } catch (const StoreError&) {
     }
