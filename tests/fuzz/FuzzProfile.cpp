@@ -10,15 +10,20 @@
 #include <QTemporaryDir>
 
 namespace {
-QTemporaryDir* g_dir = nullptr; // removed at a normal end, kept beside a finding
+// A folder of the run's own in memory where there is one, removed at a normal end and kept
+// beside a finding.
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir shm(QStringLiteral("/dev/shm/tidewell-fuzz-profile-XXXXXX"));
+    static QTemporaryDir tmp;
+    return shm.isValid() ? shm : tmp;
+}
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     StartFuzzing(argc, argv);
-    g_dir = new QTemporaryDir(QStringLiteral("/dev/shm/tidewell-fuzz-profile-XXXXXX"));
-    if (!g_dir->isValid())
-        g_dir = new QTemporaryDir();
+    Folder();
     return 0;
 }
 
@@ -39,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (const std::optional<QByteArray> edited = SetIniValue(file, section, key, value))
         FUZZ_CHECK(SetIniValue(*edited, section, key, value) == edited);
 
-    const QString path = g_dir->filePath(QStringLiteral("Tidewell.ini"));
+    const QString path = Folder().filePath(QStringLiteral("Tidewell.ini"));
     {
         QFile out(path);
         FUZZ_CHECK(out.open(QIODevice::WriteOnly | QIODevice::Truncate));

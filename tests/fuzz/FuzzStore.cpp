@@ -13,7 +13,14 @@
 #include <QTemporaryDir>
 
 namespace {
-QTemporaryDir* g_dir = nullptr; // removed at a normal end, kept beside a finding
+// A folder of the run's own in memory where there is one, removed at a normal end and kept
+// beside a finding.
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir shm(QStringLiteral("/dev/shm/tidewell-fuzz-store-XXXXXX"));
+    static QTemporaryDir tmp;
+    return shm.isValid() ? shm : tmp;
+}
 
 void Write(const QString& path, const QByteArray& bytes)
 {
@@ -65,16 +72,14 @@ void ReadAll(CAddRst& store)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     StartFuzzing(argc, argv);
-    g_dir = new QTemporaryDir(QStringLiteral("/dev/shm/tidewell-fuzz-store-XXXXXX"));
-    if (!g_dir->isValid())
-        g_dir = new QTemporaryDir();
+    Folder();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = FuzzBytes(data, size);
-    QDir dir(g_dir->path());
+    QDir dir(Folder().path());
     for (const QString& name : dir.entryList(QDir::Files))
         dir.remove(name);
     const QString items = dir.filePath(QStringLiteral("calendar.dat"));
