@@ -41,6 +41,26 @@ const char* const kHasDateIndex =
 // through the index; more cache only keeps pages of the whole file resident.
 const char* const kCacheSize = "PRAGMA cache_size = -256";
 
+// The table's first seven columns as a read takes them: by position, whatever another tool
+// named them, and only those, so that a column it added (one computed at every read, say) is
+// never computed; each text cut in SQL to what a value may hold at all (kMaxValueBytes), so
+// that nothing bigger reaches the program. The flag stays whole: it is read as a number.
+const char* const kItemColumnNames =
+    "SELECT name FROM pragma_table_xinfo('addtable') WHERE hidden IN (0, 2, 3) ORDER BY cid LIMIT 7";
+
+QString ItemColumnList(const QStringList& names)
+{
+    if (names.size() < 7)
+        return QStringLiteral("*"); // not the program's table: read as it is, and fail as it does
+    QStringList columns;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString quoted = QLatin1Char('"') + QString(names[i]).replace(QLatin1Char('"'), QLatin1String("\"\""))
+            + QLatin1Char('"');
+        columns << (i == 5 ? quoted : QStringLiteral("substr(%1, 1, %2)").arg(quoted).arg(kMaxValueBytes));
+    }
+    return columns.join(QStringLiteral(", "));
+}
+
 // The engine's own message, without the driver's note of which call failed.
 QString EngineMessage(const QSqlError& error)
 {
@@ -149,6 +169,9 @@ public:
             throw StoreError(EngineMessage(query.lastError()));
     }
 
+    // The columns a read selects after the row id (ItemColumnList).
+    const QString& ItemColumns() const { return m_itemColumns; }
+
     // Whether the file at the path is still the one this connection opened.
     bool StillAt(const QString& path) const { return m_file && IdentityOf(path) == m_file; }
 
@@ -204,6 +227,12 @@ private:
         } else {
             AddDateIndex(db);
         }
+        QSqlQuery names(db);
+        QStringList found;
+        if (names.exec(QLatin1String(kItemColumnNames)))
+            while (names.next())
+                found << names.value(0).toString();
+        m_itemColumns = ItemColumnList(found);
     }
 
     // A file made by another tool or an older version may lack the index; without it every
@@ -240,6 +269,7 @@ private:
     std::optional<FileIdentity> m_file;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_statements;
     std::unique_ptr<DefensiveConnection> m_defensive;
+    QString m_itemColumns = QStringLiteral("*");
 };
 
 CAddRst::CAddRst(QString path) : m_path(std::move(path)) {}
@@ -314,7 +344,10 @@ void CAddRst::LoadPage(std::optional<qint64> afterRowId)
     // items, is read whole at Open. Row ids of 0 and below, which other programs may give,
     // are read too: every reader of the table takes every row.
     const bool first = !afterRowId;
-    QString sql = QStringLiteral("SELECT (SELECT max(rowid) FROM addtable), rowid, * FROM addtable WHERE rowid <= ?");
+    if (!m_connection)
+        return; // opened on a file that is not there: nothing to read
+    QString sql = QStringLiteral("SELECT (SELECT max(rowid) FROM addtable), rowid, %1 FROM addtable WHERE rowid <= ?")
+                      .arg(m_connection->ItemColumns());
     QVariantList values{first ? std::numeric_limits<qint64>::max() : m_lastRowId};
     if (!first) {
         sql += QStringLiteral(" AND rowid > ?");
@@ -327,8 +360,6 @@ void CAddRst::LoadPage(std::optional<qint64> afterRowId)
     if (m_repeatingOnly)
         sql += QStringLiteral(" AND prepare IS NOT NULL AND prepare <> ''");
     sql += QStringLiteral(" ORDER BY rowid LIMIT %1").arg(kPageRows);
-    if (!m_connection)
-        return; // opened on a file that is not there: nothing to read
     QSqlQuery& query = Told(ReadAction(), m_path, kUnchanged,
                             [&]() -> QSqlQuery& { return m_connection->Exec(sql, values); });
 
@@ -538,8 +569,10 @@ std::vector<Item> CAddRst::Select(const QString& action, const QString& where, c
         Told(action, m_path, kUnchanged, [&] {
             if (!FileThere())
                 return; // a file that is not there holds no items: reading it makes no file
-            QSqlQuery& query =
-                Connect().Exec(QStringLiteral("SELECT rowid, * FROM addtable WHERE %1 ORDER BY rowid").arg(where), values);
+            Connection& connection = Connect();
+            QSqlQuery& query = connection.Exec(
+                QStringLiteral("SELECT rowid, %1 FROM addtable WHERE %2 ORDER BY rowid").arg(connection.ItemColumns(), where),
+                values);
             while (query.next())
                 items.push_back(ItemFrom(query, 0));
             query.finish();

@@ -656,12 +656,33 @@ TEST(CAddRst, AFileFromElsewhereCannotHangOrFloodTheStore)
     });
     EXPECT_TRUE(endless.contains(QLatin1String("interrupted"))) << endless.toStdString();
 
+    // A column another tool added after the seven is never computed: this one is a gigabyte
+    // at every read, beyond what SQLite makes at all. (Such a column is added by editing the
+    // schema: SQLite computes it when it is added the usual way.)
     ItemDatabase generated;
-    generated.Sql(QStringLiteral("CREATE TABLE addtable (date TEXT, time TEXT, title TEXT, matter TEXT, wave TEXT, "
-                                 "delbool BOOLEAN, prepare TEXT, big AS (zeroblob(100000000)))"));
+    const QString seven = QStringLiteral("date TEXT, time TEXT, title TEXT, matter TEXT, wave TEXT, delbool BOOLEAN, "
+                                         "prepare TEXT");
+    generated.Sql(QStringLiteral("CREATE TABLE addtable (%1)").arg(seven));
     generated.Sql(QStringLiteral("INSERT INTO addtable (date, time, title) VALUES ('7-7-2026', '10:00', 'a')"));
+    generated.Sql(QStringLiteral("PRAGMA writable_schema = ON"));
+    generated.Sql(QStringLiteral("UPDATE sqlite_schema SET sql = ? WHERE name = 'addtable'"),
+                  {QStringLiteral("CREATE TABLE addtable (%1, big AS (zeroblob(1000000001)))").arg(seven)});
     generated.CloseSide();
-    CAddRst flooded(generated.Path());
-    const QString failure = StoreFailure([&] { flooded.AllItems(); });
-    EXPECT_TRUE(failure.contains(QLatin1String("too big"))) << failure.toStdString();
+    CAddRst extra(generated.Path());
+    std::vector<Item> read;
+    const QString failure = StoreFailure([&] { read = extra.AllItems(); });
+    EXPECT_EQ(failure, QString());
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].title, QStringLiteral("a"));
+    EXPECT_EQ(Walk(extra, QStringLiteral("7-7-2026")), QStringList{QStringLiteral("10:00|a")});
+
+    // One of the seven computed too big fails the read at once.
+    ItemDatabase huge;
+    huge.Sql(QStringLiteral("CREATE TABLE addtable (date TEXT, time TEXT, title AS (zeroblob(100000000)), matter TEXT, "
+                            "wave TEXT, delbool BOOLEAN, prepare TEXT)"));
+    huge.Sql(QStringLiteral("INSERT INTO addtable (date, time) VALUES ('7-7-2026', '10:00')"));
+    huge.CloseSide();
+    CAddRst flooded(huge.Path());
+    const QString tooBig = StoreFailure([&] { flooded.AllItems(); });
+    EXPECT_TRUE(tooBig.contains(QLatin1String("too big"))) << tooBig.toStdString();
 }
