@@ -56,7 +56,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
         return usageError(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     if (int(parser.isSet(import)) + int(parser.isSet(exportOption)) + int(parser.isSet(sync)) > 1)
         return usageError(QCoreApplication::translate("CommandLine", "Give one of --import, --export and --sync."));
-    if (parser.values(import).size() > 1 || parser.values(exportOption).size() > 1)
+    const auto oneFile = [&](const QCommandLineOption& option) {
+        const QStringList files = parser.values(option);
+        return files.size() <= 1 && (files.isEmpty() || !files.first().isEmpty());
+    };
+    if (!oneFile(import) || !oneFile(exportOption))
         return usageError(QCoreApplication::translate("CommandLine", "Give one file to import or export."));
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::PrintAndExit;

@@ -51,7 +51,9 @@ bool BmpDataComplete(const QByteArray& file)
     } else {
         return false;
     }
-    if (width <= 0 || height == 0)
+    // A skin is a window: one larger than any screen is refused before it is decoded, as a
+    // few bytes of run-length data can claim millions of rows.
+    if (width <= 0 || height == 0 || width > kMaxSkinSide || std::llabs(height) > kMaxSkinSide)
         return false;
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24
         && bitCount != 32)
@@ -62,8 +64,16 @@ bool BmpDataComplete(const QByteArray& file)
     case kRgb:
     case kBitFields:
     case kAlphaBitFields:
-        pixelBytes = (width * bitCount + 31) / 32 * 4 * std::llabs(height);
+    {
+        // Each factor fits in 64 bits, their product need not: a file can hold no more rows
+        // than its size over the row's, which is checked first.
+        const qint64 rowBytes = (width * bitCount + 31) / 32 * 4;
+        const qint64 rows = std::llabs(height);
+        if (rowBytes > file.size() / rows)
+            return false;
+        pixelBytes = rowBytes * rows;
         break;
+    }
     case kRle8:
     case kRle4:
         if (imageSize == 0)

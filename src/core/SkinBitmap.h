@@ -6,7 +6,11 @@
 
 #include <optional>
 
-// True when the BMP headers are sound and the file holds every pixel row they promise.
+// The widest and tallest skin taken, in pixels.
+constexpr qint64 kMaxSkinSide = 4096;
+
+// True when the BMP headers are sound (a size of at most kMaxSkinSide each way) and the file
+// holds every pixel row they promise.
 // Qt decodes a truncated BMP without complaint and fills the missing rows with garbage.
 bool BmpDataComplete(const QByteArray& file);
 

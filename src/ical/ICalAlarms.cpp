@@ -25,29 +25,36 @@ bool IsMozLastAck(icalproperty* property)
     return name && qstricmp(name, kMozLastAck) == 0;
 }
 
-void RemoveAll(icalcomponent* component, icalproperty_kind kind, bool (*which)(icalproperty*) = nullptr)
-{
-    for (icalproperty* p = icalcomponent_get_first_property(component, kind); p;) {
-        icalproperty* next = icalcomponent_get_next_property(component, kind);
-        if (!which || which(p)) {
-            icalcomponent_remove_property(component, p);
-            icalproperty_free(p);
-        }
-        p = next;
-    }
-}
-
+// Marks are set where they stand rather than removed and added: libical removes a property
+// with a scan of the whole component, so removing many marks took time in the square of
+// their number. Every mark of a component gets the one new time (a second mark is already
+// the other program's doing), and a component without one gets it.
 void Acknowledge(icalcomponent* item, const icaltimetype& at)
 {
     for (icalcomponent* alarm = icalcomponent_get_first_component(item, ICAL_VALARM_COMPONENT); alarm;
          alarm = icalcomponent_get_next_component(item, ICAL_VALARM_COMPONENT)) {
-        RemoveAll(alarm, ICAL_ACKNOWLEDGED_PROPERTY);
-        icalcomponent_add_property(alarm, icalproperty_new_acknowledged(at));
+        bool marked = false;
+        for (icalproperty* p = icalcomponent_get_first_property(alarm, ICAL_ACKNOWLEDGED_PROPERTY); p;
+             p = icalcomponent_get_next_property(alarm, ICAL_ACKNOWLEDGED_PROPERTY)) {
+            icalproperty_set_acknowledged(p, at);
+            marked = true;
+        }
+        if (!marked)
+            icalcomponent_add_property(alarm, icalproperty_new_acknowledged(at));
     }
-    RemoveAll(item, ICAL_X_PROPERTY, IsMozLastAck);
-    icalproperty* lastAck = icalproperty_new_x(icaltime_as_ical_string(at));
-    icalproperty_set_x_name(lastAck, kMozLastAck);
-    icalcomponent_add_property(item, lastAck);
+    const QByteArray stamp(icaltime_as_ical_string(at)); // libical's own copy is a temporary
+    bool marked = false;
+    for (icalproperty* p = icalcomponent_get_first_property(item, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(item, ICAL_X_PROPERTY))
+        if (IsMozLastAck(p)) {
+            icalproperty_set_x(p, stamp.constData());
+            marked = true;
+        }
+    if (!marked) {
+        icalproperty* lastAck = icalproperty_new_x(stamp.constData());
+        icalproperty_set_x_name(lastAck, kMozLastAck);
+        icalcomponent_add_property(item, lastAck);
+    }
 }
 } // namespace
 

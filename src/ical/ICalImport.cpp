@@ -84,6 +84,12 @@ std::optional<qint64> Seconds(const icaldurationtype& d)
     return d.is_neg ? -seconds : seconds;
 }
 
+// How far an alarm may be from its item's start: about 68 years either way.
+bool InAlarmRange(qint64 seconds)
+{
+    return seconds <= std::numeric_limits<int>::max() && seconds >= -std::numeric_limits<int>::max();
+}
+
 // The alarm an item is reminded by, as a moment or as seconds from an occurrence's start:
 // for a timed one in elapsed time, for an all-day one on the wall clock from its midnight.
 struct Alarm {
@@ -306,9 +312,15 @@ public:
             }
             return;
         }
-        // Every occurrence is reminded of as long before its start as the first.
-        if (alarm.absolute)
+        // Every occurrence is reminded of as long before its start as the first; an alarm
+        // further from it than a relative one may be is refused as that one is.
+        if (alarm.absolute) {
             alarm = {true, false, {}, OffsetOf(alarm.at, base)};
+            if (!InAlarmRange(alarm.seconds)) {
+                ++counts.invalid;
+                return;
+            }
+        }
         const SeriesWalk walk = Walk(rule, base, alarm, excluded);
         if (walk.late && m_lateReminders) {
             // The occurrence about to come would otherwise pass without a word.
@@ -630,7 +642,7 @@ private:
                 return std::nullopt;
             alarm.seconds += base.is_date ? OffsetOf(other, base) : InstantOf(other) - InstantOf(base);
         }
-        if (alarm.seconds > std::numeric_limits<int>::max() || alarm.seconds < -std::numeric_limits<int>::max())
+        if (!InAlarmRange(alarm.seconds))
             return std::nullopt;
         return alarm;
     }
@@ -646,7 +658,19 @@ private:
             const QDate day(occurrence.year, occurrence.month, occurrence.day);
             return alarm.present ? WallClock(day, alarm.seconds) : Minute{day, kAllDayTime};
         }
-        return ToLocal(icaltime_add(occurrence, icaldurationtype_from_int(static_cast<int>(alarm.seconds))));
+        return ToLocal(icaltime_add(occurrence, DurationOf(alarm.seconds)));
+    }
+
+    // Seconds as a libical duration, in days and seconds: libical's own from an int would
+    // narrow them, and negate the smallest int.
+    static icaldurationtype DurationOf(qint64 seconds)
+    {
+        icaldurationtype d = icaldurationtype_null_duration();
+        d.is_neg = seconds < 0;
+        const quint64 magnitude = seconds < 0 ? 0 - static_cast<quint64>(seconds) : static_cast<quint64>(seconds);
+        d.days = static_cast<unsigned int>(magnitude / 86400);
+        d.seconds = static_cast<unsigned int>(magnitude % 86400);
+        return d;
     }
 
     // A time near `at`, of the kind of the series' start, to begin a walk at.
@@ -867,6 +891,9 @@ ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, icaltime
     if (marked > kMaxImportEvents)
         return tooMany(marked);
 
+    const QString beyond = ICalTextProblem(text);
+    if (!beyond.isEmpty())
+        return refuse(beyond);
     Component root(ParseICalText(text), &icalcomponent_free);
     std::vector<icalcomponent*> calendars;
     if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT)

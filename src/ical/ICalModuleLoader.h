@@ -2,7 +2,7 @@
 
 #include <QString>
 
-struct ICalModule;
+class ICalModule;
 
 // The iCalendar module, loaded at the first call and kept: from the program's folder (the
 // portable layout, the build tree), else from its library folder beside bin/. Null, with

@@ -124,6 +124,20 @@ std::optional<icalrecurrencetype> BoundedRule(const icalrecurrencetype& rule)
     Deduplicate(r.by_set_pos, ICAL_BY_SETPOS_SIZE);
     if (!SomeDayMatches(r))
         return std::nullopt;
+    // BYSETPOS picks among the instances one period gives. With no BY part that gives more than
+    // one (MONTHLY;BYSETPOS=5 from the 28th), only 1 and -1 can pick the one there is; any other
+    // position never matches, and libical searches for it without end.
+    const bool manyPerPeriod = !Values(r.by_second, ICAL_BY_SECOND_SIZE).empty()
+        || !Values(r.by_minute, ICAL_BY_MINUTE_SIZE).empty() || !Values(r.by_hour, ICAL_BY_HOUR_SIZE).empty()
+        || !Values(r.by_day, ICAL_BY_DAY_SIZE).empty() || !Values(r.by_month_day, ICAL_BY_MONTHDAY_SIZE).empty()
+        || !Values(r.by_year_day, ICAL_BY_YEARDAY_SIZE).empty() || !Values(r.by_week_no, ICAL_BY_WEEKNO_SIZE).empty()
+        || (r.freq == ICAL_YEARLY_RECURRENCE && !Values(r.by_month, ICAL_BY_MONTH_SIZE).empty());
+    const std::vector<short> setPos = Values(r.by_set_pos, ICAL_BY_SETPOS_SIZE);
+    if (!setPos.empty() && !manyPerPeriod) {
+        if (std::none_of(setPos.begin(), setPos.end(), [](short p) { return p == 1 || p == -1; }))
+            return std::nullopt;
+        r.by_set_pos[0] = ICAL_RECURRENCE_ARRAY_MAX; // a pick of the only instance picks nothing out
+    }
     return r;
 }
 

@@ -5,6 +5,75 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
+
+namespace {
+// The names of content lines as libical's parser sees them: a line that begins with a blank
+// continues the one before it (RFC 5545's folding), and a name ends at ';' or ':'. Only
+// BEGIN and END matter, so a name is kept to its first few bytes.
+class LineNames {
+public:
+    explicit LineNames(const QByteArray& text) : m_text(text), m_end(text.contains('\n') ? '\n' : '\r') {}
+
+    // The next logical line's name (upper-cased, at most 8 bytes); false at the text's end.
+    bool Next(QByteArray* name)
+    {
+        name->clear();
+        bool started = false;
+        bool named = false; // the name's ';' or ':' has been seen
+        while (m_at < m_text.size()) {
+            qsizetype stop = m_text.indexOf(m_end, m_at);
+            if (stop < 0)
+                stop = m_text.size();
+            const bool continuation = m_text[m_at] == ' ' || m_text[m_at] == '\t';
+            if (started && !continuation)
+                return true; // this line begins the next one
+            qsizetype from = m_at + (continuation ? 1 : 0);
+            if (stop > m_at && m_text[stop - 1] == '\r' && m_end == '\n')
+                --stop;
+            for (; !named && from < stop; ++from) {
+                const char c = m_text[from];
+                if (c == ';' || c == ':')
+                    named = true;
+                else if (name->size() < 8)
+                    name->append(static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
+            }
+            started = true;
+            m_at = m_text.indexOf(m_end, m_at);
+            m_at = m_at < 0 ? m_text.size() : m_at + 1;
+        }
+        return started;
+    }
+
+private:
+    const QByteArray& m_text;
+    const char m_end;
+    qsizetype m_at = 0;
+};
+} // namespace
+
+QString ICalTextProblem(const QByteArray& text)
+{
+    LineNames lines(text);
+    QByteArray name;
+    std::vector<int> properties{0}; // of each open component, the outermost first
+    while (lines.Next(&name)) {
+        if (name == "BEGIN") {
+            if (properties.size() > static_cast<size_t>(kMaxICalDepth))
+                return QStringLiteral("The file nests components more than %1 deep, which no calendar does.")
+                    .arg(kMaxICalDepth);
+            properties.push_back(0);
+        } else if (name == "END") {
+            if (properties.size() > 1)
+                properties.pop_back();
+        } else if (!name.isEmpty() && ++properties.back() > kMaxICalProperties) {
+            return QStringLiteral("An event or other part of the file has more than %1 properties; "
+                                  "Tidewell reads at most %1.")
+                .arg(kMaxICalProperties);
+        }
+    }
+    return {};
+}
 
 char* NextICalPiece(char* out, size_t size, void* data)
 {
@@ -25,6 +94,8 @@ char* NextICalPiece(char* out, size_t size, void* data)
 
 icalcomponent* ParseICalText(const QByteArray& text)
 {
+    if (!ICalTextProblem(text).isEmpty())
+        return nullptr;
     const qsizetype skip = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     ICalTextFeed feed{text.constData() + skip, text.constData() + text.size(), !text.contains('\n')};
     std::unique_ptr<icalparser, decltype(&icalparser_free)> parser(icalparser_new(), &icalparser_free);

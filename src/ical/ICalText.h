@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstddef>
 
@@ -21,6 +22,20 @@ struct ICalTextFeed {
 // the end of the text.
 char* NextICalPiece(char* out, size_t size, void* feed);
 
+// Bounds on what libical is given. It frees nested components recursively, so that deep
+// nesting overflows the stack; and it drops each property it cannot read (an empty value, a
+// date it cannot parse) with a scan of all the properties before it, so that many of them in
+// one component take time in the square of their number. No calendar program nests components
+// more than a few deep or gives one event thousands of properties.
+constexpr int kMaxICalDepth = 64;
+constexpr int kMaxICalProperties = 5000;
+
+// Why the text is not given to libical: components nested deeper than kMaxICalDepth, or a
+// component with more than kMaxICalProperties properties (lines as libical reads them, after
+// unfolding); empty when neither. One pass over the text, without parsing it.
+QString ICalTextProblem(const QByteArray& text);
+
 // The text parsed by libical (a byte-order mark first is skipped); null when it holds no
-// component. The caller frees the result with icalcomponent_free.
+// component, or when ICalTextProblem finds it beyond the bounds. The caller frees the result
+// with icalcomponent_free.
 icalcomponent_impl* ParseICalText(const QByteArray& text);

@@ -2,6 +2,7 @@
 #include "StoreLog.h"
 
 #include "core/ItemKeys.h"
+#include "Defensive.h"
 #include "StoreError.h"
 
 #include "core/Utf8Text.h"
@@ -40,6 +41,26 @@ const char* const kHasDateIndex =
 // The engine's page cache, in KiB (its default is 2 MiB). The day query reads a few pages
 // through the index; more cache only keeps pages of the whole file resident.
 const char* const kCacheSize = "PRAGMA cache_size = -256";
+
+// The table's first seven columns as a read takes them: by position, whatever another tool
+// named them, and only those, so that a column it added (one computed at every read, say) is
+// never computed; each text cut in SQL to what a value may hold at all (kMaxValueBytes), so
+// that nothing bigger reaches the program. The flag stays whole: it is read as a number.
+const char* const kItemColumnNames =
+    "SELECT name FROM pragma_table_xinfo('addtable') WHERE hidden IN (0, 2, 3) ORDER BY cid LIMIT 7";
+
+QString ItemColumnList(const QStringList& names)
+{
+    if (names.size() < 7)
+        return QStringLiteral("*"); // not the program's table: read as it is, and fail as it does
+    QStringList columns;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString quoted = QLatin1Char('"') + QString(names[i]).replace(QLatin1Char('"'), QLatin1String("\"\""))
+            + QLatin1Char('"');
+        columns << (i == 5 ? quoted : QStringLiteral("substr(%1, 1, %2)").arg(quoted).arg(kMaxValueBytes));
+    }
+    return columns.join(QStringLiteral(", "));
+}
 
 // The engine's own message, without the driver's note of which call failed.
 QString EngineMessage(const QSqlError& error)
@@ -150,6 +171,9 @@ public:
             throw StoreError(EngineMessage(query.lastError()));
     }
 
+    // The columns a read selects after the row id (ItemColumnList).
+    const QString& ItemColumns() const { return m_itemColumns; }
+
     // Whether the file at the path is still the one this connection opened.
     bool StillAt(const QString& path) const { return m_file && IdentityOf(path) == m_file; }
 
@@ -167,6 +191,7 @@ public:
             it = m_statements.emplace(sql, std::move(query)).first;
         }
         QSqlQuery& query = *it->second;
+        m_defensive->NextStatement();
         for (int i = 0; i < values.size(); ++i)
             query.bindValue(i, values[i]);
         if (!query.exec()) {
@@ -192,6 +217,7 @@ private:
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
         if (!db.open())
             throw StoreError(EngineMessage(db.lastError()));
+        m_defensive = std::make_unique<DefensiveConnection>(db);
         m_file = IdentityOf(path);
         QSqlQuery(db).exec(QLatin1String(kCacheSize)); // a hint: without it the default holds
         if (fresh) {
@@ -203,6 +229,12 @@ private:
         } else {
             AddDateIndex(db);
         }
+        QSqlQuery names(db);
+        QStringList found;
+        if (names.exec(QLatin1String(kItemColumnNames)))
+            while (names.next())
+                found << names.value(0).toString();
+        m_itemColumns = ItemColumnList(found);
     }
 
     // A file made by another tool or an older version may lack the index; without it every
@@ -231,12 +263,15 @@ private:
                 db.close();
         }
         QSqlDatabase::removeDatabase(m_name);
+        m_defensive.reset(); // after the connection it watches
     }
 
     static inline std::atomic<int> s_next{0};
     QString m_name;
     std::optional<FileIdentity> m_file;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_statements;
+    std::unique_ptr<DefensiveConnection> m_defensive;
+    QString m_itemColumns = QStringLiteral("*");
 };
 
 CAddRst::CAddRst(QString path) : m_path(std::move(path)) {}
@@ -249,8 +284,9 @@ CAddRst::Connection& CAddRst::Connect()
         if (m_path.isEmpty())
             throw StoreError(QStringLiteral("no item file is set"));
         auto connection = std::make_unique<Connection>(m_path);
-        for (const auto& [path, schema] : m_attached)
-            Told(QStringLiteral("open"), path, kUnchanged, [&] { connection->Attach(path, schema); });
+        for (const auto& attached : m_attached)
+            Told(QStringLiteral("open"), attached.first, kUnchanged,
+                 [&] { connection->Attach(attached.first, attached.second); });
         m_connection = std::move(connection);
     }
     return *m_connection;
@@ -292,7 +328,7 @@ void CAddRst::OpenRows(const std::optional<QString>& dayKey, bool repeatingOnly)
             }
             Connect();
             m_open = true;
-            LoadPage(0);
+            LoadPage(std::nullopt);
         });
     } catch (const StoreError&) {
         // A connection that could not open the table is of no further use: the next Open
@@ -303,15 +339,22 @@ void CAddRst::OpenRows(const std::optional<QString>& dayKey, bool repeatingOnly)
     }
 }
 
-void CAddRst::LoadPage(qint64 afterRowId)
+void CAddRst::LoadPage(std::optional<qint64> afterRowId)
 {
     // One statement per page. The snapshot ends at the highest row id when the first page is
     // read (appended rows get higher ones); that page, and so any day of up to a page of
-    // items, is read whole at Open.
-    QString sql = QStringLiteral("SELECT (SELECT max(rowid) FROM addtable), rowid, * FROM addtable "
-                                 "WHERE rowid > ? AND rowid <= ?");
-    const bool first = afterRowId == 0;
-    QVariantList values{afterRowId, first ? std::numeric_limits<qint64>::max() : m_lastRowId};
+    // items, is read whole at Open. Row ids of 0 and below, which other programs may give,
+    // are read too: every reader of the table takes every row.
+    const bool first = !afterRowId;
+    if (!m_connection)
+        return; // opened on a file that is not there: nothing to read
+    QString sql = QStringLiteral("SELECT (SELECT max(rowid) FROM addtable), rowid, %1 FROM addtable WHERE rowid <= ?")
+                      .arg(m_connection->ItemColumns());
+    QVariantList values{first ? std::numeric_limits<qint64>::max() : m_lastRowId};
+    if (!first) {
+        sql += QStringLiteral(" AND rowid > ?");
+        values << *afterRowId;
+    }
     if (m_dayKey) {
         sql += QStringLiteral(" AND date = ?");
         values << *m_dayKey;
@@ -319,8 +362,6 @@ void CAddRst::LoadPage(qint64 afterRowId)
     if (m_repeatingOnly)
         sql += QStringLiteral(" AND prepare IS NOT NULL AND prepare <> ''");
     sql += QStringLiteral(" ORDER BY rowid LIMIT %1").arg(kPageRows);
-    if (!m_connection)
-        return; // opened on a file that is not there: nothing to read
     QSqlQuery& query = Told(ReadAction(), m_path, kUnchanged,
                             [&]() -> QSqlQuery& { return m_connection->Exec(sql, values); });
 
@@ -348,7 +389,7 @@ void CAddRst::MoveFirst()
     if (!m_open)
         return;
     if (!m_firstPage)
-        LoadPage(0);
+        LoadPage(std::nullopt);
     m_current = 0;
     LoadCurrent();
 }
@@ -501,7 +542,7 @@ void CAddRst::SetBookmark(Bookmark bookmark)
     const auto here = std::find_if(m_rows.begin(), m_rows.end(),
                                    [bookmark](const Row& row) { return row.item.rowId == bookmark; });
     if (here == m_rows.end()) {
-        LoadPage(bookmark - 1);
+        LoadPage(bookmark == std::numeric_limits<qint64>::min() ? std::nullopt : std::optional<qint64>(bookmark - 1));
         if (m_rows.empty() || m_rows.front().item.rowId != bookmark) {
             m_rows.clear();
             m_lastPage = true;
@@ -530,8 +571,10 @@ std::vector<Item> CAddRst::Select(const QString& action, const QString& where, c
         Told(action, m_path, kUnchanged, [&] {
             if (!FileThere())
                 return; // a file that is not there holds no items: reading it makes no file
-            QSqlQuery& query =
-                Connect().Exec(QStringLiteral("SELECT rowid, * FROM addtable WHERE %1 ORDER BY rowid").arg(where), values);
+            Connection& connection = Connect();
+            QSqlQuery& query = connection.Exec(
+                QStringLiteral("SELECT rowid, %1 FROM addtable WHERE %2 ORDER BY rowid").arg(connection.ItemColumns(), where),
+                values);
             while (query.next())
                 items.push_back(ItemFrom(query, 0));
             query.finish();

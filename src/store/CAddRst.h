@@ -109,7 +109,7 @@ private:
     Connection& Connect();
     QString ReadAction() const;
     // Reads the next rows of the snapshot after the given row id.
-    void LoadPage(qint64 afterRowId);
+    void LoadPage(std::optional<qint64> afterRowId); // nullopt: from the first row
     void LoadCurrent();
     void UpdateEdited();
 

@@ -59,7 +59,10 @@ TEST(CommandLine, ImportAndExportTakeOneFileEach)
                                    QStringList{QStringLiteral("--sync"), QStringLiteral("--export=b.ics")},
                                    QStringList{QStringLiteral("--sync=now")},
                                    QStringList{QStringLiteral("--import=a.ics"), QStringLiteral("--export=b.ics")},
-                                   QStringList{QStringLiteral("--import=a.ics"), QStringLiteral("--import=b.ics")}}) {
+                                   QStringList{QStringLiteral("--import=a.ics"), QStringLiteral("--import=b.ics")},
+                                   // An empty name names no file: the export would have nowhere to go.
+                                   QStringList{QStringLiteral("--export"), QString()},
+                                   QStringList{QStringLiteral("--import=")}}) {
         const CommandLine c = parse(bad);
         EXPECT_EQ(c.action, CommandLine::Action::PrintAndExit) << bad.join(' ').toStdString();
         EXPECT_EQ(c.exitCode, 2);

@@ -10,6 +10,8 @@
 #include <QtMath>
 #include <QtEndian>
 
+#include <limits>
+
 #include <sys/stat.h>
 
 TEST(SkinBitmap, ASoundBmpDecodesToItsExactPixels)
@@ -45,6 +47,21 @@ TEST(SkinBitmap, BrokenFilesAreRefused)
     qToLittleEndian<qint32>(100000, huge.data() + 22);
     QByteArray zeroWidth = good;
     qToLittleEndian<qint32>(0, zeroWidth.data() + 18);
+    // Rows of 2^32 bytes, 2^31 of them: their product overflows 64 bits and wrapped to a size
+    // that seemed to fit.
+    QByteArray overflowing = good;
+    qToLittleEndian<qint32>(1 << 30, overflowing.data() + 18);
+    qToLittleEndian<qint32>(std::numeric_limits<qint32>::min(), overflowing.data() + 22);
+    qToLittleEndian<quint16>(32, overflowing.data() + 28);
+    QByteArray widest = overflowing;
+    qToLittleEndian<qint32>(std::numeric_limits<qint32>::max(), widest.data() + 18);
+    // Two pixels wide, 16.7 million rows of run-length data in 1 KB: 15 s to decode and cut.
+    QByteArray tallRuns = good;
+    qToLittleEndian<qint32>(2, tallRuns.data() + 18);
+    qToLittleEndian<qint32>(0xFF0009, tallRuns.data() + 22);
+    qToLittleEndian<quint16>(8, tallRuns.data() + 28);
+    qToLittleEndian<quint32>(1, tallRuns.data() + 30);
+    qToLittleEndian<quint32>(2, tallRuns.data() + 34);
     QByteArray badDepth = good;
     qToLittleEndian<quint16>(7, badDepth.data() + 28);
     QByteArray badOffset = good;
@@ -63,6 +80,9 @@ TEST(SkinBitmap, BrokenFilesAreRefused)
         {"only the headers", good.left(54)},
         {"claims 100000 x 100000", huge},
         {"zero width", zeroWidth},
+        {"rows x height beyond 64 bits", overflowing},
+        {"16.7 million rows of runs", tallRuns},
+        {"the widest 32-bit rows, bottom-up", widest},
         {"7 bits per pixel", badDepth},
         {"pixels beyond the end", badOffset},
         {"not a bmp", png},

@@ -38,3 +38,26 @@ TEST(ICalAlarms, AcknowledgingMarksEveryAlarmOnceAndKeepsTheRest)
 
     EXPECT_TRUE(AcknowledgeAlarms("not a calendar", at).isEmpty());
 }
+
+// Marks the other program repeated all get the new time, in time linear in their number;
+// beyond libical's bounds the text is left as it is.
+TEST(ICalAlarms, ManyMarksAreSetInPlaceAndTooManyLeaveTheTextAlone)
+{
+    const QDateTime at(QDate(2030, 1, 10), QTime(14, 45), Qt::UTC);
+    const auto withMarks = [](int marks) {
+        return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\nUID:e1\r\n"
+               "DTSTART:20300110T150000Z\r\n"
+            + QByteArray("X-MOZ-LASTACK:20200101T000000Z\r\n").repeated(marks)
+            + "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\n"
+            + QByteArray("ACKNOWLEDGED:20200101T000000Z\r\n").repeated(marks) + "END:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    };
+    const QByteArray written = AcknowledgeAlarms(withMarks(4000), at);
+    EXPECT_EQ(written.count("X-MOZ-LASTACK:20300110T144500Z"), 4000);
+    EXPECT_EQ(written.count("ACKNOWLEDGED:20300110T144500Z"), 4000);
+    EXPECT_EQ(written.count("20200101T000000Z"), 0);
+
+    // 100,000 marks took 34 s to replace one by one.
+    EXPECT_TRUE(AcknowledgeAlarms(withMarks(100000), at).isEmpty());
+    const QByteArray deep = "BEGIN:VCALENDAR\r\n" + QByteArray("BEGIN:X-A\r\n").repeated(300000) + "END:VCALENDAR\r\n";
+    EXPECT_TRUE(AcknowledgeAlarms(deep, at).isEmpty());
+}

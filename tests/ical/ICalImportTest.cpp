@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QMap>
 
+#include <libical/ical.h>
+
+#include <memory>
+
 #include <tuple>
 
 namespace {
@@ -193,6 +197,14 @@ TEST(ICalImport, InvalidDatesTimesAndAlarmsAreRefused)
         {"a series until 30 February", start + "RRULE:FREQ=DAILY;UNTIL=20300230T000000Z\r\n"},
         {"an exception on 30 February", start + "RRULE:FREQ=DAILY\r\nEXDATE;TZID=Europe/Berlin:20300230T100000\r\n"},
         {"a moved occurrence of 31 April", "RECURRENCE-ID:20300431T100000Z\r\n" + start},
+        // Taken as an offset for every occurrence of a series: 80 years wrapped round an int
+        // to a reminder decades ahead, and exactly -2^31 seconds is beyond what libical takes.
+        {"a series' alarm 80 years before it",
+         start + "RRULE:FREQ=DAILY\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:19500301T090000Z\r\n"
+                 "END:VALARM\r\n"},
+        {"a series' alarm 2^31 seconds before it",
+         start + "RRULE:FREQ=DAILY\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:19620211T054552Z\r\n"
+                 "END:VALARM\r\n"},
     };
     for (const auto& c : cases) {
         const bool task = QByteArray(c.lines).startsWith("DUE");
@@ -321,6 +333,13 @@ TEST(ICalImport, BadFilesAreRefusedWithTheirReason)
         {"binary", Calendar(QByteArray("BEGIN:VEVENT\r\nUID:1\0\r\nEND:VEVENT\r\n", 32)), "binary data"},
         {"100,000 events", Calendar(many), "holds 100000 events; Tidewell imports at most 20000 at a time"},
         {"too large", QByteArray(kMaxImportBytes + 1, 'x'), "larger than 32 MB"},
+        // 6 MB that overflowed the stack when libical freed it.
+        {"300,000 nested components", Calendar(QByteArray("BEGIN:X-A\r\n").repeated(300000) + QByteArray("END:X-A\r\n").repeated(300000)),
+         "nests components more than 64 deep"},
+        // Each dropped by libical with a scan of all before it: 55 s.
+        {"100,000 empty properties", Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20300101T100000Z\r\n"
+                                              + QByteArray("X-A:\r\n").repeated(100000) + "END:VEVENT\r\n"),
+         "has more than 5000 properties"},
     };
     for (const auto& c : cases) {
         const ICalReading reading = Read(c.text);
@@ -380,6 +399,41 @@ TEST(ICalImport, ZonesThatChangeTheClockTooOftenAreRefused)
 
 // libical's parser takes the text in pieces of its buffer's size: each piece ends with its
 // line or fills the buffer; in a text without any LF, a CR ends a line.
+// Nesting and properties are counted as libical will read the lines: folded, in any case,
+// with parameters; the bounds themselves are taken.
+TEST(ICalText, DeepNestingAndCrowdedComponentsAreFoundBeforeParsing)
+{
+    const auto nested = [](int depth, const QByteArray& begin = "BEGIN:X-A\r\n") {
+        return "BEGIN:VCALENDAR\r\n" + begin.repeated(depth - 1) + QByteArray("END:X-A\r\n").repeated(depth - 1) + "END:VCALENDAR\r\n";
+    };
+    const auto crowded = [](int properties) {
+        return "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n" + QByteArray("X-A:1\r\n").repeated(properties) + "END:VEVENT\r\n"
+            + QByteArray("X-B:1\r\n").repeated(properties) + "END:VCALENDAR\r\n";
+    };
+    const struct {
+        const char* name;
+        QByteArray text;
+        bool refused;
+    } cases[] = {
+        {"64 deep", nested(64), false},
+        {"65 deep", nested(65), true},
+        {"65 deep, folded", nested(65, "BEG\r\n IN:X-A\r\n"), true},
+        {"65 deep, lower case, with a parameter", nested(65, "begin;x=1:X-A\r\n"), true},
+        {"65 deep, lone CRs", nested(65).replace("\r\n", "\r"), true},
+        {"values that say BEGIN", "BEGIN:VCALENDAR\r\n" + QByteArray("X-B:BEGIN\r\n").repeated(65) + "END:VCALENDAR\r\n",
+         false},
+        {"5000 properties in each of two components", crowded(5000), false},
+        {"5001 in one", crowded(5001), true},
+        {"5001 as folded parts of one line", "BEGIN:VCALENDAR\r\nX-A:1" + QByteArray("\r\n 2").repeated(5001) + "\r\nEND:VCALENDAR\r\n", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ICalTextProblem(c.text).isEmpty(), !c.refused) << c.name;
+        const std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> root(ParseICalText(c.text),
+                                                                                 &icalcomponent_free);
+        EXPECT_EQ(root == nullptr, c.refused) << c.name;
+    }
+}
+
 TEST(ICalText, TheParserIsFedPieceByPiece)
 {
     const struct {

@@ -129,6 +129,18 @@ TEST(ICalSeries, RulesThatNeverMatchEndAtOnceAndRepeatedValuesStillYield)
         EXPECT_TRUE(after.items.empty()) << freq;
         EXPECT_EQ(after.counts.past, 1) << freq;
     }
+    // A position past the one instance a month gives (found by the fuzzer: 14 s in libical).
+    const ICalReading pastTheSet = ReadICalendar(
+        Calendar(Event("DTSTART;TZID=Europe/Berlin:20300228T090000\r\nRRULE:FREQ=MONTHLY;BYSETPOS=5\r\n")),
+        At(2030, 2, 1, 12, 0), BuiltinZone("Europe/Berlin"));
+    ASSERT_EQ(pastTheSet.items.size(), 1u);
+    EXPECT_EQ(pastTheSet.items[0].date, QStringLiteral("2-28-2030"));
+    EXPECT_EQ(pastTheSet.items[0].prepare, QString());
+    const ICalReading onlyOne = ReadICalendar(
+        Calendar(Event("DTSTART;TZID=Europe/Berlin:20300228T090000\r\nRRULE:FREQ=MONTHLY;BYSETPOS=-1\r\n")),
+        At(2030, 3, 1, 12, 0), BuiltinZone("Europe/Berlin"));
+    ASSERT_EQ(onlyOne.items.size(), 1u);
+    EXPECT_EQ(onlyOne.items[0].date, QStringLiteral("3-28-2030"));
     const ICalReading repeated = ReadICalendar(
         Calendar(Event("DTSTART;TZID=Europe/Berlin:20300131T090000\r\n"
                        "RRULE:FREQ=MONTHLY;BYMONTHDAY=29,29,30,31;BYSETPOS=-1\r\n")),

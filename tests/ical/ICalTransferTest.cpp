@@ -233,13 +233,14 @@ TEST(ICalTransfer, ABadFileOrAStoreFailureChangesNothing)
         EXPECT_EQ(Rows(db), before) << c.reason;
     }
 
-    // The sixth item of the file is refused by the store: the five before it go too.
-    db.Sql(QStringLiteral("CREATE TRIGGER no_bells BEFORE INSERT ON addtable WHEN NEW.title = 'Bell' "
-                          "BEGIN SELECT RAISE(ABORT, 'bells are not allowed'); END"));
+    // The sixth item of the file is refused by the store (its index cannot be computed for it;
+    // the store fires no triggers): the five before it go too.
+    db.Sql(QStringLiteral("CREATE INDEX no_bells ON addtable "
+                          "(abs(CASE WHEN title = 'Bell' THEN -9223372036854775807 - 1 ELSE 0 END))"));
     db.CloseSide();
     const TransferOutcome refused = ImportICalendarFile(Fixture("alarms.ics"), db.Path(), kNow);
     EXPECT_FALSE(refused.ok);
-    EXPECT_TRUE(refused.message.contains(QLatin1String("bells are not allowed"))) << refused.message.toStdString();
+    EXPECT_TRUE(refused.message.contains(QLatin1String("integer overflow"))) << refused.message.toStdString();
     EXPECT_TRUE(refused.message.endsWith(QLatin1String("Nothing was imported."))) << refused.message.toStdString();
     EXPECT_EQ(Rows(db), before);
 }

@@ -253,3 +253,16 @@ TEST_F(IniProfileTest, AChangeByAnotherWriterIsSeenAtOnce)
     EXPECT_EQ(Int("On Top", 5), 5);
 }
 
+
+// A hand-edited line the reader takes with the next one ("[" alone swallows the section line
+// after it) would hide what is written there: the write says it failed and changes nothing,
+// rather than succeed without the value ever being read.
+TEST_F(IniProfileTest, AWriteTheReaderWouldNotSeeFailsAndKeepsTheFile)
+{
+    const QByteArray broken = "[Other]\nx=1\n[\n";
+    WriteFile(broken);
+    EXPECT_FALSE(profile.WriteProfileString(kSection, QStringLiteral("Top"), QStringLiteral("10")));
+    EXPECT_EQ(ReadFile(), broken);
+    EXPECT_TRUE(profile.WriteProfileString(QStringLiteral("Other"), QStringLiteral("x"), QStringLiteral("  2 ")));
+    EXPECT_EQ(profile.GetProfileString(QStringLiteral("Other"), QStringLiteral("x"), {}), QStringLiteral("2"));
+}

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <limits>
+
 #include <unistd.h>
 
 namespace {
@@ -614,4 +616,90 @@ TEST(CAddRst, ADaysItemsBetweenTwoTimeKeysAreReadBothEndsIncludedInTheTablesOrde
     // Text order: a time that is not a TimeKey can sort inside a range (the check leaves it out).
     EXPECT_EQ(read, (QStringList{QStringLiteral("10:04"), QStringLiteral("10:05")}));
     EXPECT_EQ(rs.ItemsOn(QDate(2026, 1, 1), QStringLiteral("10:05"), QStringLiteral("10:05:00")).size(), 2u);
+}
+
+// Another program may give rows any row id, 0 and below too: the record set, a day's walk
+// across pages, the set operations and bookmarks all take every row.
+TEST(CAddRst, RowIdsOfZeroAndBelowAreReadByEveryReader)
+{
+    ItemDatabase db;
+    db.Sql(QStringLiteral("CREATE TABLE addtable (date TEXT, time TEXT, title TEXT, matter TEXT, "
+                          "wave TEXT, delbool BOOLEAN, prepare TEXT)"));
+    db.Sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT -300 UNION ALL SELECT i + 1 FROM n WHERE i < 2) "
+                          "INSERT INTO addtable (rowid, date, time, title) SELECT i, '7-7-2026', '10:00', 'item ' || i FROM n"));
+    db.Sql(QStringLiteral("INSERT INTO addtable (rowid, date, time, title) VALUES (-9223372036854775808, '7-7-2026', "
+                          "'09:00', 'lowest')"));
+    db.CloseSide();
+    CAddRst rs(db.Path());
+    const QStringList walked = Walk(rs, QStringLiteral("7-7-2026"));
+    EXPECT_EQ(walked.size(), 304);
+    EXPECT_EQ(walked.first(), QStringLiteral("09:00|lowest"));
+    EXPECT_EQ(walked.last(), QStringLiteral("10:00|item 2"));
+    int whole = 0;
+    rs.Open();
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+        ++whole;
+    EXPECT_EQ(whole, 304);
+    EXPECT_EQ(rs.AllItems().size(), 304u);
+    EXPECT_EQ(rs.ItemsOn(QDate(2026, 7, 7)).size(), 304u);
+
+    rs.Open(QStringLiteral("7-7-2026"));
+    rs.SetBookmark(std::numeric_limits<qint64>::min());
+    EXPECT_EQ(rs.m_title, QStringLiteral("lowest"));
+    rs.SetBookmark(0);
+    EXPECT_EQ(rs.m_title, QStringLiteral("item 0"));
+    rs.SetBookmark(-299);
+    EXPECT_EQ(rs.m_title, QStringLiteral("item -299"));
+    rs.Close();
+}
+
+// A file from elsewhere whose schema would hang every write (a trigger that never ends), make
+// every read compute a huge text (a generated column), or a statement that would never end:
+// the write lands without the trigger, the read fails with the engine's word, the statement
+// is interrupted.
+TEST(CAddRst, AFileFromElsewhereCannotHangOrFloodTheStore)
+{
+    ItemDatabase db;
+    db.Sql(QStringLiteral("CREATE TABLE addtable (date TEXT, time TEXT, title TEXT, matter TEXT, "
+                          "wave TEXT, delbool BOOLEAN, prepare TEXT)"));
+    db.Sql(QStringLiteral("CREATE TRIGGER hang AFTER INSERT ON addtable BEGIN "
+                          "SELECT (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT max(x) FROM c); END"));
+    db.CloseSide();
+    CAddRst rs(db.Path());
+    EXPECT_GT(rs.Append({QStringLiteral("7-7-2026"), QStringLiteral("10:00"), QStringLiteral("Dentist"), {}, {}, {}}), 0);
+    EXPECT_EQ(Walk(rs, QStringLiteral("7-7-2026")), QStringList{QStringLiteral("10:00|Dentist")});
+    const QString endless = StoreFailure([&] {
+        rs.Run(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT max(x) FROM c"));
+    });
+    EXPECT_TRUE(endless.contains(QLatin1String("interrupted"))) << endless.toStdString();
+
+    // A column another tool added after the seven is never computed: this one is a gigabyte
+    // at every read, beyond what SQLite makes at all. (Such a column is added by editing the
+    // schema: SQLite computes it when it is added the usual way.)
+    ItemDatabase generated;
+    const QString seven = QStringLiteral("date TEXT, time TEXT, title TEXT, matter TEXT, wave TEXT, delbool BOOLEAN, "
+                                         "prepare TEXT");
+    generated.Sql(QStringLiteral("CREATE TABLE addtable (%1)").arg(seven));
+    generated.Sql(QStringLiteral("INSERT INTO addtable (date, time, title) VALUES ('7-7-2026', '10:00', 'a')"));
+    generated.Sql(QStringLiteral("PRAGMA writable_schema = ON"));
+    generated.Sql(QStringLiteral("UPDATE sqlite_schema SET sql = ? WHERE name = 'addtable'"),
+                  {QStringLiteral("CREATE TABLE addtable (%1, big AS (zeroblob(1000000001)))").arg(seven)});
+    generated.CloseSide();
+    CAddRst extra(generated.Path());
+    std::vector<Item> read;
+    const QString failure = StoreFailure([&] { read = extra.AllItems(); });
+    EXPECT_EQ(failure, QString());
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].title, QStringLiteral("a"));
+    EXPECT_EQ(Walk(extra, QStringLiteral("7-7-2026")), QStringList{QStringLiteral("10:00|a")});
+
+    // One of the seven computed too big fails the read at once.
+    ItemDatabase huge;
+    huge.Sql(QStringLiteral("CREATE TABLE addtable (date TEXT, time TEXT, title AS (zeroblob(100000000)), matter TEXT, "
+                            "wave TEXT, delbool BOOLEAN, prepare TEXT)"));
+    huge.Sql(QStringLiteral("INSERT INTO addtable (date, time) VALUES ('7-7-2026', '10:00')"));
+    huge.CloseSide();
+    CAddRst flooded(huge.Path());
+    const QString tooBig = StoreFailure([&] { flooded.AllItems(); });
+    EXPECT_TRUE(tooBig.contains(QLatin1String("too big"))) << tooBig.toStdString();
 }

@@ -116,6 +116,34 @@ std::optional<QByteArray> WithValue(const FileText& file, const QString& section
     return SetIniValue(base, section.toUtf8(), key.toUtf8(), value.toUtf8());
 }
 
+// A value as the reader gives it back: without the blanks around it (SimpleIni's blanks).
+QString Unpadded(const QString& value)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    qsizetype from = 0;
+    qsizetype to = value.size();
+    while (from < to && blank(value[from]))
+        ++from;
+    while (to > from && blank(value[to - 1]))
+        --to;
+    return value.mid(from, to - from);
+}
+
+// Whether the reader gets the value back from the text about to be written. A hand-edited
+// line the editor and SimpleIni take apart differently (a "[" with no "]" swallows the line
+// after it) would otherwise make a write that is never read.
+bool ReadsBack(const QByteArray& text, const QString& section, const QString& key, const QString& value)
+{
+    const QByteArray utf8 = IsUtf8(text) ? text : Latin1ToUtf8(text);
+    const std::unique_ptr<CSimpleIniA> ini = NewIni();
+    if (ini->LoadData(utf8.constData(), static_cast<size_t>(utf8.size())) < 0)
+        return false;
+    const char* read = ini->GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
+    QString written = value;
+    written.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return read && QString::fromUtf8(read) == Unpadded(written);
+}
+
 bool Load(const QString& path, CSimpleIniA& ini)
 {
     const FileText file = ReadFile(path);
@@ -186,7 +214,7 @@ bool IniProfile::WriteProfileString(const QString& section, const QString& key,
     if (file.state == FileState::Unreadable)
         return false;
     const auto text = WithValue(file, section, key, value);
-    if (!text)
+    if (!text || !ReadsBack(*text, section, key, value))
         return false;
 
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
