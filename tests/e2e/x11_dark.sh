@@ -49,7 +49,12 @@ wait_calendar >/dev/null || fail "no calendar"
 read -r _ icon_x icon_y < <(wait_tray_icon) || fail "no tray icon"
 xdotool mousemove "$icon_x" "$icon_y" click --repeat 2 --delay 100 1
 add=$(wait_window '^Add New Item$') || fail "a double click on the tray icon opened no Add New Item"
-sleep 0.3
+# Painted once its paper shows behind the first label (the measures below then fail on white text).
+for _ in $(seq 1 100); do
+  read -r _ mean < <(levels "$add" "$res/dialogs/additem.ui" staticDate)
+  ((mean > 120)) && break
+  sleep 0.1
+done
 for label in staticDate staticTitle staticDetails; do
   read -r darkest mean < <(levels "$add" "$res/dialogs/additem.ui" "$label")
   ((mean > 120)) || fail "$label: the paper is not light (mean $mean)"

@@ -39,8 +39,16 @@ start() { # environment assignments...
   env "$@" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb "$work/program/Tidewell" &
   pid=$!
   calendar=$(wait_calendar) || fail "$*: no calendar window"
-  # Drawn and shaped once mapped.
-  sleep 0.5
+  # Mapped, then held at its exact size: wait until the window has the size the scale gives
+  # (checked again by the caller, which fails on any other).
+  local scale=${1#*=} want_w want_h w h
+  want_w=$(round "$skin_w * $scale")
+  want_h=$(round "$skin_h * $scale")
+  for _ in $(seq 1 100); do
+    read -r _ _ w h < <(geometry "$calendar")
+    ((w == want_w && h == want_h)) && break
+    sleep 0.1
+  done
 }
 
 stop() {
