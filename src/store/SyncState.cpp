@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <iterator>
 #include <QFileInfo>
 
@@ -62,7 +63,9 @@ constexpr int kVersion = static_cast<int>(std::size(kSteps));
 int VersionOf(CAddRst& store)
 {
     const auto rows = store.Run(QStringLiteral("PRAGMA sync.user_version"));
-    return rows.empty() ? 0 : rows.front()[0].toInt();
+    // Another tool may have set any number: below zero is no version of ours, and taken as none,
+    // so that a step is never looked up outside kSteps.
+    return rows.empty() ? 0 : std::max(0, rows.front()[0].toInt());
 }
 
 void Migrate(CAddRst& store)

@@ -94,4 +94,20 @@ TEST(SyncState, ANewFileStartsAtTheLatestVersion)
     EXPECT_EQ(OnFile(SyncState::PathBeside(db.Path()), {QStringLiteral("PRAGMA user_version")}),
               QStringList{QString::number(SyncState::SchemaVersion())});
 }
+// Another tool set a version below zero: taken as no version, never a step outside the list.
+TEST(SyncState, AVersionBelowZeroIsTakenAsNone)
+{
+    for (const QString& version : {QStringLiteral("-1"), QStringLiteral("-16777216")}) {
+        ItemDatabase db;
+        CAddRst(db.Path()).AllItems();
+        const QString state = SyncState::PathBeside(db.Path());
+        OnFile(state, {QStringLiteral("PRAGMA user_version = ") + version});
+        {
+            CAddRst store(db.Path());
+            SyncState sync(store, state);
+            EXPECT_TRUE(sync.Events().isEmpty());
+        }
+        EXPECT_EQ(OnFile(state, {QStringLiteral("PRAGMA user_version")}), QStringList{QString::number(SyncState::SchemaVersion())});
+    }
+}
 } // namespace
