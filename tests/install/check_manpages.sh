@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The manual pages as configured in the build, English and every translation: groff formats
-# each without a warning, lexgrog finds its whatis line, and each translation has the English
-# page's sections and entries and keeps its literal words (options, keys, files, variables)
-# as they are, since those are typed or looked for as written.
+# The manual pages as configured in the build, English and every translation: each is UTF-8,
+# groff formats it without a warning and lexgrog finds its whatis line; each translation has
+# the English page's sections and entries and keeps its literal words (options, keys, files,
+# variables) as they are, since those are typed or looked for as written.
 # Usage: check_manpages.sh <source folder> <build folder>
 set -euo pipefail
 src=$1
@@ -34,7 +34,8 @@ for in_file in "$src"/packaging/tidewell.1.in "$src"/packaging/tidewell.*.1.in; 
   [[ -f $page ]] || { fail "$(basename "$in_file") is not configured as $page"; continue; }
   if grep -qE '@[A-Z_]+@' "$page"; then fail "$page keeps an unconfigured @...@"; fi
 
-  warnings=$(groff -k -man -Tutf8 -ww -z "$page" 2>&1)
+  iconv -f UTF-8 -t UTF-8 "$page" >/dev/null 2>&1 || fail "${lang:-en} is not UTF-8 text"
+  warnings=$(groff -Kutf8 -man -Tutf8 -ww -z "$page" 2>&1)
   [[ -z $warnings ]] || fail "groff warns about ${lang:-en}: $warnings"
   whatis=$(lexgrog "$page" 2>&1) || fail "lexgrog finds no NAME section in ${lang:-en}: $whatis"
   [[ $whatis == *': "tidewell - '?*'"' ]] || fail "the whatis line of ${lang:-en} is [$whatis]"
