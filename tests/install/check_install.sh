@@ -27,13 +27,19 @@ usr/share/icons/hicolor/16x16/apps/tidewell.png
 usr/share/icons/hicolor/32x32/apps/tidewell.png
 usr/share/icons/hicolor/48x48/apps/tidewell.png
 usr/share/icons/hicolor/scalable/apps/tidewell.svg
-usr/share/man/de/man1/Tidewell.1
-usr/share/man/de/man1/tidewell.1
 usr/share/man/man1/Tidewell.1
 usr/share/man/man1/tidewell.1
 usr/share/metainfo/tidewell.metainfo.xml
 usr/share/tidewell/Image.bmp
 usr/share/tidewell/help.html"
+# The manual page in each language it is written in (packaging/tidewell.<lang>.1.in).
+src=$(cd "$(dirname "$0")/../.." && pwd)
+man_languages=$(cd "$src/packaging" && ls tidewell.*.1.in | sed 's/^tidewell\.\(.*\)\.1\.in$/\1/')
+[[ -n $man_languages ]] || fail "no translated manual page in $src/packaging"
+for lang in $man_languages; do
+  expected+=$'\n'"usr/share/man/$lang/man1/Tidewell.1"$'\n'"usr/share/man/$lang/man1/tidewell.1"
+done
+expected=$(LC_ALL=C sort <<<"$expected")
 
 check_list() { # tree, expected list
   local got
@@ -76,15 +82,16 @@ man_warnings() { # a manual page: what man says when formatting it, as lintian a
 }
 if command -v man >/dev/null; then
   # Each from its language's root, where the link page's ".so man1/tidewell.1" points.
-  for page in man1/tidewell.1 man1/Tidewell.1 de/man1/tidewell.1 de/man1/Tidewell.1; do
-    base=$root/usr/share/man
-    [[ $page == de/* ]] && base=$base/de
-    warnings=$(cd "$base" && man_warnings "${page#de/}")
-    [[ -z $warnings ]] || fail "man warns about $page: $warnings"
-  done
-  text=$(LC_ALL=C MANWIDTH=80 man -l "$root/usr/share/man/man1/tidewell.1" 2>/dev/null | col -b)
-  for option in --help --version XDG_DATA_HOME LANGUAGE; do
-    grep -q -- "$option" <<<"$text" || fail "the manual page does not tell $option"
+  for lang in "" $man_languages; do
+    base=$root/usr/share/man${lang:+/$lang}
+    for page in man1/tidewell.1 man1/Tidewell.1; do
+      warnings=$(cd "$base" && man_warnings "$page")
+      [[ -z $warnings ]] || fail "man warns about ${lang:+$lang/}$page: $warnings"
+    done
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$base/man1/tidewell.1" 2>/dev/null | col -b)
+    for word in --help --version --import XDG_DATA_HOME LANGUAGE; do
+      grep -q -- "$word" <<<"$text" || fail "the manual page ${lang:-in English} does not tell $word"
+    done
   done
   text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/de/man1/tidewell.1" 2>/dev/null | col -b)
   grep -q "BESCHREIBUNG" <<<"$text" || fail "the German manual page has no BESCHREIBUNG"
