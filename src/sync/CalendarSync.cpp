@@ -102,7 +102,7 @@ private:
                 else
                     m_state.Unlink(link.item.rowId);
                 if (!link.href.isEmpty() && step.snooze)
-                    PlanSnooze(link.href, *step.snooze);
+                    PlanSnooze(link.href, *step.snooze, facts);
             }
             ClearRetireFacts(m_store);
             // Items of no calendar go to the one that takes new items, and to that one only.
@@ -125,8 +125,22 @@ private:
     // before this sync) leaves nothing to snooze: the event is done up to the copy's minute.
     // An event not yet on the server has nothing to snooze: its item counts as shown, and the
     // copy goes as an item of its own, as a snooze of any item of no calendar.
-    void PlanSnooze(const QString& href, const RetireFact& snooze)
+    void PlanSnooze(const QString& href, RetireFact snooze, const std::map<qint64, std::vector<RetireFact>>& facts)
     {
+        // Snoozed again before this sync (the copy's copy): the last snooze of the chain counts,
+        // for the occurrence the first one snoozed.
+        const QDateTime occurrence = snooze.occurrence;
+        for (size_t hops = 0; hops <= facts.size(); ++hops) {
+            const auto found = facts.find(snooze.copyRowId);
+            if (found == facts.end())
+                break;
+            const auto again = std::find_if(found->second.crbegin(), found->second.crend(),
+                                            [](const RetireFact& fact) { return fact.kind == RetireKind::Snoozed; });
+            if (again == found->second.crend())
+                break;
+            snooze = *again;
+        }
+        snooze.occurrence = occurrence;
         const std::optional<SyncEvent> event = m_state.Event(href);
         if (!snooze.until.isValid() || !event || !event->pending.isNull()) {
             m_state.QueueAcknowledgement(href, snooze.occurrence.isValid() ? snooze.occurrence : m_now);

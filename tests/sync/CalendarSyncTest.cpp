@@ -603,6 +603,32 @@ TEST_F(CalendarSyncTest, ASnoozeHereIsWrittenOnItsEventAndSendsNoNewOne)
     EXPECT_EQ(server.resources.size(), 1u);
 }
 
+// Snoozed, and its snooze snoozed again, before a sync could run: the last snooze is the one
+// written, and no copy goes out as an event.
+TEST_F(CalendarSyncTest, ASnoozeSnoozedAgainBeforeASyncIsWrittenOnce)
+{
+    server.Put(kA, FakeServer::Event("a", "Call the plumber", "20270310T090000"));
+    ASSERT_TRUE(Sync().Ok());
+    {
+        CAddRst store(db.Path());
+        const QDateTime first(QDate(2027, 3, 10), QTime(9, 0, 40));
+        ASSERT_TRUE(SnoozeItem(store, store.AllItems().front(), first, SnoozeUntil(first, 5)));
+        const QDateTime second(QDate(2027, 3, 10), QTime(9, 5, 20));
+        ASSERT_TRUE(SnoozeItem(store, store.AllItems().front(), second, SnoozeUntil(second, 10)));
+    }
+    now = QDateTime(QDate(2027, 3, 10), QTime(9, 6));
+    const SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.created, 0);
+    EXPECT_EQ(report.snoozed, 1);
+    EXPECT_EQ(server.resources.size(), 1u);
+    EXPECT_TRUE(ServerTextWith(QStringLiteral("Call the plumber"))
+                    .contains(QStringLiteral("X-MOZ-SNOOZE-TIME:") + Utc(QDateTime(QDate(2027, 3, 10), QTime(9, 15)))));
+    ASSERT_EQ(Items().size(), 1u);
+    EXPECT_EQ(Items().front().time, QStringLiteral("09:15"));
+    EXPECT_EQ(Sync().created, 0);
+}
+
 // An occurrence of a series snoozed: the series moves on and the snooze is its own item, both
 // the event's; Thunderbird's mark names the occurrence.
 TEST_F(CalendarSyncTest, ASnoozedOccurrenceOfASeriesStaysWithItsSeries)
