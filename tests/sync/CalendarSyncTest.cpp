@@ -704,6 +704,33 @@ TEST_F(CalendarSyncTest, ASnoozeMeetingA412IsWrittenAgainUnlessDismissedElsewher
     }
 }
 
+// A calendar that takes no writes: the snooze rings here all the same, and is not tried again.
+TEST_F(CalendarSyncTest, ASnoozeOnACalendarThatTakesNoWritesRingsHereOnly)
+{
+    server.Put(kA, FakeServer::Event("a", "Call the plumber", "20270310T090000"));
+    ASSERT_TRUE(Sync().Ok());
+    const QByteArray before = server.resources[kA].text;
+    const QDateTime snoozedAt(QDate(2027, 3, 10), QTime(9, 0, 40));
+    {
+        CAddRst store(db.Path());
+        ASSERT_TRUE(SnoozeItem(store, store.AllItems().front(), snoozedAt, SnoozeUntil(snoozedAt, 5)));
+    }
+    server.putStatus = 403;
+    now = QDateTime(QDate(2027, 3, 10), QTime(9, 1));
+    SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_TRUE(report.readOnly);
+    EXPECT_EQ(report.snoozed + report.created, 0);
+    EXPECT_EQ(server.resources[kA].text, before);
+    ASSERT_EQ(Items().size(), 1u);
+    EXPECT_EQ(Items().front().time, QStringLiteral("09:05"));
+    const qsizetype puts = server.Requests(QStringLiteral("PUT")).size();
+    report = Sync();
+    EXPECT_EQ(server.Requests(QStringLiteral("PUT")).size(), puts) << "done here, not tried again";
+    EXPECT_EQ(report.created, 0);
+    EXPECT_EQ(Items().front().time, QStringLiteral("09:05"));
+}
+
 // Thunderbird snoozes on another device: the reminder here moves to the snooze time.
 TEST_F(CalendarSyncTest, AnotherDevicesSnoozeMovesTheReminderHere)
 {
