@@ -1,6 +1,7 @@
 #include "ICalImport.h"
 
 #include "ICalAlarms.h"
+#include "ICalSnooze.h"
 
 #include "ICalRule.h"
 #include "ICalText.h"
@@ -295,6 +296,17 @@ public:
             return;
         }
         const std::vector<icaltimetype> dates = ExtraDates(item, excluded);
+        // Snoozed here or on another device, and not yet dealt with: the reminder comes at the
+        // snooze time. An event's one reminder is that; a series goes on after it as well.
+        if (const std::optional<QDateTime> snoozed = PendingSnooze(item, acknowledged)) {
+            const Minute minute = ToLocal(icaltime_from_timet_with_zone(snoozed->toSecsSinceEpoch(), 0,
+                                                                        icaltimezone_get_utc_timezone()));
+            if (Ahead(minute)) {
+                add(minute, {});
+                if (!rrule && dates.empty())
+                    return;
+            }
+        }
         if (!dates.empty()) {
             ReadWithDates(item, rrule ? &rule : nullptr, base, alarm, excluded, dates, add, reading);
             return;
@@ -588,7 +600,8 @@ private:
         for (icalcomponent* valarm = icalcomponent_get_first_component(item, ICAL_VALARM_COMPONENT); valarm;
              valarm = icalcomponent_get_next_component(item, ICAL_VALARM_COMPONENT)) {
             icalproperty* trigger = icalcomponent_get_first_property(valarm, ICAL_TRIGGER_PROPERTY);
-            if (!trigger || IsPlaceholder(valarm))
+            // A snooze rings once, at its own time: it is no alarm of the event's occurrences.
+            if (!trigger || IsPlaceholder(valarm) || IsSnoozeAlarm(valarm))
                 continue;
             const std::optional<Alarm> alarm = AlarmOf(trigger, item, base, isTask);
             if (!alarm)

@@ -38,3 +38,9 @@ SeriesNext ICalMapping::NextReminder(const QByteArray& series, const QDateTime& 
 {
     return NextSeriesReminder(series, after, BuiltinZone(LocalZoneName()));
 }
+
+ICalSnoozing ICalMapping::Snooze(const QByteArray& text, const QDateTime& at, const QDateTime& until,
+                                 const QDateTime& occurrence) const
+{
+    return SnoozeAlarms(text, at, until, occurrence);
+}

@@ -2,6 +2,7 @@
 
 #include "ICalExport.h"
 #include "ICalImport.h"
+#include "ICalSnooze.h"
 
 #include <QString>
 #include <QtPlugin>
@@ -26,11 +27,14 @@ public:
     // NextSeriesReminder in the system's time zone: the one occurrence engine of a series,
     // for the import, the sync and the reminders.
     virtual SeriesNext NextReminder(const QByteArray& series, const QDateTime& after) const = 0;
+    // SnoozeAlarms.
+    virtual ICalSnoozing Snooze(const QByteArray& text, const QDateTime& at, const QDateTime& until,
+                                const QDateTime& occurrence) const = 0;
 };
 
 // The interface's name changes whenever the interface does, so that a plug-in left from
 // another version is refused.
-#define TidewellICalModule_iid "org.tidewell.ICalModule/6"
+#define TidewellICalModule_iid "org.tidewell.ICalModule/7"
 Q_DECLARE_INTERFACE(ICalModule, TidewellICalModule_iid)
 
 // The mapping itself, as the plug-in and the code linked into tests and benchmarks offer it.
@@ -44,4 +48,6 @@ public:
     ICalWriting WriteEvent(const Item& item, const QByteArray& uid, const QDateTime& stamp) const override;
     QByteArray Acknowledge(const QByteArray& text, const QDateTime& at) const override;
     SeriesNext NextReminder(const QByteArray& series, const QDateTime& after) const override;
+    ICalSnoozing Snooze(const QByteArray& text, const QDateTime& at, const QDateTime& until,
+                        const QDateTime& occurrence) const override;
 };

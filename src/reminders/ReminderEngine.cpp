@@ -213,8 +213,11 @@ void ReminderEngine::OnReminderAnswered(int id, ReminderAnswer answer, int snooz
         WaitForPerson();
         return;
     case ReminderAnswer::Snoozed:
-        if (snoozeMinutes > 0)
-            SnoozeItem(item, snoozeMinutes);
+        if (snoozeMinutes > 0) {
+            SnoozeShownItem(item, snoozeMinutes);
+            Q_EMIT itemsChanged();
+            return;
+        }
         break;
     case ReminderAnswer::Closed:
         break;
@@ -242,13 +245,24 @@ void ReminderEngine::RetireShownItem(const Item& item)
     }
 }
 
-void ReminderEngine::SnoozeItem(const Item& item, int minutes)
+void ReminderEngine::SnoozeShownItem(const Item& item, int minutes)
 {
-    // A one-off copy: the item itself goes (or moves on) as after any answer.
-    const ItemMinute until = SnoozeUntil(m_platform.clock.Now(), minutes);
-    RunHandler(m_platform.messageBox, m_screen.Owner(), [&] {
-        m_rsItems.Append({until.date, until.time, item.title, item.matter, item.wave, {}});
-    });
+    const QString unsnoozed = tr("The reminder stays in the file and is not shown again while %1 runs.")
+                                  .arg(QCoreApplication::applicationName());
+    // A one-off copy `minutes` from now, and the item itself goes (or moves on) as after any
+    // answer, together: a sync then writes the snooze on the item's event.
+    const QDateTime now = m_platform.clock.Now();
+    try {
+        if (!::SnoozeItem(m_rsItems, item, now, SnoozeUntil(now, minutes), SeriesStepsOf(m_platform.itemsPath)))
+            m_shownItems.insert(ItemIdentity(item));
+        m_lastDeleteError.clear();
+    } catch (const StoreError& error) {
+        // Neither the copy nor the retire landed: the item stays, and must not come back at
+        // every check.
+        m_shownItems.insert(ItemIdentity(item));
+        ReportStoreError(m_platform.messageBox, m_screen.Owner(), error.WithConsequence(unsnoozed),
+                         &m_lastDeleteError);
+    }
 }
 
 void ReminderEngine::WaitForPerson()

@@ -85,8 +85,8 @@ private:
     void OnMissedAnswered(bool dismissed);
     // After its answer a seen item leaves the store (or moves on); a failure is told once.
     void RetireShownItem(const Item& item);
-    // Adds a copy of the item `minutes` from now, for "Snooze".
-    void SnoozeItem(const Item& item, int minutes);
+    // "Snooze": a copy of the item `minutes` from now, the item retired as after any answer.
+    void SnoozeShownItem(const Item& item, int minutes);
     // The reminders whose minute passed before the program started, and the list of them.
     std::vector<Item> ReadMissedItems();
     void ShowMissedReminders();

@@ -10,7 +10,17 @@
 
 namespace {
 const QString kFactsTable = QStringLiteral(
-    "CREATE TABLE IF NOT EXISTS main.retired (item INTEGER NOT NULL, kind TEXT NOT NULL, date TEXT, time TEXT)");
+    "CREATE TABLE IF NOT EXISTS main.retired (item INTEGER NOT NULL, kind TEXT NOT NULL, date TEXT, time TEXT, "
+    "snoozed TEXT, until TEXT, copy INTEGER)");
+
+// The table, and the snooze's columns where an older version made it without them.
+void MakeFactsTable(CAddRst& store)
+{
+    store.Run(kFactsTable);
+    if (store.Run(QStringLiteral("SELECT 1 FROM pragma_table_info('retired', 'main') WHERE name = 'copy'")).empty())
+        for (const char* column : {"snoozed TEXT", "until TEXT", "copy INTEGER"})
+            store.Run(QStringLiteral("ALTER TABLE main.retired ADD COLUMN %1").arg(QLatin1String(column)));
+}
 
 QString KindName(RetireKind kind)
 {
@@ -19,9 +29,19 @@ QString KindName(RetireKind kind)
         return QStringLiteral("dismissed");
     case RetireKind::Skipped:
         return QStringLiteral("skipped");
+    case RetireKind::Snoozed:
+        return QStringLiteral("snoozed");
     default:
         return QStringLiteral("shown");
     }
+}
+
+RetireKind KindOf(const QString& name)
+{
+    for (RetireKind kind : {RetireKind::Dismissed, RetireKind::Skipped, RetireKind::Snoozed})
+        if (name == KindName(kind))
+            return kind;
+    return RetireKind::Shown;
 }
 
 // A file no sync follows gathers no facts nobody would read.
@@ -37,7 +57,7 @@ bool RetireRecorded(CAddRst& store, const Item& item, const std::optional<Occurr
     if (!store.Retire(item, next))
         return false;
     if (record) {
-        store.Run(kFactsTable);
+        MakeFactsTable(store);
         store.Run(QStringLiteral("INSERT INTO main.retired (item, kind, date, time) VALUES (?, ?, ?, ?)"),
                   {item.rowId, KindName(kind), item.date, item.time});
     }
@@ -67,6 +87,27 @@ bool RetireItem(CAddRst& store, const Item& item, const QDateTime& now, const Se
         return store.Retire(item, next);
     bool retired = false;
     store.InTransaction([&] { retired = RetireRecorded(store, item, next, RetireKind::Shown, true); });
+    return retired;
+}
+
+bool SnoozeItem(CAddRst& store, const Item& item, const QDateTime& now, const ItemMinute& until,
+                const SeriesSteps& series)
+{
+    const std::optional<Occurrence> next = NextAfter(item, now, series);
+    const bool record = Followed(store);
+    const Item copy{until.date, until.time, item.title, item.matter, item.wave, {}};
+    bool retired = false;
+    store.InTransaction([&] {
+        const qint64 copyRowId = store.Append(copy);
+        retired = store.Retire(item, next);
+        if (record) {
+            MakeFactsTable(store);
+            store.Run(QStringLiteral("INSERT INTO main.retired (item, kind, date, time, snoozed, until, copy) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                      {item.rowId, KindName(RetireKind::Snoozed), item.date, item.time,
+                       now.toUTC().toString(Qt::ISODate), copy.date + QLatin1Char(' ') + copy.time, copyRowId});
+        }
+    });
     return retired;
 }
 
@@ -105,22 +146,32 @@ void RetireItems(CAddRst& store, const std::vector<Item>& listed, const QDateTim
     });
 }
 
+namespace {
+QDateTime MinuteOfKeys(const QString& date, const QString& time)
+{
+    const std::optional<QDate> day = ParseDateKey(date);
+    const QTime minute = QTime::fromString(time, QStringLiteral("HH:mm"));
+    return day && minute.isValid() ? QDateTime(*day, minute) : QDateTime();
+}
+} // namespace
+
 std::vector<RetireFact> RetireFacts(CAddRst& store)
 {
-    store.Run(kFactsTable);
+    MakeFactsTable(store);
     std::vector<RetireFact> facts;
-    for (const QVariantList& row :
-         store.Run(QStringLiteral("SELECT item, kind, date, time FROM main.retired ORDER BY rowid"))) {
+    for (const QVariantList& row : store.Run(
+             QStringLiteral("SELECT item, kind, date, time, snoozed, until, copy FROM main.retired ORDER BY rowid"))) {
         RetireFact fact;
         fact.rowId = row[0].toLongLong();
-        const QString kind = row[1].toString();
-        fact.kind = kind == QLatin1String("dismissed") ? RetireKind::Dismissed
-                    : kind == QLatin1String("skipped") ? RetireKind::Skipped
-                                                       : RetireKind::Shown;
-        const std::optional<QDate> day = ParseDateKey(row[2].toString());
-        const QTime time = QTime::fromString(row[3].toString(), QStringLiteral("HH:mm"));
-        if (day && time.isValid())
-            fact.occurrence = QDateTime(*day, time);
+        fact.kind = KindOf(row[1].toString());
+        fact.occurrence = MinuteOfKeys(row[2].toString(), row[3].toString());
+        if (fact.kind == RetireKind::Snoozed) {
+            fact.snoozedAt = QDateTime::fromString(row[4].toString(), Qt::ISODate);
+            const QStringList until = row[5].toString().split(QLatin1Char(' '));
+            if (until.size() == 2)
+                fact.until = MinuteOfKeys(until[0], until[1]);
+            fact.copyRowId = row[6].toLongLong();
+        }
         facts.push_back(fact);
     }
     return facts;
@@ -128,6 +179,6 @@ std::vector<RetireFact> RetireFacts(CAddRst& store)
 
 void ClearRetireFacts(CAddRst& store)
 {
-    store.Run(kFactsTable);
+    MakeFactsTable(store);
     store.Run(QStringLiteral("DELETE FROM main.retired"));
 }

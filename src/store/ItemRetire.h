@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Item.h"
+#include "core/AlarmCheck.h"
 #include "core/RepeatRule.h"
 
 #include <QDateTime>
@@ -15,11 +16,16 @@ class CAddRst;
 // the calendar sync to read instead of guessing from a missing row. Kept in the item file's
 // table `retired` (the item table keeps its shape), and only while a calendar sync follows
 // the file (calendar.sync beside it): the sync reads and clears them.
-enum class RetireKind { Shown, Dismissed, Skipped };
+enum class RetireKind { Shown, Dismissed, Skipped, Snoozed };
 struct RetireFact {
     qint64 rowId = 0;
     RetireKind kind = RetireKind::Shown;
     QDateTime occurrence; // the item's date and time when it was retired (local time)
+    // Snoozed only: when (UTC), until which minute (local time), and the row of the copy that
+    // rings then.
+    QDateTime snoozedAt{};
+    QDateTime until{};
+    qint64 copyRowId = 0;
 };
 
 // Where an imported series goes after a moment, as its calendar means it (the occurrence
@@ -39,6 +45,15 @@ using SeriesSteps = std::function<SeriesStep(const Item& item, const QDateTime& 
 // StoreError.
 // `series`, when given, moves an imported series on.
 bool RetireItem(CAddRst& store, const Item& item, const QDateTime& now, const SeriesSteps& series = {});
+
+// "Snooze": a one-off copy of the item at `until` and the item itself retired as after any
+// answer (`now` is the moment of the snooze), in one transaction; both or neither. Recorded as
+// snoozed, with the copy, so that a sync writes the snooze on the item's event instead of
+// sending the copy as an event of its own. Returns whether the item itself was retired (false
+// when another program removed or changed it meanwhile: the copy is made all the same).
+// Failures throw StoreError.
+bool SnoozeItem(CAddRst& store, const Item& item, const QDateTime& now, const ItemMinute& until,
+                const SeriesSteps& series = {});
 
 // At a start: a repeating item left on a day before the missed window (the program did not
 // run for longer than that) moves on to its first occurrence on or after the window's first

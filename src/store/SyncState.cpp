@@ -56,8 +56,16 @@ void ToVersion3(CAddRst& store)
                              "WHERE key <> 'calendar'"));
 }
 
+// Snoozes of an event's reminder made here, to be written on the event, kept until the server
+// has them.
+void ToVersion4(CAddRst& store)
+{
+    store.Run(QStringLiteral("CREATE TABLE sync.snoozes (href TEXT PRIMARY KEY, snoozed TEXT, until TEXT, "
+                             "occurrence TEXT, calendar INTEGER NOT NULL DEFAULT 0)"));
+}
+
 using Step = void (*)(CAddRst&);
-const Step kSteps[] = {ToVersion1, ToVersion2, ToVersion3};
+const Step kSteps[] = {ToVersion1, ToVersion2, ToVersion3, ToVersion4};
 constexpr int kVersion = static_cast<int>(std::size(kSteps));
 
 int VersionOf(CAddRst& store)
@@ -184,6 +192,7 @@ int SyncState::Leave(const QString& url)
         m_store.Run(QStringLiteral("UPDATE sync.links SET href = '' WHERE calendar = ?"), {id});
         m_store.Run(QStringLiteral("DELETE FROM sync.events WHERE calendar = ?"), {id});
         m_store.Run(QStringLiteral("DELETE FROM sync.acknowledgements WHERE calendar = ?"), {id});
+        m_store.Run(QStringLiteral("DELETE FROM sync.snoozes WHERE calendar = ?"), {id});
         m_store.Run(QStringLiteral("DELETE FROM sync.account WHERE key LIKE ?"), {QStringLiteral("%1/%").arg(id)});
         m_store.Run(QStringLiteral("DELETE FROM sync.calendars WHERE id = ?"), {id});
     });
@@ -217,7 +226,7 @@ void SyncState::SetValue(const QString& key, const QString& value)
 
 void SyncState::Reset()
 {
-    for (const char* table : {"account", "events", "acknowledgements"})
+    for (const char* table : {"account", "events", "acknowledgements", "snoozes"})
         m_store.Run(QStringLiteral("DELETE FROM sync.%1").arg(QLatin1String(table)));
     // The items of the calendar left stay here, linked to none: they are not sent to the
     // next calendar as items of its own.
@@ -253,6 +262,7 @@ void SyncState::PutEvent(const SyncEvent& event)
 void SyncState::RemoveEvent(const QString& href)
 {
     DoneAcknowledgement(href);
+    DoneSnooze(href);
     m_store.Run(QStringLiteral("DELETE FROM sync.links WHERE href = ?"), {href});
     m_store.Run(QStringLiteral("DELETE FROM sync.events WHERE href = ?"), {href});
 }
@@ -276,6 +286,45 @@ std::vector<std::pair<QString, QDateTime>> SyncState::Acknowledgements()
 void SyncState::DoneAcknowledgement(const QString& href)
 {
     m_store.Run(QStringLiteral("DELETE FROM sync.acknowledgements WHERE href = ?"), {href});
+}
+
+void SyncState::QueueSnooze(const QString& href, const SyncSnooze& snooze)
+{
+    // The latest snooze of an event is the one that counts.
+    m_store.Run(QStringLiteral("INSERT INTO sync.snoozes (href, snoozed, until, occurrence, calendar) VALUES (?, ?, ?, ?, ?) "
+                               "ON CONFLICT (href) DO UPDATE SET snoozed = excluded.snoozed, until = excluded.until, "
+                               "occurrence = excluded.occurrence WHERE excluded.snoozed >= snoozed"),
+                {href, snooze.at.toUTC().toString(Qt::ISODate), snooze.until.toUTC().toString(Qt::ISODate),
+                 snooze.occurrence.toUTC().toString(Qt::ISODate), m_calendar});
+}
+
+std::vector<std::pair<QString, SyncSnooze>> SyncState::Snoozes()
+{
+    std::vector<std::pair<QString, SyncSnooze>> pending;
+    for (const QVariantList& row :
+         m_store.Run(QStringLiteral("SELECT href, snoozed, until, occurrence FROM sync.snoozes WHERE %1").arg(Scope()))) {
+        SyncSnooze snooze;
+        snooze.at = QDateTime::fromString(row[1].toString(), Qt::ISODate);
+        snooze.until = QDateTime::fromString(row[2].toString(), Qt::ISODate);
+        snooze.occurrence = QDateTime::fromString(row[3].toString(), Qt::ISODate);
+        pending.emplace_back(row[0].toString(), snooze);
+    }
+    return pending;
+}
+
+void SyncState::DoneSnooze(const QString& href)
+{
+    m_store.Run(QStringLiteral("DELETE FROM sync.snoozes WHERE href = ?"), {href});
+}
+
+bool SyncState::LinkRow(const QString& href, qint64 rowId)
+{
+    const auto rows = m_store.Run(QStringLiteral("SELECT %1 FROM main.addtable AS a WHERE a.rowid = ?").arg(QLatin1String(kItemColumns)),
+                                  {rowId});
+    if (rows.empty())
+        return false;
+    Link(href, ItemAt(rows.front(), 0));
+    return true;
 }
 
 std::vector<std::pair<SyncLink, std::optional<Item>>> SyncState::ChangedLinks()

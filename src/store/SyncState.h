@@ -22,6 +22,7 @@ class CAddRst;
 // Events: each resource of the calendar by href, with its UID and ETag; one made here but
 // not yet on the server holds its text as `pending` until the server has it.
 // Acknowledgements: events whose item was shown here, to be marked on the server.
+// Snoozes: events whose reminder was snoozed here, to be written on the event.
 // Links: which item (by row id) stands for which event, with the item's texts as they were
 // linked, so that an item retired, moved on or replaced since is told apart.
 // Calendars: each calendar by number, with the account (user@host) that reaches it; events,
@@ -40,6 +41,14 @@ struct SyncEvent {
 struct SyncLink {
     QString href;
     Item item; // as linked, with its row id
+};
+
+// A snooze of an event's reminder made here: when (UTC), until when, and the occurrence (the
+// minute it rang for) it snoozed.
+struct SyncSnooze {
+    QDateTime at;
+    QDateTime until;
+    QDateTime occurrence;
 };
 
 // The items an import made for one UID: as imported, and those of them still in the table
@@ -86,6 +95,12 @@ public:
     std::vector<std::pair<QString, QDateTime>> Acknowledgements();
     void DoneAcknowledgement(const QString& href);
 
+    // Events whose reminder was snoozed here, to be written on the event; the latest snooze of
+    // an event replaces an earlier one. Kept until the server has it.
+    void QueueSnooze(const QString& href, const SyncSnooze& snooze);
+    std::vector<std::pair<QString, SyncSnooze>> Snoozes();
+    void DoneSnooze(const QString& href);
+
     // The links whose item is gone or no longer as linked, each with the item now at its row
     // id (none when the row is gone); and the items linked to nothing. Compared by the
     // database, so a sync with nothing to do reads almost nothing.
@@ -95,6 +110,8 @@ public:
     std::vector<SyncEvent> PendingEvents();
     std::vector<SyncLink> LinksOf(const QString& href);
     void Link(const QString& href, const Item& item);
+    // Links the item at the row as it is now; false when the row is gone.
+    bool LinkRow(const QString& href, qint64 rowId);
     void Unlink(qint64 rowId);
     // Whether the item stands for an event of the calendar.
     bool IsLinked(qint64 rowId);

@@ -66,6 +66,7 @@ void FoldReport(SyncReport& account, const SyncReport& one, const QString& name,
     account.removed += one.removed;
     account.created += one.created;
     account.acknowledged += one.acknowledged;
+    account.snoozed += one.snoozed;
     account.keptFromEmpty += one.keptFromEmpty;
     account.duplicates += one.duplicates;
     account.ignored += one.ignored;

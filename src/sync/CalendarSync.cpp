@@ -52,6 +52,8 @@ public:
         SendPending();
         for (const auto& [href, upTo] : m_state.Acknowledgements())
             Acknowledge(href, upTo);
+        for (const auto& [href, snooze] : m_state.Snoozes())
+            Snooze(href, snooze);
         Pull();
     }
 
@@ -99,6 +101,8 @@ private:
                     m_state.Link(link.href, *row);
                 else
                     m_state.Unlink(link.item.rowId);
+                if (!link.href.isEmpty() && step.snooze)
+                    PlanSnooze(link.href, *step.snooze, facts);
             }
             ClearRetireFacts(m_store);
             // Items of no calendar go to the one that takes new items, and to that one only.
@@ -114,6 +118,87 @@ private:
                 m_state.Link(*href, item);
             }
         });
+    }
+
+    // A snooze of an event's reminder: its copy stays the event's item (never sent as an event
+    // of its own), and the snooze goes onto the event. A copy already gone (shown, or removed,
+    // before this sync) leaves nothing to snooze: the event is done up to the copy's minute.
+    // An event not yet on the server has nothing to snooze: its item counts as shown, and the
+    // copy goes as an item of its own, as a snooze of any item of no calendar.
+    void PlanSnooze(const QString& href, RetireFact snooze, const std::map<qint64, std::vector<RetireFact>>& facts)
+    {
+        // Snoozed again before this sync (the copy's copy): the last snooze of the chain counts,
+        // for the occurrence the first one snoozed.
+        const QDateTime occurrence = snooze.occurrence;
+        for (size_t hops = 0; hops <= facts.size(); ++hops) {
+            const auto found = facts.find(snooze.copyRowId);
+            if (found == facts.end())
+                break;
+            const auto again = std::find_if(found->second.crbegin(), found->second.crend(),
+                                            [](const RetireFact& fact) { return fact.kind == RetireKind::Snoozed; });
+            if (again == found->second.crend())
+                break;
+            snooze = *again;
+        }
+        snooze.occurrence = occurrence;
+        const std::optional<SyncEvent> event = m_state.Event(href);
+        if (!snooze.until.isValid() || !event || !event->pending.isNull()) {
+            m_state.QueueAcknowledgement(href, snooze.occurrence.isValid() ? snooze.occurrence : m_now);
+            return;
+        }
+        if (!m_state.LinkRow(href, snooze.copyRowId)) {
+            m_state.QueueAcknowledgement(href, snooze.until);
+            return;
+        }
+        m_state.QueueSnooze(href, {snooze.snoozedAt.isValid() ? snooze.snoozedAt : m_now, snooze.until,
+                                   snooze.occurrence});
+    }
+
+    // Writes a snooze onto a fresh GET of its event with If-Match. A 412 (another device changed
+    // the event meanwhile) reads it again and writes the snooze once more, unless the reminder
+    // was dismissed there since; a second 412 keeps the snooze for the next sync.
+    void Snooze(const QString& href, const SyncSnooze& snooze)
+    {
+        if (!Key(href)) {
+            ++m_report.ignored;
+            m_store.InTransaction([&] { m_state.DoneSnooze(href); });
+            return;
+        }
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const DavReply current = m_server.Get(href);
+            if (current.status == 404 || current.status == 410) {
+                m_store.InTransaction([&] { Forget(href); });
+                return;
+            }
+            if (!current.Ok())
+                Fail(current);
+            const ICalSnoozing written =
+                m_ical.Snooze(current.body, snooze.at, snooze.until, snooze.occurrence.toLocalTime());
+            if (written.text.isEmpty()) {
+                if (!written.dismissed && !current.body.trimmed().endsWith("END:VCALENDAR"))
+                    return; // cut short on the way: kept for the next sync
+                // Dismissed elsewhere after the snooze, or no iCalendar this program can write
+                // back: the server's version stands, and the listing brings it in.
+                m_store.InTransaction([&] { m_state.DoneSnooze(href); });
+                return;
+            }
+            const DavReply put = m_server.Replace(href, written.text, current.etag);
+            switch (DecideAcknowledge(put.status, put.Answered())) {
+            case AcknowledgeOutcome::Done:
+                ++m_report.snoozed;
+                break;
+            case AcknowledgeOutcome::Conflict:
+                continue;
+            case AcknowledgeOutcome::Refused:
+                m_report.readOnly = true; // the snooze rings here all the same
+                break;
+            case AcknowledgeOutcome::Stop:
+                Fail(put);
+            }
+            // As after an acknowledgement, the listing says whether the event is read again.
+            m_store.InTransaction([&] { m_state.DoneSnooze(href); });
+            return;
+        }
     }
 
     // Whether what the server holds at the href is the event we made: our text, or one of

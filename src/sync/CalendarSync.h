@@ -21,6 +21,7 @@ struct SyncReport {
     int removed = 0;      // events gone from the server
     int created = 0;      // items created on the server as events
     int acknowledged = 0; // items shown (or removed) here, acknowledged on the server
+    int snoozed = 0;      // reminders snoozed here, the snooze written on their events
     // The calendar refused a write (403, 405, 507): its acknowledgements are done here only,
     // and items made here stay here until it takes them.
     bool readOnly = false;

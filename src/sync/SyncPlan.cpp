@@ -118,6 +118,11 @@ LocalStep DecideLocal(const Item& linked, const std::optional<Item>& now, const 
     for (const RetireFact& fact : facts) {
         if (fact.kind == RetireKind::Skipped)
             continue;
+        if (fact.kind == RetireKind::Snoozed) {
+            if (!step.snooze || fact.snoozedAt >= step.snooze->snoozedAt)
+                step.snooze = fact;
+            continue;
+        }
         const QDateTime at = fact.occurrence.isValid() ? fact.occurrence : fallback;
         if (!step.acknowledgeUpTo || at > *step.acknowledgeUpTo)
             step.acknowledgeUpTo = at;

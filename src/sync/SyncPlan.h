@@ -58,12 +58,14 @@ PullPlan PlanPull(const QHash<QString, KnownEvent>& known, const Listing& listin
 struct LocalStep {
     std::optional<QDateTime> acknowledgeUpTo; // the event's alarms are done up to then
     bool relink = false;                      // still the event's item (a repeat moved on)
+    // Snoozed: the latest snooze, written on the event (its copy stays the event's item).
+    std::optional<RetireFact> snooze;
 };
 
 // `now`: the item at the row now (none when gone); `facts`: what the engine recorded for the
 // row since the last sync. A fact says what happened: shown or dismissed acknowledges the
 // latest occurrence it names, skipped (a repeat moved past a missed window) acknowledges
-// nothing. Without a fact another program changed the file: a row removed counts as done at
+// nothing, snoozed is written on the event as a snooze (which acknowledges the alarm that rang). Without a fact another program changed the file: a row removed counts as done at
 // its minute, a repeat moved on as done at the occurrence it left. `fallback` is when a linked
 // item with no date or time of its own was done.
 LocalStep DecideLocal(const Item& linked, const std::optional<Item>& now, const std::vector<RetireFact>& facts,

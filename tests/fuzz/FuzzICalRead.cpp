@@ -1,4 +1,5 @@
-// The iCalendar reading as an import and a sync use it, and the acknowledging a sync sends back.
+// The iCalendar reading as an import and a sync use it, and the acknowledging and snoozing a
+// sync sends back.
 #include "FuzzSupport.h"
 
 #include "ical/ICalModule.h"
@@ -22,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // What was marked is read again as the next sync reads it.
         if (!acknowledged.isEmpty())
             (void)mapping.Read(acknowledged, FuzzNow());
+        const ICalSnoozing snoozed = mapping.Snooze(text, FuzzNow(), FuzzNow().addSecs(600), FuzzNow());
+        FUZZ_CHECK(snoozed.text.isEmpty() || !snoozed.dismissed);
+        if (!snoozed.text.isEmpty())
+            (void)mapping.Read(snoozed.text, FuzzNow());
     }
     return 0;
 }

@@ -9,6 +9,8 @@
 #include "reminders/ReminderEngine.h"
 #include "store/CAddRst.h"
 #include "store/Item.h"
+#include "store/ItemRetire.h"
+#include "store/SyncState.h"
 
 #include "support/FakePlatform.h"
 #include "support/ItemDatabase.h"
@@ -581,6 +583,27 @@ TEST_F(AlarmCheckTest, SnoozeAddsAOneOffCopyThatComesMinutesLater)
     screen.CloseOpen();
     EXPECT_EQ(screen.Texts().mid(2), (QStringList{QStringLiteral("00:03--call"), QStringLiteral("00:03--walk")}));
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("12-16-2026 23:58 walk daily")});
+}
+
+// While a sync follows the file, the snooze is recorded as one, with its copy, in the commit
+// that makes the copy: the sync writes it on the item's event instead of sending the copy.
+TEST_F(AlarmCheckTest, ASnoozeIsRecordedForTheSyncWithItsCopy)
+{
+    {
+        CAddRst store(db.Path());
+        SyncState state(store, SyncState::PathBeside(db.Path()));
+    }
+    Add(QStringLiteral("10:05"), QStringLiteral("call"));
+    CheckAt(QTime(10, 5, 10));
+    fake.clock.now = QDateTime(kToday, QTime(10, 5, 40));
+    screen.Answer(0, ReminderAnswer::Snoozed, 10);
+    EXPECT_EQ(Rows(), QStringList{DateKey(kToday) + QStringLiteral(" 10:15 call ")});
+    CAddRst store(db.Path());
+    const std::vector<RetireFact> facts = RetireFacts(store);
+    ASSERT_EQ(facts.size(), 1u);
+    EXPECT_EQ(facts.front().kind, RetireKind::Snoozed);
+    EXPECT_EQ(facts.front().copyRowId, store.AllItems().front().rowId);
+    EXPECT_EQ(facts.front().until, QDateTime(kToday, QTime(10, 15)));
 }
 
 TEST_F(AlarmCheckTest, APopupGoneUnseenStaysAndIsListedOnceThePersonIsBack)

@@ -72,12 +72,14 @@ TEST(CalendarChoice, OneCalendarsFailureIsNamedAndTheOthersCountsKept)
     work.failure = DavFailure::Server;
     SyncReport family;
     family.received = 3;
+    family.snoozed = 1;
     family.readOnly = true;
     FoldReport(account, home, QStringLiteral("Home"), true);
     FoldReport(account, work, QStringLiteral("Work"), true);
     FoldReport(account, family, QStringLiteral("Family"), true);
     EXPECT_EQ(account.received, 5);
     EXPECT_EQ(account.created, 1);
+    EXPECT_EQ(account.snoozed, 1);
     EXPECT_TRUE(account.readOnly);
     EXPECT_EQ(account.calendar, QStringLiteral("Work"));
     EXPECT_EQ(account.failure, DavFailure::Server);

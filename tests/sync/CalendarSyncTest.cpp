@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 namespace {
 const ICalMapping kMapping;
@@ -40,6 +42,8 @@ public:
     // DAViCal answers one it never gave out.
     bool tokensForgetRemovals = false;
     QStringList tokensGiven; // the token of every listing asked for
+    // Run once, just before the next PUT that replaces an event: another device's change.
+    std::function<void(FakeServer&)> beforeReplace;
 
     FakeServer() = default;
     explicit FakeServer(const QString& path) : m_calendar(QStringLiteral("http://127.0.0.1:5232") + path) {}
@@ -142,6 +146,8 @@ public:
     DavReply Replace(const QString& key, const QByteArray& text, const QByteArray& etag) override
     {
         requests << QStringLiteral("PUT ") + key;
+        if (beforeReplace)
+            std::exchange(beforeReplace, {})(*this);
         if (putStatus)
             return Answer(putStatus);
         const auto it = resources.find(key);
@@ -541,6 +547,249 @@ TEST_F(CalendarSyncTest, TheEnginesFactsSayWhatIsAcknowledged)
     EXPECT_TRUE(CAddRst(db.Path()).Run(QStringLiteral("SELECT * FROM main.retired")).empty()) << "facts read are cleared";
 }
 
+QString Utc(const QDateTime& at)
+{
+    return at.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+}
+
+// A snooze here of a synced reminder is written on its own event, both ways, and sends no new
+// event; the copy stays the event's item through the listings that follow. Once the snooze has
+// rung here, it is acknowledged on the event.
+TEST_F(CalendarSyncTest, ASnoozeHereIsWrittenOnItsEventAndSendsNoNewOne)
+{
+    server.Put(kA, FakeServer::Event("a", "Call the plumber", "20270310T090000"));
+    ASSERT_TRUE(Sync().Ok());
+    const QDateTime snoozedAt(QDate(2027, 3, 10), QTime(9, 0, 40));
+    const QDateTime until(QDate(2027, 3, 10), QTime(9, 5));
+    {
+        CAddRst store(db.Path());
+        ASSERT_TRUE(SnoozeItem(store, store.AllItems().front(), snoozedAt, SnoozeUntil(snoozedAt, 5)));
+    }
+    const qint64 copy = Items().front().rowId;
+    now = QDateTime(QDate(2027, 3, 10), QTime(9, 1));
+    SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.created, 0);
+    EXPECT_EQ(report.snoozed, 1);
+    EXPECT_EQ(report.acknowledged, 0) << "the snooze acknowledges the alarm that rang";
+    ASSERT_EQ(server.resources.size(), 1u) << "no second event";
+    const QString text = ServerTextWith(QStringLiteral("Call the plumber"));
+    EXPECT_TRUE(text.contains(QStringLiteral("X-MOZ-SNOOZE-TIME:") + Utc(until))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("TRIGGER;VALUE=DATE-TIME:") + Utc(until)));
+    EXPECT_TRUE(text.contains(QStringLiteral("RELATED-TO;RELTYPE=SNOOZE:")));
+    EXPECT_TRUE(text.contains(QStringLiteral("X-MOZ-LASTACK:") + Utc(snoozedAt)));
+    ASSERT_EQ(Items().size(), 1u);
+    EXPECT_EQ(Items().front().rowId, copy) << "the copy stays the event's item";
+    EXPECT_EQ(Items().front().time, QStringLiteral("09:05"));
+
+    report = Sync();
+    EXPECT_EQ(report.created + report.snoozed + report.received, 0);
+    EXPECT_EQ(server.resources.size(), 1u);
+    EXPECT_EQ(Items().front().rowId, copy);
+
+    // The snooze rings here and is closed.
+    {
+        CAddRst store(db.Path());
+        ASSERT_TRUE(RetireItem(store, store.AllItems().front(), QDateTime(QDate(2027, 3, 10), QTime(9, 5, 20))));
+    }
+    now = QDateTime(QDate(2027, 3, 10), QTime(9, 6));
+    report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.acknowledged, 1);
+    const QString rung = ServerTextWith(QStringLiteral("Call the plumber"));
+    EXPECT_EQ(rung.count(QStringLiteral("ACKNOWLEDGED:") + Utc(until)), 2) << rung.toStdString();
+    EXPECT_FALSE(rung.contains(QStringLiteral("X-MOZ-SNOOZE-TIME")));
+    EXPECT_TRUE(Items().empty());
+    EXPECT_EQ(server.resources.size(), 1u);
+}
+
+// Snoozed, and its snooze snoozed again, before a sync could run: the last snooze is the one
+// written, and no copy goes out as an event.
+TEST_F(CalendarSyncTest, ASnoozeSnoozedAgainBeforeASyncIsWrittenOnce)
+{
+    server.Put(kA, FakeServer::Event("a", "Call the plumber", "20270310T090000"));
+    ASSERT_TRUE(Sync().Ok());
+    {
+        CAddRst store(db.Path());
+        const QDateTime first(QDate(2027, 3, 10), QTime(9, 0, 40));
+        ASSERT_TRUE(SnoozeItem(store, store.AllItems().front(), first, SnoozeUntil(first, 5)));
+        const QDateTime second(QDate(2027, 3, 10), QTime(9, 5, 20));
+        ASSERT_TRUE(SnoozeItem(store, store.AllItems().front(), second, SnoozeUntil(second, 10)));
+    }
+    now = QDateTime(QDate(2027, 3, 10), QTime(9, 6));
+    const SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.created, 0);
+    EXPECT_EQ(report.snoozed, 1);
+    EXPECT_EQ(server.resources.size(), 1u);
+    EXPECT_TRUE(ServerTextWith(QStringLiteral("Call the plumber"))
+                    .contains(QStringLiteral("X-MOZ-SNOOZE-TIME:") + Utc(QDateTime(QDate(2027, 3, 10), QTime(9, 15)))));
+    ASSERT_EQ(Items().size(), 1u);
+    EXPECT_EQ(Items().front().time, QStringLiteral("09:15"));
+    EXPECT_EQ(Sync().created, 0);
+}
+
+// An occurrence of a series snoozed: the series moves on and the snooze is its own item, both
+// the event's; Thunderbird's mark names the occurrence.
+TEST_F(CalendarSyncTest, ASnoozedOccurrenceOfASeriesStaysWithItsSeries)
+{
+    server.Put(kA, FakeServer::Event("d", "Daily", "20270310T090000", "RRULE:FREQ=DAILY\r\n"));
+    ASSERT_TRUE(Sync().Ok());
+    const QDateTime snoozedAt(QDate(2027, 3, 10), QTime(9, 0, 40));
+    {
+        CAddRst store(db.Path());
+        ASSERT_TRUE(SnoozeItem(store, store.AllItems().front(), snoozedAt, SnoozeUntil(snoozedAt, 10)));
+    }
+    now = QDateTime(QDate(2027, 3, 10), QTime(9, 2));
+    SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.snoozed, 1);
+    EXPECT_EQ(report.created, 0);
+    const QDateTime occurrence(QDate(2027, 3, 10), QTime(9, 0));
+    EXPECT_TRUE(ServerTextWith(QStringLiteral("Daily"))
+                    .contains(QStringLiteral("X-MOZ-SNOOZE-TIME-%1:").arg(occurrence.toSecsSinceEpoch() * 1000000)));
+    const auto minutes = [&] {
+        QStringList found;
+        for (const Item& item : Items())
+            found << item.date + QLatin1Char(' ') + item.time;
+        found.sort();
+        return found;
+    };
+    EXPECT_EQ(minutes(), (QStringList{QStringLiteral("3-10-2027 09:10"), QStringLiteral("3-11-2027 09:00")}));
+    const std::vector<Item> before = Items();
+    report = Sync();
+    EXPECT_EQ(report.received + report.created, 0);
+    EXPECT_EQ(Items().size(), before.size());
+    EXPECT_EQ(Items().front().rowId, before.front().rowId);
+}
+
+// The event changed on another device between our read and our write: read again and snoozed
+// once more; dismissed there since, the server's word stands and the snooze goes here too.
+TEST_F(CalendarSyncTest, ASnoozeMeetingA412IsWrittenAgainUnlessDismissedElsewhere)
+{
+    for (const bool dismissed : {false, true}) {
+        SCOPED_TRACE(dismissed);
+        ItemDatabase here;
+        FakeServer shared;
+        shared.Put(kA, FakeServer::Event("a", "Call the plumber", "20270310T090000"));
+        CalendarSync sync(shared, kMapping, here.Path(), QStringLiteral("ann@127.0.0.1:5232"));
+        ASSERT_TRUE(sync.Run(now).Ok());
+        const QDateTime snoozedAt(QDate(2027, 3, 10), QTime(9, 0, 40));
+        {
+            CAddRst store(here.Path());
+            ASSERT_TRUE(SnoozeItem(store, store.AllItems().front(), snoozedAt, SnoozeUntil(snoozedAt, 5)));
+        }
+        shared.beforeReplace = [&](FakeServer& server) {
+            QByteArray text = server.resources[kA].text;
+            text.replace("SUMMARY:", dismissed ? "X-MOZ-LASTACK:" + Utc(snoozedAt.addSecs(30)).toUtf8() + "\r\nSUMMARY:"
+                                               : QByteArray("LOCATION:Kitchen\r\nSUMMARY:"));
+            server.Put(kA, text);
+        };
+        const SyncReport report = sync.Run(QDateTime(QDate(2027, 3, 10), QTime(9, 1, 30)));
+        ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+        const QString text = QString::fromUtf8(shared.resources[kA].text);
+        EXPECT_EQ(shared.resources.size(), 1u);
+        if (!dismissed) {
+            EXPECT_EQ(report.snoozed, 1);
+            EXPECT_EQ(shared.Requests(QStringLiteral("PUT")).size(), 2);
+            EXPECT_TRUE(text.contains(QStringLiteral("LOCATION:Kitchen"))) << "the other device's change kept";
+            EXPECT_TRUE(text.contains(QStringLiteral("X-MOZ-SNOOZE-TIME:")));
+            ASSERT_EQ(CAddRst(here.Path()).AllItems().size(), 1u);
+            EXPECT_EQ(CAddRst(here.Path()).AllItems().front().time, QStringLiteral("09:05"));
+        } else {
+            EXPECT_EQ(report.snoozed, 0);
+            EXPECT_FALSE(text.contains(QStringLiteral("X-MOZ-SNOOZE-TIME")));
+            EXPECT_TRUE(CAddRst(here.Path()).AllItems().empty()) << "dismissed on the phone after the snooze";
+        }
+    }
+}
+
+// A calendar that takes no writes: the snooze rings here all the same, and is not tried again.
+TEST_F(CalendarSyncTest, ASnoozeOnACalendarThatTakesNoWritesRingsHereOnly)
+{
+    server.Put(kA, FakeServer::Event("a", "Call the plumber", "20270310T090000"));
+    ASSERT_TRUE(Sync().Ok());
+    const QByteArray before = server.resources[kA].text;
+    const QDateTime snoozedAt(QDate(2027, 3, 10), QTime(9, 0, 40));
+    {
+        CAddRst store(db.Path());
+        ASSERT_TRUE(SnoozeItem(store, store.AllItems().front(), snoozedAt, SnoozeUntil(snoozedAt, 5)));
+    }
+    server.putStatus = 403;
+    now = QDateTime(QDate(2027, 3, 10), QTime(9, 1));
+    SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_TRUE(report.readOnly);
+    EXPECT_EQ(report.snoozed + report.created, 0);
+    EXPECT_EQ(server.resources[kA].text, before);
+    ASSERT_EQ(Items().size(), 1u);
+    EXPECT_EQ(Items().front().time, QStringLiteral("09:05"));
+    const qsizetype puts = server.Requests(QStringLiteral("PUT")).size();
+    report = Sync();
+    EXPECT_EQ(server.Requests(QStringLiteral("PUT")).size(), puts) << "done here, not tried again";
+    EXPECT_EQ(report.created, 0);
+    EXPECT_EQ(Items().front().time, QStringLiteral("09:05"));
+}
+
+// Thunderbird snoozes on another device: the reminder here moves to the snooze time.
+TEST_F(CalendarSyncTest, AnotherDevicesSnoozeMovesTheReminderHere)
+{
+    server.Put(kA, FakeServer::Event("a", "Call the plumber", "20270310T090000"));
+    ASSERT_TRUE(Sync().Ok());
+    const QDateTime snoozedAt(QDate(2027, 3, 10), QTime(9, 0, 20));
+    const QDateTime until(QDate(2027, 3, 10), QTime(9, 15));
+    server.Put(kA, FakeServer::Event("a", "Call the plumber", "20270310T090000",
+                                     ("X-MOZ-LASTACK:" + Utc(snoozedAt) + "\r\nX-MOZ-SNOOZE-TIME:" + Utc(until) + "\r\n")
+                                         .toUtf8()
+                                         .constData()));
+    now = QDateTime(QDate(2027, 3, 10), QTime(9, 0, 30));
+    const SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.received, 1);
+    ASSERT_EQ(Items().size(), 1u);
+    EXPECT_EQ(Items().front().time, QStringLiteral("09:15"));
+    EXPECT_EQ(server.Requests(QStringLiteral("PUT")).size(), 0) << "nothing to write back";
+}
+
+// A snoozed item of no calendar is a copy of its own, as ever: the sync sends the copy as a new
+// event, and one still waiting to reach the server is sent as the copy alone.
+TEST_F(CalendarSyncTest, ASnoozedItemOfNoCalendarIsACopyOfItsOwn)
+{
+    const QDateTime snoozedAt(QDate(2027, 3, 10), QTime(9, 0, 40));
+    for (const bool pending : {false, true}) {
+        SCOPED_TRACE(pending);
+        ItemDatabase here;
+        FakeServer shared;
+        CalendarSync sync(shared, kMapping, here.Path(), QStringLiteral("ann@127.0.0.1:5232"));
+        {
+            CAddRst store(here.Path());
+            SyncState state(store, SyncState::PathBeside(here.Path())); // a sync follows the file
+        }
+        Item mine = Local("Mine");
+        mine.rowId = CAddRst(here.Path()).Append(mine);
+        if (pending) {
+            shared.putStatus = 403; // not taken yet: the event waits here
+            ASSERT_TRUE(sync.Run(now).Ok());
+            shared.putStatus = 0;
+        }
+        {
+            CAddRst store(here.Path());
+            ASSERT_TRUE(SnoozeItem(store, mine, snoozedAt, SnoozeUntil(snoozedAt, 5)));
+        }
+        const SyncReport report = sync.Run(QDateTime(QDate(2027, 3, 10), QTime(9, 1)));
+        ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+        EXPECT_EQ(report.snoozed, 0);
+        const std::vector<Item> items = CAddRst(here.Path()).AllItems();
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items.front().time, QStringLiteral("09:05"));
+        EXPECT_EQ(shared.resources.size(), pending ? 2u : 1u) << "the copy is sent as an event";
+        bool copySent = false;
+        for (const auto& [href, resource] : shared.resources)
+            copySent = copySent || (resource.text.contains("SUMMARY:Mine") && !resource.text.contains("SNOOZE"));
+        EXPECT_TRUE(copySent);
+    }
+}
+
 TEST(RetireFacts, KeptOnlyWhileASyncFollowsTheFile)
 {
     ItemDatabase db;
@@ -565,6 +814,35 @@ TEST(RetireFacts, KeptOnlyWhileASyncFollowsTheFile)
     EXPECT_EQ(facts.front().rowId, stored.rowId);
     EXPECT_EQ(facts.front().kind, RetireKind::Dismissed);
     EXPECT_EQ(facts.front().occurrence, QDateTime(QDate(2027, 3, 10), QTime(9, 0)));
+}
+
+// A snooze is a fact of its own, with its copy and its time; a table an older version made
+// gains the columns.
+TEST(RetireFacts, ASnoozeIsRecordedWithItsCopyInTheRetiresTransaction)
+{
+    ItemDatabase db;
+    {
+        CAddRst store(db.Path());
+        SyncState state(store, SyncState::PathBeside(db.Path()));
+        store.Run(QStringLiteral("CREATE TABLE main.retired (item INTEGER NOT NULL, kind TEXT NOT NULL, date TEXT, time TEXT)"));
+    }
+    CAddRst store(db.Path());
+    Item item{QStringLiteral("3-10-2027"), QStringLiteral("09:00"), QStringLiteral("Call"), QStringLiteral("Ann"), {}, {}};
+    item.rowId = store.Append(item);
+    const QDateTime at(QDate(2027, 3, 10), QTime(9, 0, 40));
+    ASSERT_TRUE(SnoozeItem(store, item, at, SnoozeUntil(at, 10)));
+    const std::vector<Item> left = store.AllItems();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.front().time, QStringLiteral("09:10"));
+    EXPECT_EQ(left.front().matter, QStringLiteral("Ann"));
+    const std::vector<RetireFact> facts = RetireFacts(store);
+    ASSERT_EQ(facts.size(), 1u);
+    EXPECT_EQ(facts.front().kind, RetireKind::Snoozed);
+    EXPECT_EQ(facts.front().rowId, item.rowId);
+    EXPECT_EQ(facts.front().copyRowId, left.front().rowId);
+    EXPECT_EQ(facts.front().occurrence, QDateTime(QDate(2027, 3, 10), QTime(9, 0)));
+    EXPECT_EQ(facts.front().until, QDateTime(QDate(2027, 3, 10), QTime(9, 10)));
+    EXPECT_EQ(facts.front().snoozedAt, at.toUTC());
 }
 } // namespace
 

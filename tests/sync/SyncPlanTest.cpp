@@ -146,6 +146,34 @@ TEST(DecideLocal, FactsSayWhatWasDoneAndAnotherProgramsChangesCountAsDone)
     }
 }
 
+// A snooze is written on the event, not acknowledged; beside an earlier showing, both.
+TEST(DecideLocal, ASnoozeIsItsOwnStepBesideTheAcknowledgement)
+{
+    const QDateTime now = Local("2027-03-10T12:00:00");
+    const Item daily = At("3-8-2027", "09:00", "1,0,0");
+    const Item movedOn = At("3-11-2027", "09:00", "1,0,0");
+    RetireFact snoozed{7, RetireKind::Snoozed, Local("2027-03-10T09:00:00")};
+    snoozed.snoozedAt = Local("2027-03-10T09:00:40");
+    snoozed.until = Local("2027-03-10T09:10:00");
+    snoozed.copyRowId = 8;
+    RetireFact later = snoozed;
+    later.snoozedAt = Local("2027-03-10T09:10:30");
+    later.until = Local("2027-03-10T09:20:00");
+    const RetireFact shown9{7, RetireKind::Shown, Local("2027-03-09T09:00:00")};
+
+    LocalStep step = DecideLocal(daily, movedOn, {snoozed}, now);
+    EXPECT_FALSE(step.acknowledgeUpTo);
+    ASSERT_TRUE(step.snooze);
+    EXPECT_EQ(step.snooze->until, snoozed.until);
+    EXPECT_EQ(step.snooze->copyRowId, 8);
+    EXPECT_TRUE(step.relink);
+
+    step = DecideLocal(daily, movedOn, {shown9, later, snoozed}, now);
+    EXPECT_EQ(step.acknowledgeUpTo, Local("2027-03-09T09:00:00"));
+    ASSERT_TRUE(step.snooze);
+    EXPECT_EQ(step.snooze->until, later.until) << "the latest snooze";
+}
+
 TEST(SameItems, SoundsRowIdsAndOrderAside)
 {
     Item a = At("3-9-2027", "09:00");

@@ -6,6 +6,10 @@ caldav_peer.py URL USER PASSWORD add UID SUMMARY START [ALARM_MINUTES_BEFORE]
 caldav_peer.py URL USER PASSWORD list       one line per event: UID|SUMMARY|DTSTART|ACKNOWLEDGED
 caldav_peer.py URL USER PASSWORD raw UID    the event's iCalendar text
 caldav_peer.py URL USER PASSWORD delete UID
+caldav_peer.py URL USER PASSWORD snooze UID UNTIL   snoozed as Thunderbird does it: X-MOZ-LASTACK now,
+    X-MOZ-SNOOZE-TIME at UNTIL (as START above)
+caldav_peer.py URL USER PASSWORD snoozes UID  the event's snoozes, one a line: time|UTC, and
+    alarm|TRIGGER|ACKNOWLEDGED|whether RELATED-TO names another alarm of the event by its UID
 USER and PASSWORD may be empty.
 """
 import datetime
@@ -49,6 +53,34 @@ def events(cal):
         yield event, comp, acks
 
 
+def snooze(cal, uid, until):
+    for event, comp, _ in events(cal):
+        if str(comp.get("UID")) != uid:
+            continue
+        ical = event.icalendar_instance
+        comp = ical.walk("VEVENT")[0]
+        for name in [k for k in comp.keys() if k.startswith("X-MOZ-SNOOZE-TIME") or k == "X-MOZ-LASTACK"]:
+            del comp[name]
+        comp.add("X-MOZ-LASTACK", fmt(datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0)))
+        comp.add("X-MOZ-SNOOZE-TIME", fmt(start_of(until).astimezone(datetime.timezone.utc)))
+        event.data = ical.to_ical().decode()
+        event.save()
+
+
+def snoozes(comp):
+    for name in sorted(k for k in comp.keys() if k.startswith("X-MOZ-SNOOZE-TIME")):
+        print("time|" + comp[name].to_ical().decode())
+    alarms = comp.walk("VALARM")
+    uids = {str(a.get("UID")) for a in alarms if a.get("UID")}
+    for alarm in alarms:
+        related = alarm.get("RELATED-TO")
+        if related is None or str(related.params.get("RELTYPE", "")).upper() != "SNOOZE":
+            continue
+        ack = alarm.get("ACKNOWLEDGED")
+        print("alarm|%s|%s|%s" % (alarm.get("TRIGGER").to_ical().decode(), ack.to_ical().decode() if ack else "",
+                                   "related" if str(related) in uids and str(related) != str(alarm.get("UID")) else "unrelated"))
+
+
 def main(argv):
     url, user, password, command = argv[1:5]
     args = argv[5:]
@@ -63,6 +95,12 @@ def main(argv):
         for event, comp, _ in events(cal):
             if str(comp.get("UID")) == args[0]:
                 sys.stdout.write(event.data)
+    elif command == "snooze":
+        snooze(cal, *args)
+    elif command == "snoozes":
+        for _, comp, _ in events(cal):
+            if str(comp.get("UID")) == args[0]:
+                snoozes(comp)
     elif command == "delete":
         for event, comp, _ in events(cal):
             if str(comp.get("UID")) == args[0]:

@@ -6,7 +6,8 @@
 # a sync killed while sending or acknowledging, lose nothing and double nothing; a re-imported
 # changed event replaces its item; bad passwords, plain http to another host and an untrusted
 # certificate are refused; without "Calendar URL" every calendar of the account is synced; three
-# calendars of one account (one read-only) sync together, new items going to the one chosen.
+# calendars of one account (one read-only) sync together, new items going to the one chosen; a
+# snooze here goes onto its event, and one the peer writes moves the reminder here.
 # Usage: sync_servers.sh <radicale|xandikos|davical> <built program folder> [scenario...]
 # (all but read_only, unknown_token and root_discovery when none is named; read_only sets up
 # Radicale's rights itself; root_discovery runs alone)
@@ -337,6 +338,50 @@ closed_and_moved() {
   sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
 }
 
+# A reminder snoozed here goes onto its own event, both ways, and adds none; the other device
+# reads the snooze there. A snooze the other device writes as Thunderbird does moves the
+# reminder here. Once the snooze has rung here, it is acknowledged on the event.
+epoch_of_utc() { date -u -d "${1:0:8} ${1:9:2}:${1:11:2}" +%s; } # 20261218T093000Z -> epoch
+snoozed() {
+  local cal dir until there line
+  [[ -x "${TIDEWELL_SNOOZE_HERE:-}" ]] || fail "TIDEWELL_SNOOZE_HERE names no snooze_here (CTest sets it)"
+  cal=$(new_calendar snoozed)
+  dir=$(program_for snoozed "$cal")
+  # Their alarms ring now.
+  peer "$cal" add plumber-1 "Call the plumber" "+2" 2
+  peer "$cal" add dentist-1 "Dentist" "+2" 2
+  sync_ok "$dir" "2 received, 0 removed, 0 sent, 0 acknowledged."
+  "$TIDEWELL_SNOOZE_HERE" "$dir/program/calendar.dat" "Call the plumber" 10 || fail "snooze_here failed"
+  line=$(items "$dir" | grep '|Call the plumber|')
+  until=$(date -d "$(cut -d'|' -f1 <<<"$line" | tr - /) $(cut -d'|' -f2 <<<"$line")" +%s)
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "events on the server after a snooze here" 2 "$(event_count "$cal")"
+  local snoozes
+  snoozes=$(peer "$cal" snoozes plumber-1)
+  echo "the other device reads: $snoozes"
+  expect_line "the snoozed event" "time|$(ical_utc "$until")" "$snoozes"
+  expect_line "the snoozed event" "alarm|$(ical_utc "$until")||related" "$snoozes"
+  vevent "$cal" "Call the plumber" | grep -q '^X-MOZ-LASTACK:' || fail "the snoozed event carries no X-MOZ-LASTACK"
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "the snoozed reminder here" "$(key_of "$until")|Call the plumber||" \
+    "$(items "$dir" | grep '|Call the plumber|')"
+
+  peer "$cal" snooze dentist-1 "+20"
+  sync_ok "$dir" "1 received, 0 removed, 0 sent, 0 acknowledged."
+  there=$(epoch_of_utc "$(peer "$cal" snoozes dentist-1 | sed -n 's/^time|//p')")
+  expect_equal "the reminder here after the other device's snooze" "$(key_of "$there")|Dentist||" \
+    "$(items "$dir" | grep '|Dentist|')"
+
+  # The snooze rings here, and its popup is closed.
+  sqlite3 "$dir/program/calendar.dat" "DELETE FROM addtable WHERE title = 'Call the plumber'"
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 1 acknowledged."
+  snoozes=$(peer "$cal" snoozes plumber-1)
+  expect_equal "the rung snooze on the event" "alarm|$(ical_utc "$until")|$(ical_utc "$until")|related" "$snoozes"
+  expect_equal "events on the server at the end" 2 "$(event_count "$cal")"
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "calendar.dat at the end" "$(key_of "$there")|Dentist||" "$(items "$dir")"
+}
+
 # A sync token the server no longer knows (Radicale answers 403 valid-sync-token, Xandikos
 # 500; DAViCal reads the number it starts with, so that "data:,3gone" is still its token 3):
 # the changes still come in, from a full listing.
@@ -612,7 +657,7 @@ if [[ -n "$dav_user" ]]; then
 fi
 scenarios=("${@:3}")
 ((${#scenarios[@]})) ||
-  scenarios=(incoming outgoing acknowledged reimported peer_changes closed_and_moved forgotten_token server_down killed_sync refusals)
+  scenarios=(incoming outgoing acknowledged reimported peer_changes closed_and_moved snoozed forgotten_token server_down killed_sync refusals)
 for scenario in "${scenarios[@]}"; do
   echo "--- $scenario"
   "$scenario"
