@@ -23,6 +23,10 @@ public:
     virtual ICalWriting WriteEvent(const Item& item, const QByteArray& uid, const QDateTime& stamp) const = 0;
     // AcknowledgeAlarms.
     virtual QByteArray Acknowledge(const QByteArray& text, const QDateTime& at) const = 0;
+    // UpdateEvent in the system's time zone, stamped `now`: the event's text saying what the
+    // item changed here says, or empty when it can't say it.
+    virtual QByteArray Update(const QByteArray& text, const Item& linked, const Item& changed,
+                              const QDateTime& now) const = 0;
     // NextSeriesReminder in the system's time zone: the one occurrence engine of a series,
     // for the import, the sync and the reminders.
     virtual SeriesNext NextReminder(const QByteArray& series, const QDateTime& after) const = 0;
@@ -30,7 +34,7 @@ public:
 
 // The interface's name changes whenever the interface does, so that a plug-in left from
 // another version is refused.
-#define TidewellICalModule_iid "org.tidewell.ICalModule/6"
+#define TidewellICalModule_iid "org.tidewell.ICalModule/7"
 Q_DECLARE_INTERFACE(ICalModule, TidewellICalModule_iid)
 
 // The mapping itself, as the plug-in and the code linked into tests and benchmarks offer it.
@@ -43,5 +47,7 @@ public:
     QString ExportSummary(const ICalWriting& writing, const QString& path) const override;
     ICalWriting WriteEvent(const Item& item, const QByteArray& uid, const QDateTime& stamp) const override;
     QByteArray Acknowledge(const QByteArray& text, const QDateTime& at) const override;
+    QByteArray Update(const QByteArray& text, const Item& linked, const Item& changed,
+                      const QDateTime& now) const override;
     SeriesNext NextReminder(const QByteArray& series, const QDateTime& after) const override;
 };

@@ -4,7 +4,7 @@
 # their alarm and repeat; closed items are acknowledged, not deleted; the peer's changes and
 # removals come through, also past a sync token the server has forgotten; a stopped server, and
 # a sync killed while sending or acknowledging, lose nothing and double nothing; a re-imported
-# changed event replaces its item; bad passwords, plain http to another host and an untrusted
+# changed event replaces its item and changes the event it went to in place; bad passwords, plain http to another host and an untrusted
 # certificate are refused; without "Calendar URL" every calendar of the account is synced; three
 # calendars of one account (one read-only) sync together, new items going to the one chosen.
 # Usage: sync_servers.sh <radicale|xandikos|davical> <built program folder> [scenario...]
@@ -286,11 +286,15 @@ reimported() {
   expect_equal "calendar.dat after the changed import" \
     "$(key_of "$peer_start")|Lunch||
 $(key_of "$moved")|Talk||" "$(items "$dir")"
-  sync_ok "$dir" "0 received, 0 removed, 1 sent, 1 acknowledged."
+  # The change goes onto the event it was sent as: the peer sees one Talk, reminding an hour
+  # later, its start as it was.
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
   expect_equal "the events after the changed import" \
     "Lunch|$(ical_utc "$peer_start")|
-Talk|$(ical_local "$first")|$(ical_utc "$first")
-Talk|$(ical_local "$moved")|" "$(peer "$cal" list | cut -d'|' -f2- | sort)"
+Talk|$(ical_local "$first")|" "$(peer "$cal" list | cut -d'|' -f2- | sort)"
+  [[ "$(vevent "$cal" Talk)" == *$'\nTRIGGER:PT1H\n'* ]] || fail "the changed event's alarm: $(vevent "$cal" Talk)"
+  expect_equal "calendar.dat after the change went out" "$(key_of "$peer_start")|Lunch||
+$(key_of "$moved")|Talk||" "$(items "$dir")"
   told=$(import_event "$moved")
   [[ "$told" == "Imported 0 reminders, skipped 2 (already there)."* ]] || fail "the same import again told: $told"
   sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
