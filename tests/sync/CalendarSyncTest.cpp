@@ -679,6 +679,26 @@ TEST_F(ChangedHereTest, AChangeItsEventCannotSayGoesAsAnotherEvent)
     EXPECT_EQ(Items(), std::vector<Item>{changed});
 }
 
+// Changed before the calendar took its event: the event sent at last says the change, once.
+TEST_F(CalendarSyncTest, AChangeBeforeItsEventWentOutIsWhatGoesOut)
+{
+    server.putStatus = 403;
+    Item mine = Local("Mine");
+    mine.rowId = Append(mine);
+    ASSERT_TRUE(Sync().readOnly);
+    Item changed = mine;
+    changed.title = QStringLiteral("Mine, changed");
+    ASSERT_TRUE(CAddRst(db.Path()).Change(mine, changed));
+    ASSERT_TRUE(Sync().Ok());
+    server.putStatus = 0;
+    const SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.created, 1);
+    ASSERT_EQ(server.resources.size(), 1u);
+    EXPECT_FALSE(ServerTextWith(QStringLiteral("Mine\\, changed")).isEmpty());
+    EXPECT_EQ(Only().rowId, mine.rowId);
+}
+
 // A file imported, sent, then imported again in a new version: the event it went to changes.
 TEST_F(CalendarSyncTest, AnImportOfAChangedEventChangesTheEventItWentTo)
 {
