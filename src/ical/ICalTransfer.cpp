@@ -285,6 +285,7 @@ private:
             m_series.Put(item, uid, series);
         if (late)
             m_series.MarkLate(item.rowId);
+        ++m_counts.imported;
         return true;
     }
 

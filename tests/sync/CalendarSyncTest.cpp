@@ -714,16 +714,21 @@ TEST_F(CalendarSyncTest, AnImportOfAChangedEventChangesTheEventItWentTo)
         ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
     };
     import("Dentist", "20270310T100000");
-    ASSERT_EQ(Sync().created, 1);
+    // An item after it, so that a row id given anew could not be the old one.
+    Append(Local("Later"));
+    ASSERT_EQ(Sync().created, 2);
+    const qint64 row = Titled(QStringLiteral("Dentist"))->rowId;
     import("Dentist, moved", "20270310T103000");
-    ASSERT_EQ(Items().size(), 1u);
+    ASSERT_EQ(Items().size(), 2u);
     const SyncReport report = Sync();
     ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
     EXPECT_EQ(report.updated, 1);
     EXPECT_EQ(report.created + report.acknowledged, 0);
-    ASSERT_EQ(server.resources.size(), 1u);
+    ASSERT_EQ(server.resources.size(), 2u);
     EXPECT_FALSE(ServerTextWith(QStringLiteral("Dentist\\, moved")).isEmpty());
-    EXPECT_EQ(Only().time, QStringLiteral("10:30"));
+    EXPECT_TRUE(ServerTextWith(QStringLiteral("Dentist\r")).isEmpty()) << "the old version is gone";
+    EXPECT_EQ(Titled(QStringLiteral("Dentist, moved"))->rowId, row);
+    EXPECT_EQ(Titled(QStringLiteral("Dentist, moved"))->time, QStringLiteral("10:30"));
     EXPECT_EQ(Sync().received, 0);
     UseLinkedICalModule(nullptr);
 }
