@@ -1,6 +1,7 @@
 #include "ICalModule.h"
 
 #include "ICalAlarms.h"
+#include "ICalUpdate.h"
 #include "ICalZones.h"
 
 ICalReading ICalMapping::Read(const QByteArray& text, const QDateTime& now) const
@@ -32,6 +33,12 @@ ICalWriting ICalMapping::WriteEvent(const Item& item, const QByteArray& uid, con
 QByteArray ICalMapping::Acknowledge(const QByteArray& text, const QDateTime& at) const
 {
     return AcknowledgeAlarms(text, at);
+}
+
+QByteArray ICalMapping::Update(const QByteArray& text, const Item& linked, const Item& changed,
+                               const QDateTime& now) const
+{
+    return UpdateEvent(text, linked, changed, now, now, BuiltinZone(LocalZoneName()));
 }
 
 SeriesNext ICalMapping::NextReminder(const QByteArray& series, const QDateTime& after) const

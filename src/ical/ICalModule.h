@@ -24,6 +24,10 @@ public:
     virtual ICalWriting WriteEvent(const Item& item, const QByteArray& uid, const QDateTime& stamp) const = 0;
     // AcknowledgeAlarms.
     virtual QByteArray Acknowledge(const QByteArray& text, const QDateTime& at) const = 0;
+    // UpdateEvent in the system's time zone, stamped `now`: the event's text saying what the
+    // item changed here says, or empty when it can't say it.
+    virtual QByteArray Update(const QByteArray& text, const Item& linked, const Item& changed,
+                              const QDateTime& now) const = 0;
     // NextSeriesReminder in the system's time zone: the one occurrence engine of a series,
     // for the import, the sync and the reminders.
     virtual SeriesNext NextReminder(const QByteArray& series, const QDateTime& after) const = 0;
@@ -47,6 +51,8 @@ public:
     QString ExportSummary(const ICalWriting& writing, const QString& path) const override;
     ICalWriting WriteEvent(const Item& item, const QByteArray& uid, const QDateTime& stamp) const override;
     QByteArray Acknowledge(const QByteArray& text, const QDateTime& at) const override;
+    QByteArray Update(const QByteArray& text, const Item& linked, const Item& changed,
+                      const QDateTime& now) const override;
     SeriesNext NextReminder(const QByteArray& series, const QDateTime& after) const override;
     ICalSnoozing Snooze(const QByteArray& text, const QDateTime& at, const QDateTime& until,
                         const QDateTime& occurrence) const override;

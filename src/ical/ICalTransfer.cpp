@@ -218,6 +218,17 @@ public:
             m_counts.duplicate += static_cast<int>(wanted.size());
             return;
         }
+        // The one item of the event's earlier version, sent by the calendar sync since, takes
+        // the new version in place: the sync then writes the change onto the event it went to,
+        // rather than adding another event beside it.
+        if (earlier.present.size() == 1 && earlierLate.empty() && m_state.IsLinked(earlier.present.front().rowId)
+            && std::count(dropped.begin(), dropped.end(), false) == 1) {
+            const size_t i = static_cast<size_t>(std::find(dropped.begin(), dropped.end(), false) - dropped.begin());
+            if (ChangeInPlace(uid, earlier.present.front(), wanted[i], series[i], late[i])) {
+                ++m_counts.replaced;
+                return;
+            }
+        }
         if (RemovePresent(earlier))
             ++m_counts.replaced;
         m_state.ForgetImport(uid);
@@ -258,6 +269,24 @@ private:
                 removed = true;
             }
         return removed;
+    }
+
+    bool ChangeInPlace(const QString& uid, const Item& present, Item item, const QByteArray& series, bool late)
+    {
+        if (!m_items.Change(present, item))
+            return false;
+        item.rowId = present.rowId;
+        m_stored.remove(DuplicateKey(present));
+        m_stored.insert(DuplicateKey(item), item.rowId);
+        m_series.Forget(item.rowId);
+        m_state.ForgetImport(uid);
+        m_state.RecordImport(uid, item);
+        if (!series.isEmpty())
+            m_series.Put(item, uid, series);
+        if (late)
+            m_series.MarkLate(item.rowId);
+        ++m_counts.imported;
+        return true;
     }
 
     static bool SameTexts(const Item& a, const Item& b)

@@ -261,12 +261,8 @@ void CAddItemDlg::SaveEdit(const Item& changed)
 {
     bool replaced = false;
     const bool stored = RunHandler(m_platform.messageBox, this, [&] {
-        // The old version goes and the new one comes in one commit: never both, never neither.
-        m_rsItems.InTransaction([&] {
-            replaced = m_rsItems.Retire(*m_editing);
-            if (replaced)
-                m_rsItems.Append(changed);
-        });
+        // In place, one statement: a synced item stays its event's, and the change goes there.
+        replaced = m_rsItems.Change(*m_editing, changed);
     });
     if (!stored)
         return; // told; the form keeps what was typed

@@ -666,6 +666,23 @@ bool CAddRst::FileThere()
     return m_connection || m_path.isEmpty() || QFileInfo::exists(m_path);
 }
 
+bool CAddRst::Change(const Item& item, const Item& changed)
+{
+    if (!FileThere())
+        return false;
+    int count = 0;
+    Told(QStringLiteral("change the item in"), m_path, kUnchanged, [&] {
+        QSqlQuery& query = Connect().Exec(
+            QStringLiteral("UPDATE addtable SET date = ?, time = ?, title = ?, matter = ?, wave = ?, prepare = ? WHERE ")
+                + kSameRow,
+            QVariantList{changed.date, changed.time, changed.title, changed.matter, changed.wave, changed.prepare}
+                + SameRowValues(item));
+        count = query.numRowsAffected();
+        query.finish();
+    });
+    return count > 0;
+}
+
 bool CAddRst::Retire(const Item& item, const std::optional<Occurrence>& next)
 {
     if (!FileThere())

@@ -78,6 +78,10 @@ public:
     // row still holds the item as it was read. False when it does not: another program
     // removed or changed it, or put another file in place, and it is left to that program.
     bool Retire(const Item& item, const std::optional<Occurrence>& next = std::nullopt);
+    // Writes `changed` over the item's row, which keeps its row id (so a synced item stays
+    // its event's, and the sync sends the change onto that event); only while the row still
+    // holds the item as it was read: false when it does not.
+    bool Change(const Item& item, const Item& changed);
 
     // Opens another SQLite file (made when missing) beside the item table under `schema`, on
     // this connection and on every later one: a transaction then commits changes to both files

@@ -70,6 +70,8 @@ void FoldReport(SyncReport& account, const SyncReport& one, const QString& name,
     account.keptFromEmpty += one.keptFromEmpty;
     account.duplicates += one.duplicates;
     account.ignored += one.ignored;
+    account.updated += one.updated;
+    account.overruled += one.overruled;
     account.retryAfter = std::max(account.retryAfter, one.retryAfter);
     if (one.readOnly && !account.readOnly) {
         account.readOnly = true;

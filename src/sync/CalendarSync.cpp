@@ -49,6 +49,7 @@ public:
         // Each calendar's records are its own: another calendar's say nothing about this one.
         m_state.UseCalendar(m_account, m_calendar.toString(QUrl::FullyEncoded));
         PlanLocalChanges();
+        UpdateInPlace();
         SendPending();
         for (const auto& [href, upTo] : m_state.Acknowledgements())
             Acknowledge(href, upTo);
@@ -95,6 +96,12 @@ private:
                 const auto found = facts.find(link.item.rowId);
                 const LocalStep step =
                     DecideLocal(link.item, row, found != facts.end() ? found->second : std::vector<RetireFact>{}, m_now);
+                if (step.update && !link.href.isEmpty()) {
+                    // The link stays as it was until the server has the change: a sync cut
+                    // short finds it again.
+                    m_changedHere.emplace_back(link, *row);
+                    continue;
+                }
                 if (!link.href.isEmpty() && step.acknowledgeUpTo)
                     m_state.QueueAcknowledgement(link.href, *step.acknowledgeUpTo);
                 if (step.relink)
@@ -106,17 +113,125 @@ private:
             }
             ClearRetireFacts(m_store);
             // Items of no calendar go to the one that takes new items, and to that one only.
-            for (const Item& item : m_takesNewItems ? m_state.UnlinkedItems() : std::vector<Item>{}) {
-                const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-                const ICalWriting event = m_ical.WriteEvent(item, uid.toUtf8(), m_now);
-                if (!event.error.isEmpty() || event.exported != 1)
-                    continue; // a day or time no calendar has: it stays here alone
-                const std::optional<QString> href = Key(uid + QStringLiteral(".ics"));
-                if (!href)
-                    continue;
-                m_state.PutEvent({*href, uid, {}, event.text});
-                m_state.Link(*href, item);
+            for (const Item& item : m_takesNewItems ? m_state.UnlinkedItems() : std::vector<Item>{})
+                MakePending(item);
+        });
+    }
+
+    // The item as an event of its own, to be sent: written to the state first.
+    void MakePending(const Item& item)
+    {
+        const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const ICalWriting event = m_ical.WriteEvent(item, uid.toUtf8(), m_now);
+        if (!event.error.isEmpty() || event.exported != 1)
+            return; // a day or time no calendar has: it stays here alone
+        const std::optional<QString> href = Key(uid + QStringLiteral(".ics"));
+        if (!href)
+            return;
+        m_state.PutEvent({*href, uid, {}, event.text});
+        m_state.Link(*href, item);
+    }
+
+    // Items changed here go onto their own events: the server's text, rewritten to say what
+    // the item now says, is PUT over the version last read (If-Match on the ETag held).
+    void UpdateInPlace()
+    {
+        for (const auto& change : m_changedHere) {
+            const SyncLink& link = change.first;
+            const Item& changed = change.second;
+            const std::optional<SyncEvent> event = m_state.Event(link.href);
+            if (!event || !Key(link.href)) {
+                Resend(link, changed);
+                continue;
             }
+            if (!event->pending.isNull()) {
+                // Not on the server yet: the text still to be sent says the change, under its UID.
+                const ICalWriting text = m_ical.WriteEvent(changed, event->uid.toUtf8(), m_now);
+                m_store.InTransaction([&] {
+                    if (text.error.isEmpty() && text.exported == 1) {
+                        m_state.PutEvent({event->href, event->uid, event->etag, text.text});
+                        m_state.Link(link.href, changed);
+                    } else {
+                        m_state.RemoveEvent(link.href); // a day or time no calendar has: here alone
+                    }
+                });
+                continue;
+            }
+            // An event that stands for several items here (moved occurrences) is not rewritten
+            // for one of them.
+            if (m_state.LinksOf(link.href).size() != 1) {
+                Resend(link, changed);
+                continue;
+            }
+            const DavReply current = m_server.Get(link.href);
+            if (current.status == 404 || current.status == 410)
+                continue; // gone there: the listing below says what becomes of the item
+            if (!current.Ok())
+                Fail(current);
+            if (!current.body.trimmed().endsWith("END:VCALENDAR"))
+                continue; // cut short on the way: tried again at the next sync
+            const QByteArray updated = m_ical.Update(current.body, link.item, changed, m_now.toLocalTime());
+            if (updated.isEmpty()) {
+                // Another version than the one read: changed there too, and that one wins.
+                if (!event->etag.isEmpty() && current.etag != event->etag.toUtf8()) {
+                    ++m_report.overruled;
+                    TakeServersVersion(link.href, changed, current);
+                } else {
+                    Resend(link, changed);
+                }
+                continue;
+            }
+            const QByteArray etag = event->etag.isEmpty() ? current.etag : event->etag.toUtf8();
+            const DavReply put = m_server.Replace(link.href, updated, etag);
+            switch (DecideReplace(put.status, put.Answered())) {
+            case ReplaceOutcome::Done:
+                ++m_report.updated;
+                // Its ETag is the listing's to tell, as after an acknowledgement.
+                m_store.InTransaction([&] { m_state.Link(link.href, changed); });
+                break;
+            case ReplaceOutcome::Conflict: {
+                ++m_report.overruled;
+                const DavReply there = m_server.Get(link.href);
+                if (!there.Answered())
+                    Fail(there);
+                TakeServersVersion(link.href, changed, there);
+                break;
+            }
+            case ReplaceOutcome::Refused:
+                // Kept here as changed, the event as the server has it; its next change there wins.
+                m_report.readOnly = true;
+                m_store.InTransaction([&] { m_state.Link(link.href, changed); });
+                break;
+            case ReplaceOutcome::Stop:
+                Fail(put);
+            }
+        }
+    }
+
+    // The event changed on the server too: its version replaces the item changed here.
+    void TakeServersVersion(const QString& href, const Item& changed, const DavReply& there)
+    {
+        // Linked as it is now, so that the item the server's version replaces is this one.
+        m_store.InTransaction([&] { m_state.Link(href, changed); });
+        if (!there.Ok() || !there.body.trimmed().endsWith("END:VCALENDAR"))
+            return; // the listing below brings it, the held ETag being no longer the server's
+        DavResource resource;
+        resource.href = href;
+        resource.etag = QString::fromUtf8(there.etag);
+        resource.calendarData = QString::fromUtf8(there.body);
+        TakeEvents({&resource}, Known(), {});
+    }
+
+    // A change the event can't be given in place goes as an event of its own to this calendar,
+    // and the old event is done at the minute the item had.
+    void Resend(const SyncLink& link, const Item& changed)
+    {
+        const LocalStep step = DecideResend(link.item, m_now);
+        m_store.InTransaction([&] {
+            if (step.acknowledgeUpTo)
+                m_state.QueueAcknowledgement(link.href, *step.acknowledgeUpTo);
+            m_state.Unlink(link.item.rowId);
+            MakePending(changed);
         });
     }
 
@@ -480,6 +595,8 @@ private:
     CalendarServer& m_server;
     const ICalModule& m_ical;
     CAddRst& m_store;
+    // Linked items changed here, with what they say now: rewritten onto their events.
+    std::vector<std::pair<SyncLink, Item>> m_changedHere;
     SyncState& m_state;
     QString m_account;
     bool m_takesNewItems;

@@ -31,6 +31,8 @@ struct SyncReport {
     int duplicates = 0; // events of a UID already held at another href: not taken twice
     int ignored = 0;    // hrefs outside the calendar collection: never read or written
     int left = 0;       // items gone with a calendar no longer synced
+    int updated = 0;    // items changed here, written onto their own events
+    int overruled = 0;  // items changed here whose events had changed there too: the server's won
     // The calendar the problem (or the refused write) is of, by its name, when the account has
     // several.
     QString calendar;
@@ -54,7 +56,8 @@ struct SyncReport {
 // Then the server's changes come in, through a sync token where the server keeps them, else
 // its ETags: each new or changed event replaces its items, exactly as an import maps it,
 // unless it maps to what is here; a removed one removes them. Every step that changes the item
-// file commits it together with the state.
+// file commits it together with the state. An item of an event that was changed here (its
+// title, details or minute) rewrites that event in place, over the version last read.
 class CalendarSync {
 public:
     // `account` names who reaches the calendar (CalendarSyncKey: user@host) in the state.

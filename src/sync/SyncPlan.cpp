@@ -107,11 +107,19 @@ LocalStep DecideLocal(const Item& linked, const std::optional<Item>& now, const 
                       const QDateTime& fallback)
 {
     LocalStep step;
-    // A repeat moved on to its next time is still the event's item; any other change leaves a
-    // new item, which goes to the server as one.
+    // A repeat moved on to its next time is still the event's item.
     step.relink = now && now->title == linked.title && now->matter == linked.matter && !now->prepare.isEmpty() &&
                   !linked.prepare.isEmpty();
     if (facts.empty()) {
+        if (now && Texts(*now) == Texts(linked)) {
+            step.relink = true; // only its sound: nothing the event says
+            return step;
+        }
+        if (now && !step.relink && now->prepare == linked.prepare) {
+            step.update = true;
+            return step;
+        }
+        // Gone, moved on elsewhere, or a rule the event can't be given: done at its minute.
         step.acknowledgeUpTo = MinuteOf(linked, fallback);
         return step;
     }
@@ -127,6 +135,13 @@ LocalStep DecideLocal(const Item& linked, const std::optional<Item>& now, const 
         if (!step.acknowledgeUpTo || at > *step.acknowledgeUpTo)
             step.acknowledgeUpTo = at;
     }
+    return step;
+}
+
+LocalStep DecideResend(const Item& linked, const QDateTime& fallback)
+{
+    LocalStep step;
+    step.acknowledgeUpTo = MinuteOf(linked, fallback);
     return step;
 }
 
@@ -162,6 +177,17 @@ AcknowledgeOutcome DecideAcknowledge(int status, bool answered)
     if (status == 412)
         return AcknowledgeOutcome::Conflict;
     return Refusal(status) ? AcknowledgeOutcome::Refused : AcknowledgeOutcome::Stop;
+}
+
+ReplaceOutcome DecideReplace(int status, bool answered)
+{
+    if (!answered)
+        return ReplaceOutcome::Stop;
+    if (status >= 200 && status < 300)
+        return ReplaceOutcome::Done;
+    if (status == 412)
+        return ReplaceOutcome::Conflict;
+    return Refusal(status) ? ReplaceOutcome::Refused : ReplaceOutcome::Stop;
 }
 
 QString FirstHref(const QStringList& hrefs, const QHash<QString, KnownEvent>& known)

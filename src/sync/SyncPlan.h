@@ -60,16 +60,28 @@ struct LocalStep {
     bool relink = false;                      // still the event's item (a repeat moved on)
     // Snoozed: the latest snooze, written on the event (its copy stays the event's item).
     std::optional<RetireFact> snooze;
+    // Changed here (its title, details or minute): its event is rewritten to say so, in place.
+    bool update = false;
 };
 
 // `now`: the item at the row now (none when gone); `facts`: what the engine recorded for the
 // row since the last sync. A fact says what happened: shown or dismissed acknowledges the
 // latest occurrence it names, skipped (a repeat moved past a missed window) acknowledges
-// nothing, snoozed is written on the event as a snooze (which acknowledges the alarm that rang). Without a fact another program changed the file: a row removed counts as done at
+// nothing, snoozed is written on the event as a snooze (which acknowledges the alarm that rang).
+// Without a fact another program changed the file: a row removed counts as done at
 // its minute, a repeat moved on as done at the occurrence it left. `fallback` is when a linked
 // item with no date or time of its own was done.
+// An item still there, with no fact, that says something else than it did (not a repeat
+// moved on) was changed here (an Edit, an import of its event's new version, another
+// program): its event is updated in place, nothing acknowledged. Only its sound changed: it
+// stays the event's item, nothing sent. Its repeat rule changed: no alarm can say that, and it
+// goes as another event, the old one acknowledged.
 LocalStep DecideLocal(const Item& linked, const std::optional<Item>& now, const std::vector<RetireFact>& facts,
                       const QDateTime& fallback);
+
+// A change that can't be written onto its event (DecideLocal's update): the item goes as
+// another event, and the old one is done at the minute the item had.
+LocalStep DecideResend(const Item& linked, const QDateTime& fallback);
 
 // Whether two item lists ask for the same reminders (row ids and sounds aside): an event read
 // again that maps to what is here keeps its items, their row ids and their sounds.
@@ -92,6 +104,15 @@ enum class AcknowledgeOutcome {
     Stop,     // the sync stops, the acknowledgement stays queued
 };
 AcknowledgeOutcome DecideAcknowledge(int status, bool answered);
+
+// What a PUT that rewrites an event changed here (If-Match) leads to.
+enum class ReplaceOutcome {
+    Done,     // the server has the change
+    Conflict, // 412: changed there meanwhile; the server's version is read and wins here
+    Refused,  // 403, 405, 507: the change stays here only, never tried again
+    Stop,     // the sync stops; the change is tried again at the next sync
+};
+ReplaceOutcome DecideReplace(int status, bool answered);
 
 // Of several hrefs that hold events of one UID, the one whose items are kept: one known from an
 // earlier sync, else the least key. The others are reported and hold no items here.

@@ -503,7 +503,7 @@ TEST_F(ItemDialogTest, DeleteAsksFirstAndRemovesOnlyTheChosenItem)
     EXPECT_TRUE(fake.messageBox.shown.empty());
 }
 
-TEST_F(ItemDialogTest, ADeletedSyncedItemIsAcknowledgedNotSentBackAndAnEditedOneIsANewLocalItem)
+TEST_F(ItemDialogTest, ADeletedSyncedItemIsAcknowledgedNotSentBackAndAnEditedOneStaysItsEvents)
 {
     {
         CAddRst rs(db.Path());
@@ -511,7 +511,7 @@ TEST_F(ItemDialogTest, ADeletedSyncedItemIsAcknowledgedNotSentBackAndAnEditedOne
     }
     Insert(QStringLiteral("12-15-2026"), QStringLiteral("08:00"), QStringLiteral("synced, deleted"));
     Insert(QStringLiteral("12-15-2026"), QStringLiteral("09:00"), QStringLiteral("synced, edited"));
-    // Another day's item keeps the highest row id, so the edited item gets a new one.
+    // Another day's item keeps the highest row id: an edited item given a new one would show.
     Insert(QStringLiteral("12-16-2026"), QStringLiteral("09:00"), QStringLiteral("local"));
     {
         CAddRst store(db.Path());
@@ -536,16 +536,25 @@ TEST_F(ItemDialogTest, ADeletedSyncedItemIsAcknowledgedNotSentBackAndAnEditedOne
 
     CAddRst store(db.Path());
     SyncState state(store, SyncState::PathBeside(db.Path()));
-    // Both links lost their rows: the sync acknowledges those events' alarms.
+    // The deleted one lost its row: the sync acknowledges its event's alarms. The edited one
+    // kept its row, changed: the sync writes the change onto its event.
     const auto changed = state.ChangedLinks();
     ASSERT_EQ(changed.size(), 2u);
-    for (const auto& [link, row] : changed)
-        EXPECT_FALSE(row.has_value()) << link.href.toStdString();
-    // Only the edited item is new to the calendar; the deleted one is not sent back.
+    for (const auto& [link, row] : changed) {
+        if (link.href == QStringLiteral("/cal/deleted.ics")) {
+            EXPECT_FALSE(row.has_value());
+        } else {
+            EXPECT_EQ(link.href, QStringLiteral("/cal/edited.ics"));
+            ASSERT_TRUE(row.has_value());
+            EXPECT_EQ(row->title, QStringLiteral("mine now"));
+            EXPECT_EQ(row->rowId, link.item.rowId);
+        }
+    }
+    // Neither is new to the calendar; the deleted one is not sent back.
     QStringList unlinked;
     for (const Item& item : state.UnlinkedItems())
         unlinked << item.title;
-    EXPECT_EQ(unlinked, (QStringList{QStringLiteral("local"), QStringLiteral("mine now")}));
+    EXPECT_EQ(unlinked, QStringList{QStringLiteral("local")});
 }
 
 TEST_F(ItemDialogTest, CheckItemsRowsAreOneLineHighAndTheDialogGrows)

@@ -522,6 +522,24 @@ TEST(CAddRst, AFileReplacedAtItsPathOrRemovedIsReadAsItIsNow)
     EXPECT_FALSE(QFileInfo::exists(db.Path())) << "a read makes no file";
 }
 
+// An Edit: the row keeps its id (a synced item stays its event's), and only while it holds
+// what was read.
+TEST(CAddRst, ChangeWritesOverTheRowStillHoldingTheItemAsItWasRead)
+{
+    ItemDatabase db;
+    CAddRst rs(db.Path());
+    Item item{QStringLiteral("1-1-2026"), QStringLiteral("10:00"), QStringLiteral("call"), {}, {}, {}};
+    item.rowId = rs.Append(item);
+    Item changed{QStringLiteral("1-2-2026"), QStringLiteral("11:30"), QStringLiteral("call Bob"), QStringLiteral("at home"),
+                 QStringLiteral("/usr/share/sounds/bell.wav"), QStringLiteral("daily")};
+    ASSERT_TRUE(rs.Change(item, changed));
+    const std::vector<Item> all = rs.AllItems();
+    ASSERT_EQ(all, std::vector<Item>{changed});
+    EXPECT_EQ(all.front().rowId, item.rowId);
+    EXPECT_FALSE(rs.Change(item, item)) << "changed since it was read";
+    EXPECT_EQ(rs.AllItems(), std::vector<Item>{changed});
+}
+
 TEST(CAddRst, RetireActsOnlyOnTheRowStillHoldingTheItemAsItWasRead)
 {
     ItemDatabase db;

@@ -1,6 +1,8 @@
 // One sync against a fake calendar server of our own that plays each way a server fails:
 // what reaches the item file, the state and the server.
 #include "ical/ICalModule.h"
+#include "ical/ICalModuleLoader.h"
+#include "ical/ICalTransfer.h"
 #include "store/CAddRst.h"
 #include "store/ItemRetire.h"
 #include "store/SyncState.h"
@@ -11,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <map>
 #include <utility>
 
@@ -26,6 +31,7 @@ public:
     };
     std::map<QString, Resource> resources;
     QStringList requests; // "GET /ann/cal/x.ics", ...
+    QList<QByteArray> ifMatch; // the ETag each replacing PUT was sent with
 
     int putStatus = 0;              // every PUT answered so (403, 405, 507): a read-only calendar
     bool putGivesNoEtag = false;    // the PUT's answer carries no ETag
@@ -148,6 +154,7 @@ public:
         requests << QStringLiteral("PUT ") + key;
         if (beforeReplace)
             std::exchange(beforeReplace, {})(*this);
+        ifMatch << etag;
         if (putStatus)
             return Answer(putStatus);
         const auto it = resources.find(key);
@@ -222,6 +229,12 @@ protected:
         return titles;
     }
     qint64 Append(const Item& item) { return CAddRst(db.Path()).Append(item); }
+    Item Only()
+    {
+        const std::vector<Item> items = Items();
+        EXPECT_EQ(items.size(), 1u);
+        return items.empty() ? Item{} : items.front();
+    }
     std::optional<Item> Titled(const QString& title)
     {
         for (const Item& item : Items())
@@ -788,6 +801,185 @@ TEST_F(CalendarSyncTest, ASnoozedItemOfNoCalendarIsACopyOfItsOwn)
             copySent = copySent || (resource.text.contains("SUMMARY:Mine") && !resource.text.contains("SNOOZE"));
         EXPECT_TRUE(copySent);
     }
+}
+
+// An item changed here (an Edit, an import of its event's new version) goes onto its own
+// event, over the version last read; the other devices see the one event, changed.
+class ChangedHereTest : public CalendarSyncTest {
+protected:
+    void SetUp() override
+    {
+        server.Put(kA, FakeServer::Event("a", "Meeting", "20270310T090000", "LOCATION:Room 4\r\n"));
+        ASSERT_TRUE(Sync().Ok());
+        meeting = *Titled(QStringLiteral("Meeting"));
+        server.requests.clear();
+    }
+    // Retitled and half an hour later, in place as an Edit writes it.
+    Item Change()
+    {
+        Item changed = meeting;
+        changed.title = QStringLiteral("Meeting, moved");
+        changed.time = QStringLiteral("09:30");
+        Write(changed);
+        return changed;
+    }
+    void Write(const Item& changed)
+    {
+        CAddRst(db.Path()).Run(QStringLiteral("UPDATE main.addtable SET title = ?, time = ? WHERE rowid = ?"),
+                               {changed.title, changed.time, meeting.rowId});
+    }
+    Item meeting;
+};
+
+TEST_F(ChangedHereTest, ReplacesItsEventInPlace)
+{
+    Change();
+    SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.updated, 1);
+    EXPECT_EQ(report.created, 0);
+    EXPECT_EQ(report.acknowledged, 0);
+    ASSERT_EQ(server.resources.size(), 1u) << "no second event";
+    const QString text = QString::fromUtf8(server.resources[kA].text);
+    EXPECT_TRUE(text.contains(QStringLiteral("SUMMARY:Meeting\\, moved"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("TRIGGER:PT30M"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("DTSTART:20270310T090000"))) << "the event itself stays";
+    EXPECT_TRUE(text.contains(QStringLiteral("LOCATION:Room 4")));
+    EXPECT_FALSE(text.contains(QStringLiteral("ACKNOWLEDGED")));
+    EXPECT_EQ(server.ifMatch, (QList<QByteArray>{"\"1\""})) << "over the version read";
+
+    // Read back, it is the item here: kept with its row id and sound, nothing sent again.
+    server.requests.clear();
+    report = Sync();
+    ASSERT_TRUE(report.Ok());
+    EXPECT_EQ(report.received + report.updated + report.created, 0);
+    EXPECT_TRUE(server.Requests(QStringLiteral("PUT")).isEmpty());
+    ASSERT_EQ(Items().size(), 1u);
+    EXPECT_EQ(Items().front().rowId, meeting.rowId);
+    EXPECT_EQ(Items().front().time, QStringLiteral("09:30"));
+}
+
+// The event changed there too: the server's version wins, whether the PUT over the version
+// read meets a 412 or the version there no longer takes the change at all.
+TEST_F(ChangedHereTest, AChangeThereTooLetsTheServersVersionWin)
+{
+    const struct {
+        const char* name;
+        QByteArray there;
+        const char* title;
+        const char* time;
+        int puts;
+    } cases[] = {
+        {"another room: the PUT meets a 412", FakeServer::Event("a", "Meeting", "20270310T090000", "LOCATION:Room 5\r\n"),
+         "Meeting", "09:00", 1},
+        {"another time: nothing to PUT onto", FakeServer::Event("a", "Meeting at noon", "20270310T120000"),
+         "Meeting at noon", "12:00", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Put(kA, c.there);
+        server.requests.clear();
+        server.ifMatch.clear();
+        Change();
+        const SyncReport report = Sync();
+        ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+        EXPECT_EQ(report.overruled, 1);
+        EXPECT_EQ(report.updated + report.created, 0);
+        EXPECT_EQ(server.Requests(QStringLiteral("PUT")).size(), c.puts);
+        EXPECT_EQ(server.resources.size(), 1u);
+        EXPECT_EQ(server.resources[kA].text, c.there) << "the server's version stands";
+        ASSERT_EQ(Items().size(), 1u) << "and replaces the change here";
+        EXPECT_EQ(Items().front().title, QString::fromUtf8(c.title));
+        EXPECT_EQ(Items().front().time, QString::fromUtf8(c.time));
+        EXPECT_EQ(Sync().received, 0) << "read once";
+        meeting = Items().front();
+    }
+}
+
+TEST_F(ChangedHereTest, AReadOnlyCalendarKeepsTheChangeHereAndIsNotAskedAgain)
+{
+    server.putStatus = 403;
+    const Item changed = Change();
+    SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_TRUE(report.readOnly);
+    EXPECT_EQ(Items(), std::vector<Item>{changed});
+    EXPECT_EQ(server.Requests(QStringLiteral("PUT")).size(), 1);
+
+    report = Sync();
+    EXPECT_TRUE(report.Ok());
+    EXPECT_FALSE(report.readOnly) << "nothing was tried again";
+    EXPECT_EQ(server.Requests(QStringLiteral("PUT")).size() + server.Requests(QStringLiteral("CREATE")).size(), 1);
+    EXPECT_EQ(Items(), std::vector<Item>{changed});
+}
+
+TEST_F(ChangedHereTest, AChangeItsEventCannotSayGoesAsAnotherEvent)
+{
+    // Half past seven, already gone by eight: no alarm of the event reminds then.
+    Item changed = meeting;
+    changed.time = QStringLiteral("07:30");
+    Write(changed);
+    const SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.updated, 0);
+    EXPECT_EQ(report.created, 1);
+    EXPECT_EQ(report.acknowledged, 1) << "the old one rings no more";
+    EXPECT_EQ(server.resources.size(), 2u);
+    EXPECT_EQ(Items(), std::vector<Item>{changed});
+}
+
+// Changed before the calendar took its event: the event sent at last says the change, once.
+TEST_F(CalendarSyncTest, AChangeBeforeItsEventWentOutIsWhatGoesOut)
+{
+    server.putStatus = 403;
+    Item mine = Local("Mine");
+    mine.rowId = Append(mine);
+    ASSERT_TRUE(Sync().readOnly);
+    Item changed = mine;
+    changed.title = QStringLiteral("Mine, changed");
+    ASSERT_TRUE(CAddRst(db.Path()).Change(mine, changed));
+    ASSERT_TRUE(Sync().Ok());
+    server.putStatus = 0;
+    const SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.created, 1);
+    ASSERT_EQ(server.resources.size(), 1u);
+    EXPECT_FALSE(ServerTextWith(QStringLiteral("Mine\\, changed")).isEmpty());
+    EXPECT_EQ(Only().rowId, mine.rowId);
+}
+
+// A file imported, sent, then imported again in a new version: the event it went to changes.
+TEST_F(CalendarSyncTest, AnImportOfAChangedEventChangesTheEventItWentTo)
+{
+    UseLinkedICalModule(&kMapping);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dentist.ics"));
+    const auto import = [&](const QByteArray& summary, const QByteArray& start) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(FakeServer::Event("file-1", summary.constData(), start.constData()));
+        file.close();
+        const TransferOutcome outcome = ImportICalendarFile(path, db.Path(), now);
+        ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
+    };
+    import("Dentist", "20270310T100000");
+    // An item after it, so that a row id given anew could not be the old one.
+    Append(Local("Later"));
+    ASSERT_EQ(Sync().created, 2);
+    const qint64 row = Titled(QStringLiteral("Dentist"))->rowId;
+    import("Dentist, moved", "20270310T103000");
+    ASSERT_EQ(Items().size(), 2u);
+    const SyncReport report = Sync();
+    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_EQ(report.updated, 1);
+    EXPECT_EQ(report.created + report.acknowledged, 0);
+    ASSERT_EQ(server.resources.size(), 2u);
+    EXPECT_FALSE(ServerTextWith(QStringLiteral("Dentist\\, moved")).isEmpty());
+    EXPECT_TRUE(ServerTextWith(QStringLiteral("Dentist\r")).isEmpty()) << "the old version is gone";
+    EXPECT_EQ(Titled(QStringLiteral("Dentist, moved"))->rowId, row);
+    EXPECT_EQ(Titled(QStringLiteral("Dentist, moved"))->time, QStringLiteral("10:30"));
+    EXPECT_EQ(Sync().received, 0);
+    UseLinkedICalModule(nullptr);
 }
 
 TEST(RetireFacts, KeptOnlyWhileASyncFollowsTheFile)

@@ -112,7 +112,15 @@ QDateTime Local(const char* text)
     return QDateTime::fromString(QString::fromUtf8(text), Qt::ISODate);
 }
 
-TEST(DecideLocal, FactsSayWhatWasDoneAndAnotherProgramsChangesCountAsDone)
+Item With(Item item, const char* what, const char* value)
+{
+    const QString text = QString::fromUtf8(value);
+    const QByteArray field(what);
+    (field == "title" ? item.title : field == "matter" ? item.matter : field == "wave" ? item.wave : item.prepare) = text;
+    return item;
+}
+
+TEST(DecideLocal, FactsSayWhatWasDoneChangesHereGoInPlace)
 {
     const QDateTime now = Local("2027-03-10T12:00:00");
     const Item once = At("3-9-2027", "09:00");
@@ -122,6 +130,7 @@ TEST(DecideLocal, FactsSayWhatWasDoneAndAnotherProgramsChangesCountAsDone)
     const RetireFact shown10{7, RetireKind::Shown, Local("2027-03-10T09:00:00")};
     const RetireFact dismissed{7, RetireKind::Dismissed, Local("2027-03-09T09:00:00")};
     const RetireFact skipped{7, RetireKind::Skipped, Local("2027-03-08T09:00:00")};
+    const QDateTime at9 = Local("2027-03-09T09:00:00");
     const struct {
         const char* name;
         Item linked;
@@ -129,21 +138,34 @@ TEST(DecideLocal, FactsSayWhatWasDoneAndAnotherProgramsChangesCountAsDone)
         std::vector<RetireFact> facts;
         std::optional<QDateTime> ack;
         bool relink;
+        bool update;
     } cases[] = {
-        {"removed by another program: done at its minute", once, std::nullopt, {}, Local("2027-03-09T09:00:00"), false},
-        {"a repeat another program moved on: the occurrence it left", daily, movedOn, {}, Local("2027-03-08T09:00:00"), true},
-        {"shown: the occurrence shown", once, std::nullopt, {dismissed}, Local("2027-03-09T09:00:00"), false},
-        {"shown twice before a sync: the latest", daily, movedOn, {shown10, shown8}, Local("2027-03-10T09:00:00"), true},
-        {"moved past a missed window: nothing was shown", daily, movedOn, {skipped}, std::nullopt, true},
-        {"an item without a time of its own: done now", At("", ""), std::nullopt, {}, now, false},
-        {"retitled: another item now", daily, Item{movedOn.date, movedOn.time, QStringLiteral("Other"), movedOn.matter, {}, movedOn.prepare, 7},
-         {}, Local("2027-03-08T09:00:00"), false},
+        {"removed by another program: done at its minute", once, std::nullopt, {}, at9, false, false},
+        {"a repeat another program moved on: the occurrence it left", daily, movedOn, {}, Local("2027-03-08T09:00:00"), true, false},
+        {"shown: the occurrence shown", once, std::nullopt, {dismissed}, at9, false, false},
+        {"shown twice before a sync: the latest", daily, movedOn, {shown10, shown8}, Local("2027-03-10T09:00:00"), true, false},
+        {"moved past a missed window: nothing was shown", daily, movedOn, {skipped}, std::nullopt, true, false},
+        {"an item without a time of its own: done now", At("", ""), std::nullopt, {}, now, false, false},
+        {"retitled here: its event says so", once, With(once, "title", "Call Bob"), {}, std::nullopt, false, true},
+        {"new details here", once, With(once, "matter", "at the office"), {}, std::nullopt, false, true},
+        {"another minute here", once, At("3-9-2027", "10:30"), {}, std::nullopt, false, true},
+        {"a repeat retitled here", daily, With(movedOn, "title", "Other"), {}, std::nullopt, false, true},
+        {"only its sound: nothing the event says", once, With(once, "wave", "/usr/share/sounds/bell.wav"), {}, std::nullopt,
+         true, false},
+        {"a repeat rule given here: another event, the old one done", once, With(once, "prepare", "1,0,0"), {}, at9, false,
+         false},
+        {"retitled after it was shown: another event", daily, With(movedOn, "title", "Other"), {shown8},
+         Local("2027-03-08T09:00:00"), false, false},
     };
     for (const auto& c : cases) {
         const LocalStep step = DecideLocal(c.linked, c.now, c.facts, now);
         EXPECT_EQ(step.acknowledgeUpTo, c.ack) << c.name;
         EXPECT_EQ(step.relink, c.relink) << c.name;
+        EXPECT_EQ(step.update, c.update) << c.name;
     }
+    const LocalStep resend = DecideResend(once, now);
+    EXPECT_EQ(resend.acknowledgeUpTo, at9);
+    EXPECT_FALSE(resend.relink || resend.update);
 }
 
 // A snooze is written on the event, not acknowledged; beside an earlier showing, both.
@@ -197,20 +219,22 @@ TEST(DecidePut, EachAnswer)
         bool answered;
         CreateOutcome create;
         AcknowledgeOutcome acknowledge;
+        ReplaceOutcome replace;
     } cases[] = {
-        {201, true, CreateOutcome::Created, AcknowledgeOutcome::Done},
-        {204, true, CreateOutcome::Created, AcknowledgeOutcome::Done},
-        {412, true, CreateOutcome::Check, AcknowledgeOutcome::Conflict},
-        {403, true, CreateOutcome::Refused, AcknowledgeOutcome::Refused},
-        {405, true, CreateOutcome::Refused, AcknowledgeOutcome::Refused},
-        {507, true, CreateOutcome::Refused, AcknowledgeOutcome::Refused},
-        {401, true, CreateOutcome::Stop, AcknowledgeOutcome::Stop},
-        {500, true, CreateOutcome::Stop, AcknowledgeOutcome::Stop},
-        {0, false, CreateOutcome::Stop, AcknowledgeOutcome::Stop},
+        {201, true, CreateOutcome::Created, AcknowledgeOutcome::Done, ReplaceOutcome::Done},
+        {204, true, CreateOutcome::Created, AcknowledgeOutcome::Done, ReplaceOutcome::Done},
+        {412, true, CreateOutcome::Check, AcknowledgeOutcome::Conflict, ReplaceOutcome::Conflict},
+        {403, true, CreateOutcome::Refused, AcknowledgeOutcome::Refused, ReplaceOutcome::Refused},
+        {405, true, CreateOutcome::Refused, AcknowledgeOutcome::Refused, ReplaceOutcome::Refused},
+        {507, true, CreateOutcome::Refused, AcknowledgeOutcome::Refused, ReplaceOutcome::Refused},
+        {401, true, CreateOutcome::Stop, AcknowledgeOutcome::Stop, ReplaceOutcome::Stop},
+        {500, true, CreateOutcome::Stop, AcknowledgeOutcome::Stop, ReplaceOutcome::Stop},
+        {0, false, CreateOutcome::Stop, AcknowledgeOutcome::Stop, ReplaceOutcome::Stop},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DecideCreate(c.status, c.answered), c.create) << c.status;
         EXPECT_EQ(DecideAcknowledge(c.status, c.answered), c.acknowledge) << c.status;
+        EXPECT_EQ(DecideReplace(c.status, c.answered), c.replace) << c.status;
     }
 }
 

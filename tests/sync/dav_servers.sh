@@ -6,6 +6,7 @@
 # The calendar "work" is made empty for each start.
 # restart_dav_server: the stopped server again, on the same folder and port.
 # end_dav_server: stops it and removes what it kept outside the folder (DAViCal's database).
+# davical_user, davical_grant_read: another DAViCal user, and its collection shared read-only.
 # DAViCal runs as Debian lays it out (/davical/caldav.php under Apache, /.well-known rewritten),
 # on a PostgreSQL cluster and an Apache of its own: the database listens on a socket in a private
 # folder only, Apache on a free loopback port; nothing of the system's own services is used.
@@ -115,16 +116,31 @@ create_davical() { # user, password: a fresh cluster, DAViCal's database, the us
     "$tools/create-database.sh" davical) 2>&1 | grep -v password >>"$dav_dir/server.log"
   # Its administrator's password, which it makes at random, is never used nor logged.
   ((PIPESTATUS[0] == 0)) || { echo "FAIL: DAViCal's create-database.sh" >&2; return 1; }
-  # As its administration page makes a user: an account, and its principal. "**" keeps the
-  # password as it is, which this throwaway database may.
+  davical_user "$1" "$2" || return 1
+  write_apache_config "$dav_port"
+}
+
+# As its administration page makes a user: an account, and its principal, with no rights on
+# anyone else's. "**" keeps the password as it is, which this throwaway database may.
+davical_user() { # user, password
   psql -qX -v ON_ERROR_STOP=1 -v user="$1" -v password="**$2" davical >>"$dav_dir/server.log" 2>&1 <<'SQL' ||
 INSERT INTO usr (active, email_ok, updated, username, password, fullname, email)
   VALUES (TRUE, current_date, current_date, :'user', :'password', :'user', :'user' || '@example.org');
 INSERT INTO principal (type_id, user_no, displayname, default_privileges)
   VALUES (1, currval('usr_user_no_seq'), :'user', 0::BIT(24));
 SQL
-    { echo "FAIL: the DAViCal user was not made" >&2; return 1; }
-  write_apache_config "$dav_port"
+    { echo "FAIL: the DAViCal user $1 was not made" >&2; return 1; }
+}
+
+# Lets the user read (only) another user's collection, as DAViCal's sharing grants it.
+davical_grant_read() { # collection path ("/keeper/shared/"), user
+  psql -qX -v ON_ERROR_STOP=1 -v collection="$1" -v user="$2" davical >>"$dav_dir/server.log" 2>&1 <<'SQL' ||
+INSERT INTO grants (by_collection, to_principal, privileges, is_group)
+  SELECT c.collection_id, p.principal_id, privilege_to_bits('read'), FALSE
+  FROM collection c, principal p JOIN usr u USING (user_no)
+  WHERE c.dav_name = :'collection' AND u.username = :'user';
+SQL
+    { echo "FAIL: DAViCal's grant on $1 to $2" >&2; return 1; }
 }
 
 end_dav_server() {

@@ -4,13 +4,15 @@
 # their alarm and repeat; closed items are acknowledged, not deleted; the peer's changes and
 # removals come through, also past a sync token the server has forgotten; a stopped server, and
 # a sync killed while sending or acknowledging, lose nothing and double nothing; a re-imported
-# changed event replaces its item; bad passwords, plain http to another host and an untrusted
+# changed event replaces its item and changes the event it went to in place; bad passwords, plain http to another host and an untrusted
 # certificate are refused; without "Calendar URL" every calendar of the account is synced; three
-# calendars of one account (one read-only) sync together, new items going to the one chosen; a
-# snooze here goes onto its event, and one the peer writes moves the reminder here.
+# calendars of one account (one read-only where the server has rights) sync together, new items
+# going to the one chosen, changes made here going onto their own events; a snooze here goes onto
+# its event, and one the peer writes moves the reminder here.
 # Usage: sync_servers.sh <radicale|xandikos|davical> <built program folder> [scenario...]
-# (all but read_only, unknown_token and root_discovery when none is named; read_only sets up
-# Radicale's rights itself; root_discovery runs alone)
+# (all but read_only, several_calendars, unknown_token and root_discovery when none is named;
+# read_only and several_calendars set up a read-only calendar themselves, Radicale's restarted
+# with rights, on Radicale and DAViCal; root_discovery runs alone)
 set -euo pipefail
 kind=$1
 built=$2
@@ -287,11 +289,15 @@ reimported() {
   expect_equal "calendar.dat after the changed import" \
     "$(key_of "$peer_start")|Lunch||
 $(key_of "$moved")|Talk||" "$(items "$dir")"
-  sync_ok "$dir" "0 received, 0 removed, 1 sent, 1 acknowledged."
+  # The change goes onto the event it was sent as: the peer sees one Talk, reminding an hour
+  # later, its start as it was.
+  sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
   expect_equal "the events after the changed import" \
     "Lunch|$(ical_utc "$peer_start")|
-Talk|$(ical_local "$first")|$(ical_utc "$first")
-Talk|$(ical_local "$moved")|" "$(peer "$cal" list | cut -d'|' -f2- | sort)"
+Talk|$(ical_local "$first")|" "$(peer "$cal" list | cut -d'|' -f2- | sort)"
+  [[ "$(vevent "$cal" Talk)" == *$'\nTRIGGER:PT1H\n'* ]] || fail "the changed event's alarm: $(vevent "$cal" Talk)"
+  expect_equal "calendar.dat after the change went out" "$(key_of "$peer_start")|Lunch||
+$(key_of "$moved")|Talk||" "$(items "$dir")"
   told=$(import_event "$moved")
   [[ "$told" == "Imported 0 reminders, skipped 2 (already there)."* ]] || fail "the same import again told: $told"
   sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
@@ -519,13 +525,20 @@ server.serve_forever()' "$tls_port" "$work/tls.crt" "$work/tls.key" >/dev/null 2
 # here, the acknowledgement is refused (403), and that refusal stops nothing: later syncs still
 # bring in the calendar's new events, the write is not tried again, and the closed reminder stays
 # closed here. The user's own calendars stay writable under the same rights.
-read_only() {
-  [[ "$kind" == radicale ]] || fail "a read-only calendar is set up for Radicale only"
-  local shared=${dav_url%/*/}/shared/ keeper=keeper keeper_password="k33per pass" dir first second third
-  stop_dav_server
-  printf '%s:%s\n' "$keeper" "$keeper_password" >>"$dav_dir/users"
-  # Sections are tried in order, the first that matches decides.
-  cat >"$dav_dir/rights" <<RIGHTS
+# A calendar of another user, "keeper", that the user may read and not write: Radicale's rights
+# from a file (the server restarted with them), or DAViCal's grant of read. Xandikos has no
+# logins and no rights of its own (it leaves both to a proxy in front of it): none there.
+# Sets shared (its url) and keeper_peer (python3-caldav as its owner).
+shared=""
+shared_calendar() {
+  local keeper=keeper keeper_password="k33per pass"
+  case "$kind" in
+    radicale)
+      shared=${dav_url%/*/}/shared/
+      stop_dav_server
+      printf '%s:%s\n' "$keeper" "$keeper_password" >>"$dav_dir/users"
+      # Sections are tried in order, the first that matches decides.
+      cat >"$dav_dir/rights" <<RIGHTS
 [shared-keeper]
 user: $keeper
 collection: $dav_user/shared(/.*)?
@@ -551,16 +564,32 @@ user: .+
 collection: {user}/[^/]+(/.*)?
 permissions: rw
 RIGHTS
-  sed -i 's/^level = warning$/level = info/' "$dav_dir/config"
-  printf '%s\n' '[rights]' 'type = from_file' "file = $dav_dir/rights" >>"$dav_dir/config"
-  restart_dav_server || fail "Radicale did not start with the rights file"
-  curl -sf -u "$keeper:$keeper_password" -X MKCALENDAR "$shared" >/dev/null || fail "MKCALENDAR $shared as $keeper"
-  keeper_peer() { /usr/bin/python3 "$here/caldav_peer.py" "$shared" "$keeper" "$keeper_password" "$@"; }
+      sed -i 's/^level = warning$/level = info/' "$dav_dir/config"
+      printf '%s\n' '[rights]' 'type = from_file' "file = $dav_dir/rights" >>"$dav_dir/config"
+      restart_dav_server || fail "Radicale did not start with the rights file"
+      curl -sf -u "$keeper:$keeper_password" -X MKCALENDAR "$shared" >/dev/null || fail "MKCALENDAR $shared as $keeper"
+      ;;
+    davical)
+      shared=${dav_url%/*/*/}/$keeper/shared/
+      davical_user "$keeper" "$keeper_password" || fail "no DAViCal user $keeper"
+      curl -sf -u "$keeper:$keeper_password" -X MKCALENDAR "$shared" >/dev/null || fail "MKCALENDAR $shared as $keeper"
+      davical_grant_read "/$keeper/shared/" "$dav_user" || fail "no grant on $shared"
+      ;;
+    *) return 1 ;;
+  esac
+  keeper_peer() { /usr/bin/python3 "$here/caldav_peer.py" "$shared" keeper "k33per pass" "$@"; }
   # The rights as meant: the user reads the shared calendar and may not write it.
+  curl -sf -o /dev/null -u "$dav_user:$dav_password" -X PROPFIND -H 'Depth: 0' "$shared" ||
+    fail "the user cannot read the shared calendar"
   [[ "$(curl -s -o /dev/null -w '%{http_code}' -u "$dav_user:$dav_password" -X PUT -H 'Content-Type: text/calendar' \
     --data-binary $'BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n' "${shared}probe.ics")" == 403 ]] ||
-    fail "the user could write the shared calendar: the rights file is not in force"
+    fail "the user could write the shared calendar: its rights are not in force"
+}
 
+# A calendar the user may only read: a refused acknowledgement must not stop later syncs.
+read_only() {
+  local dir first second third
+  shared_calendar || fail "a read-only calendar is set up for Radicale and DAViCal only"
   first=$(minute_at 20 09:00)
   second=$(minute_at 21 09:00)
   third=$(minute_at 22 09:00)
@@ -575,8 +604,8 @@ RIGHTS
   run_sync "$dir"
   echo "the sync whose acknowledgement was refused told: $sync_err$sync_out"
   local refused
-  refused=$(grep -c "PUT request for '/$dav_user/shared/rota-1" "$dav_dir/server.log" || true)
-  ((refused >= 1)) || fail "the closed reminder's acknowledgement was not tried"
+  refused=$(put_count rota-1)
+  [[ $kind != radicale ]] || ((refused >= 1)) || fail "the closed reminder's acknowledgement was not tried"
   expect_equal "the shared event after a refused acknowledgement" "rota-1|Rota|$(ical_utc "$first")|" \
     "$(keeper_peer list | grep '^rota-1|')"
 
@@ -587,8 +616,7 @@ RIGHTS
   expect_equal "calendar.dat after a refused acknowledgement" "$(key_of "$second")|Rota 2||
 $(key_of "$third")|Rota 3||" "$(items "$dir")"
   sync_ok "$dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
-  expect_equal "acknowledgements of the shared event tried" "$refused" \
-    "$(grep -c "PUT request for '/$dav_user/shared/rota-1" "$dav_dir/server.log" || true)"
+  expect_equal "acknowledgements of the shared event tried" "$refused" "$(put_count rota-1)"
   expect_equal "calendar.dat after further syncs" "$(key_of "$second")|Rota 2||
 $(key_of "$third")|Rota 3||" "$(items "$dir")"
 
@@ -602,38 +630,98 @@ $(key_of "$third")|Rota 3||" "$(items "$dir")"
   sync_ok "$own_dir" "0 received, 0 removed, 0 sent, 1 acknowledged."
   expect_equal "the own calendar's acknowledged event" "Own|$(ical_local "$first")|$(ical_utc "$first")" \
     "$(peer "$own" list | cut -d'|' -f2-)"
+}
 
-  # Three calendars in one account, the shared one read-only (its first event's acknowledgement
-  # was refused, so it still rings on a new device): all come in, new items go to the
-  # one chosen for them, and one unticked leaves with its reminders.
-  local family all_dir fourth
+
+# How often the shared calendar's resource was written to: Radicale logs each request at
+# level info; DAViCal keeps no request log here (0 then).
+put_count() { # resource name without .ics
+  [[ $kind == radicale ]] || { echo 0; return; }
+  grep -c "PUT request for '/$dav_user/shared/$1" "$dav_dir/server.log" || true
+}
+
+# Three calendars in one account, one of them read-only where the server can say so: all
+# come in, new items go to the one chosen for them, a change here goes onto its own event (a
+# re-import and an Edit alike; in the read-only one it stays here), and one unticked leaves
+# with its reminders.
+several_calendars() {
+  local own family third all_dir fourth fifth later expected readonly=1
+  [[ -n "$shared" ]] || shared_calendar || readonly=0
+  if ((readonly)); then
+    third=$shared
+    third_add() { keeper_peer add "$@"; }
+  else
+    third=$(new_calendar third)
+    third_add() { peer "$third" add "$@"; }
+  fi
+  own=$(new_calendar own-of-three)
   family=$(new_calendar family)
   fourth=$(minute_at 23 09:00)
+  fifth=$(minute_at 24 10:00)
+  later=$(minute_at 24 11:00)
   peer "$own" add own-2 "Own two" "$(utc_of "$fourth")" 0
   peer "$family" add family-1 "Family" "$(utc_of "$fourth")" 0
+  third_add third-1 "Third" "$(utc_of "$fourth")" 0
   all_dir=$(new_program all-three)
-  set_profile "$all_dir" "Calendar URL=$shared $own $family" "New Items Calendar=$family" "${login[@]}"
+  set_profile "$all_dir" "Calendar URL=$third $own $family" "New Items Calendar=$family" "${login[@]}"
   add_item "$all_dir" "$fourth" "Made here" "" ""
+  expected=$({ summaries "$third"; summaries "$own"; summaries "$family"; echo "Made here"; } | LC_ALL=C sort)
   run_sync "$all_dir"
   [[ $sync_status == 0 ]] || fail "the sync of three calendars exited $sync_status: $sync_err$sync_out"
   echo "three calendars: $sync_out"
-  expect_equal "items from the three calendars" "Family
-Made here
-Own two
-Rota
-Rota 2
-Rota 3" "$(items "$all_dir" | cut -d'|' -f3)"
+  expect_equal "items from the three calendars" "$expected" "$(items "$all_dir" | cut -d'|' -f3 | LC_ALL=C sort)"
   expect_equal "the new item in the calendar chosen for it" "Family
 Made here" "$(summaries "$family")"
   [[ "$(summaries "$own")" != *"Made here"* ]] || fail "the new item went to another calendar too"
   sync_ok "$all_dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
-  set_profile "$all_dir" "Calendar URL=$shared $family" "New Items Calendar=$family" "${login[@]}"
+
+  # A re-import of a changed event that went to the calendar for new items changes that
+  # event; the other device sees it once, changed.
+  import_talk() { # summary, start
+    printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n%b' \
+      "BEGIN:VEVENT\r\nUID:talk-3@example.org\r\nDTSTAMP:20300101T000000Z\r\nDTSTART:$(ical_local "$2")\r\nSUMMARY:$1\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:PT0S\r\nEND:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n" \
+      >"$work/talk3.ics"
+    XDG_CONFIG_HOME="$all_dir/config" "$all_dir/program/Tidewell" --import "$work/talk3.ics" 2>&1
+  }
+  [[ "$(import_talk Talk "$fifth")" == "Imported 1 reminder"* ]] || fail "the talk was not imported"
+  sync_ok "$all_dir" "0 received, 0 removed, 1 sent, 0 acknowledged."
+  [[ "$(import_talk "Talk moved" "$later")" == *"its earlier reminder was replaced."* ]] ||
+    fail "the changed talk was not taken"
   sync_ok "$all_dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
-  expect_equal "items once the own calendar is unticked" "Family
+  expect_equal "the calendar for new items after the changed import" "Family
 Made here
-Rota
-Rota 2
-Rota 3" "$(items "$all_dir" | cut -d'|' -f3)"
+Talk moved" "$(summaries "$family")"
+  [[ "$(vevent "$family" "Talk moved")" == *$'\nTRIGGER:PT1H\n'* ]] ||
+    fail "the changed talk's alarm: $(vevent "$family" "Talk moved")"
+
+  # An Edit of an item of another calendar (retitled, half an hour later) changes its event.
+  sqlite3 "$all_dir/program/calendar.dat" \
+    "UPDATE addtable SET title = 'Own two, later', time = '$(date -d "@$((fourth + 1800))" +%H:%M)' WHERE title = 'Own two'"
+  sync_ok "$all_dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  expect_equal "the own calendar after an Edit here" "Own two, later" "$(summaries "$own")"
+  [[ "$(vevent "$own" "Own two, later")" == *$'\nTRIGGER:PT30M\n'* ]] ||
+    fail "the edited event's alarm: $(vevent "$own" "Own two, later")"
+  sync_ok "$all_dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+
+  if ((readonly)); then
+    # In the read-only calendar the change stays here, tried once, and the event as it was.
+    local tried
+    tried=$(put_count third-1)
+    sqlite3 "$all_dir/program/calendar.dat" "UPDATE addtable SET title = 'Third, mine' WHERE title = 'Third'"
+    run_sync "$all_dir"
+    [[ $sync_status == 0 ]] || fail "the sync of a change the calendar refuses exited $sync_status: $sync_err"
+    [[ $kind != radicale ]] || expect_equal "writes of the read-only event" "$((tried + 1))" "$(put_count third-1)"
+    sync_ok "$all_dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+    [[ $kind != radicale ]] || expect_equal "writes of the read-only event later" "$((tried + 1))" "$(put_count third-1)"
+    expect_equal "the read-only event" "Third" "$(keeper_peer list | grep '^third-1|' | cut -d'|' -f2)"
+    [[ "$(items "$all_dir" | cut -d'|' -f3)" == *"Third, mine"* ]] || fail "the change here was lost"
+  fi
+
+  # The own calendar unticked: its reminders go with it.
+  set_profile "$all_dir" "Calendar URL=$third $family" "New Items Calendar=$family" "${login[@]}"
+  sync_ok "$all_dir" "0 received, 0 removed, 0 sent, 0 acknowledged."
+  [[ "$(items "$all_dir" | cut -d'|' -f3)" != *"Own two"* ]] || fail "the unticked calendar's item stayed"
+  [[ "$(items "$all_dir" | cut -d'|' -f3)" == *"Family"* ]] || fail "the ticked calendars' items went"
 }
 
 # Discovery from the server's bare root, where DAViCal, as Debian lays it out, answers 405 and
