@@ -77,8 +77,8 @@ text=$(message_text "$box" "Imported") \
 [[ $text == *"Imported 1 reminder"* ]] || fail "the import says [$text]"
 xdotool key Return
 wait_gone "$box" || fail "Enter did not close the import's message"
-[[ $(sqlite3 "$db" "select title from addtable") == Zahnarzt ]] \
-  || fail "calendar.dat holds [$(sqlite3 "$db" "select * from addtable")]"
+[[ $(sqlite3 -cmd ".timeout 5000" "$db" "select title from addtable") == Zahnarzt ]] \
+  || fail "calendar.dat holds [$(sqlite3 -cmd ".timeout 5000" "$db" "select * from addtable")]"
 focus "$check"
 xdotool key Escape
 wait_gone "$check" || fail "Escape did not close Check Items"
@@ -126,10 +126,10 @@ done
 xdotool key Escape
 wait_gone "$popup" || fail "Escape did not close the popup"
 for _ in $(seq 1 50); do
-  [[ -z $(sqlite3 "$db" "select title from addtable") ]] && break
+  [[ -z $(sqlite3 -cmd ".timeout 5000" "$db" "select title from addtable") ]] && break
   sleep 0.1
 done
-[[ -z $(sqlite3 "$db" "select title from addtable") ]] || fail "the reminder stayed after its popup was closed"
+[[ -z $(sqlite3 -cmd ".timeout 5000" "$db" "select title from addtable") ]] || fail "the reminder stayed after its popup was closed"
 
 exit_through_menu "$icon_x" "$icon_y"
 echo "PASS"

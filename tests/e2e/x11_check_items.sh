@@ -193,11 +193,11 @@ keep_screen check-items-delete
 xdotool key y
 wait_gone "$question" || fail "y did not answer the question"
 for _ in $(seq 1 50); do
-  [[ -z $(sqlite3 "$db" "select rowid from addtable where title = 'Lunch'") ]] && break
+  [[ -z $(sqlite3 -cmd ".timeout 5000" "$db" "select rowid from addtable where title = 'Lunch'") ]] && break
   sleep 0.1
 done
-[[ -z $(sqlite3 "$db" "select rowid from addtable where title = 'Lunch'") ]] || fail "Lunch is still in calendar.dat"
-(($(sqlite3 "$db" "select count(*) from addtable") == 14)) || fail "Delete took more than Lunch: $(sqlite3 "$db" "select title from addtable")"
+[[ -z $(sqlite3 -cmd ".timeout 5000" "$db" "select rowid from addtable where title = 'Lunch'") ]] || fail "Lunch is still in calendar.dat"
+(($(sqlite3 -cmd ".timeout 5000" "$db" "select count(*) from addtable") == 14)) || fail "Delete took more than Lunch: $(sqlite3 -cmd ".timeout 5000" "$db" "select title from addtable")"
 mapfile -t shown < <(list_times)
 expected=("${sorted[@]:0:$lunch}" "${sorted[@]:$((lunch + 1))}")
 [[ "${shown[*]}" == "${expected[*]}" ]] || fail "after Delete the list shows [${shown[*]}]"
@@ -221,7 +221,7 @@ field_text() { # widget of the form
 [[ $(field_text IDC_TITLE) == Train ]] || fail "the form's title is not Train"
 [[ $(field_text IDC_HOUR left) == 08 ]] || fail "the form's hour is not 08"
 [[ $(field_text IDC_MINUTE left) == 40 ]] || fail "the form's minute is not 40"
-[[ $(field_text IDC_DETAILS) == "$(sqlite3 "$db" "select matter from addtable where title = 'Train'")" ]] \
+[[ $(field_text IDC_DETAILS) == "$(sqlite3 -cmd ".timeout 5000" "$db" "select matter from addtable where title = 'Train'")" ]] \
   || fail "the form's details are not Train's"
 keep_screen check-items-edit
 click_widget "$edit" "$form" IDC_MINUTE left
@@ -231,14 +231,14 @@ xdotool key ctrl+a type "Late train"
 click_widget "$edit" "$form" IDOK
 wait_gone "$edit" || fail "Save did not close the form"
 for _ in $(seq 1 50); do
-  [[ $(sqlite3 "$db" "select date, time from addtable where title = 'Late train'") == "3-7-2027|08:50" ]] && break
+  [[ $(sqlite3 -cmd ".timeout 5000" "$db" "select date, time from addtable where title = 'Late train'") == "3-7-2027|08:50" ]] && break
   sleep 0.1
 done
-[[ $(sqlite3 "$db" "select date, time, matter from addtable where title = 'Late train'") \
+[[ $(sqlite3 -cmd ".timeout 5000" "$db" "select date, time, matter from addtable where title = 'Late train'") \
   == "3-7-2027|08:50|Platform 7"$'\n'"coach 12, seat 61"$'\n'"change at Hamm"$'\n'"arrives 19:40" ]] \
-  || fail "the changed item is [$(sqlite3 "$db" "select * from addtable where title like '%rain'")]"
-[[ -z $(sqlite3 "$db" "select rowid from addtable where title = 'Train'") ]] || fail "the old Train stayed beside the changed one"
-(($(sqlite3 "$db" "select count(*) from addtable") == 14)) || fail "Save changed the number of items"
+  || fail "the changed item is [$(sqlite3 -cmd ".timeout 5000" "$db" "select * from addtable where title like '%rain'")]"
+[[ -z $(sqlite3 -cmd ".timeout 5000" "$db" "select rowid from addtable where title = 'Train'") ]] || fail "the old Train stayed beside the changed one"
+(($(sqlite3 -cmd ".timeout 5000" "$db" "select count(*) from addtable") == 14)) || fail "Save changed the number of items"
 mapfile -t shown < <(list_times)
 expected=("${expected[@]:0:$train}" "${expected[@]:$((train + 1))}")
 expected=($(printf '%s\n' "${expected[@]}" 08:50 | sort))

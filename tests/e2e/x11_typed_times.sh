@@ -30,7 +30,7 @@ source "$(dirname "$0")/x11_lib.sh"
 faketime_lib=$(faketime_library) || fail "libfaketime is not installed (Debian package libfaketime)"
 
 alive() { kill -0 "$pid" 2>/dev/null; }
-rows() { sqlite3 "$db" "select date, time, title from addtable order by rowid" 2>/dev/null | paste -sd, -; }
+rows() { sqlite3 -cmd ".timeout 5000" "$db" "select date, time, title from addtable order by rowid" 2>/dev/null | paste -sd, -; }
 wait_rows() { # expected rows, comma-separated; what it means
   local got=""
   for _ in $(seq 1 100); do
@@ -82,7 +82,7 @@ done <<'CASES'
 7|05|Five past seven|07:05
 19:30||Evening|19:30
 CASES
-stored=$(sqlite3 "$db" .dump)
+stored=$(sqlite3 -cmd ".timeout 5000" "$db" .dump)
 
 # Refused before anything is added: a message that says what was typed and what to type.
 while IFS='|' read -r hour minute title named; do
@@ -95,7 +95,7 @@ while IFS='|' read -r hour minute title named; do
   keep_screen "typed-times-refused-$named"
   xdotool key Return
   wait_gone "$box" || fail "Enter did not close the message"
-  [[ $(sqlite3 "$db" .dump) == "$stored" ]] || fail "calendar.dat changed for \"$hour\": $(rows)"
+  [[ $(sqlite3 -cmd ".timeout 5000" "$db" .dump) == "$stored" ]] || fail "calendar.dat changed for \"$hour\": $(rows)"
   xwininfo -id "$dialog" | grep -q IsViewable || fail "Add New Item closed after the refusal"
 done <<'CASES'
 25|00|No such hour|25
