@@ -65,6 +65,9 @@ focus "$check"
 before=$(visible_windows) # the message after the chooser is new against these too
 click_widget "$check" "$res/dialogs/checkitems.ui" IDC_IMPORT
 chooser=$(wait_new_window "$before") || fail "Import... opened no file chooser"
+# The tray lives while the chooser stands.
+menu=$(menu_at "$icon_x" "$icon_y") || fail "a right click on the tray icon opened no menu while the file chooser stood"
+close_menu "$menu" || fail "a click outside did not close the tray menu"
 focus "$chooser"
 xdotool key ctrl+a BackSpace
 xdotool type "$ics"

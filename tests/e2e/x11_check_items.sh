@@ -210,6 +210,9 @@ clear_clipboard
 read -r bx by bw bh < <(ui_rect "$ui" IDC_EDIT)
 xdotool mousemove $((wx + bx + (w - tw) / 2 + bw / 2)) $((wy + by + h - th + bh / 2)) click 1
 edit=$(wait_window '^Edit Item$' 50) || fail "Edit opened no Edit Item form"
+# The tray lives while the form stands.
+menu=$(menu_at "$icon_x" "$icon_y") || fail "a right click on the tray icon opened no menu while Edit Item stood"
+close_menu "$menu" || fail "a click outside did not close the tray menu"
 focus "$edit"
 form="$res/dialogs/additem.ui"
 field_text() { # widget of the form

@@ -93,6 +93,10 @@ while IFS='|' read -r hour minute title named; do
   [[ $text == *"The item was not added."* && $text == *"\"$named\""* ]] \
     || fail "the message for \"$hour\" \"$minute\" says [$text]"
   keep_screen "typed-times-refused-$named"
+  # The tray lives while the message stands.
+  menu=$(menu_at "$icon_x" "$icon_y") || fail "a right click on the tray icon opened no menu while a message stood"
+  close_menu "$menu" || fail "a click outside did not close the tray menu"
+  focus "$box"
   xdotool key Return
   wait_gone "$box" || fail "Enter did not close the message"
   [[ $(sqlite3 -cmd ".timeout 5000" "$db" .dump) == "$stored" ]] || fail "calendar.dat changed for \"$hour\": $(rows)"

@@ -6,10 +6,12 @@
 #include <QShortcut>
 
 namespace {
-// Ctrl+C copies the message's text, as message boxes on other desktops do, so that it can be
-// pasted into a note or a report.
+// Modal to its owner only: an application-modal box would block the tray icon and the popups
+// while it stands. Ctrl+C copies the message's text, as message boxes on other desktops do, so
+// that it can be pasted into a note or a report.
 int RunWithCopy(QMessageBox& box)
 {
+    box.setWindowModality(Qt::WindowModal); // kept by exec(), which otherwise makes it application-modal
     QShortcut copy(QKeySequence::Copy, &box);
     QObject::connect(&copy, &QShortcut::activated, &box,
                      [&box] { QGuiApplication::clipboard()->setText(box.text()); });
