@@ -4,6 +4,7 @@
 # (also one whose details run over several lines); the dialog's corner dragged makes it
 # larger, and the list with it; Delete, once confirmed, takes the chosen item out of the list
 # and the file; Edit opens the item in the Add New Item form, filled in, and Save changes it.
+# The tray icon's menu opens while that form stands.
 # The list is read as a user can: a row clicked, then Ctrl+C copies its cell.
 # The program runs under libfaketime from a fixed morning before all the items.
 # Usage (inside scripts/with_x11.sh): x11_check_items.sh <built program folder> <res folder>

@@ -3,7 +3,8 @@
 # as the tray host: "7:30" in the hour box, "7" with minute "05" and "19:30" with the minute
 # box emptied are stored as the clock times they mean (07:30, 07:05, 19:30); "25" and "20:99"
 # are refused with a message that names what was typed, and the item file stays as it was.
-# In Settings, digits typed into the shut-down time land there and OK saves them.
+# In Settings, digits typed into the shut-down time land there and OK saves them. The tray
+# icon's menu opens while each window stands.
 # The program runs under libfaketime from a fixed morning, far from the typed shut-down time.
 # Usage (inside scripts/with_x11.sh): x11_typed_times.sh <built program folder> <res folder>
 set -euo pipefail
@@ -114,6 +115,8 @@ wait_gone "$dialog" || fail "Escape did not close Add New Item"
 menu=$(menu_at "$icon_x" "$icon_y") || fail "a right click on the tray icon opened no menu"
 menu_key "$menu" s || fail "the tray menu took no s for Setting"
 settings=$(wait_window '^Settings$') || fail "Setting in the tray menu opened no Settings dialog"
+menu=$(menu_at "$icon_x" "$icon_y") || fail "a right click on the tray icon opened no menu while Settings stood"
+close_menu "$menu" || fail "a click outside did not close the tray menu"
 focus "$settings"
 click_widget "$settings" "$res/dialogs/setting.ui" IDC_SHUTDOWN
 click_widget "$settings" "$res/dialogs/setting.ui" IDC_OFFTIME left
