@@ -2,9 +2,8 @@
 # A reminder that came from a calendar, under openbox with tint2 as the tray host: an .ics
 # with the event "Zahnarzt" and details of several lines is imported through Check Items'
 # Import... and its file chooser (the tray icon's menu opens while the chooser stands); at its
-# alarm's minute the popup leads with the title, then
-# the time and the details, and the text that does not fit can be scrolled into view and
-# copied whole.
+# alarm's minute the popup leads with the title, then the time and the details, and the text
+# that does not fit can be scrolled into view and copied whole.
 # The program runs under libfaketime from a fixed date and time that keeps running.
 # Usage (inside scripts/with_x11.sh): x11_calendar_popup.sh <built program folder> <res folder>
 set -euo pipefail
