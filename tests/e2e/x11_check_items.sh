@@ -245,7 +245,7 @@ done
 (($(sqlite3 -cmd ".timeout 5000" "$db" "select count(*) from addtable") == 14)) || fail "Save changed the number of items"
 mapfile -t shown < <(list_times)
 expected=("${expected[@]:0:$train}" "${expected[@]:$((train + 1))}")
-expected=($(printf '%s\n' "${expected[@]}" 08:50 | sort))
+mapfile -t expected < <(printf '%s\n' "${expected[@]}" 08:50 | sort)
 [[ "${shown[*]}" == "${expected[*]}" ]] || fail "after Edit the list shows [${shown[*]}], not [${expected[*]}]"
 
 focus "$check"
