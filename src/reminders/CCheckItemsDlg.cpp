@@ -154,6 +154,8 @@ void CCheckItemsDlg::OnEdit()
     if (!item)
         return;
     CAddItemDlg edit(m_platform, *item, this);
+    // Modal to this list only, whose rows it changes: the tray and the reminders stay alive.
+    edit.setWindowModality(Qt::WindowModal);
     edit.exec();
     OnShowItems(); // as it is now: changed, or changed meanwhile by another program
 }

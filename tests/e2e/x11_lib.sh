@@ -270,3 +270,26 @@ wait_calendar() {
   done
   return 1
 }
+
+# The whole screen saved as $TIDEWELL_E2E_SHOTS/<name>.png when that folder is given, to be
+# looked at after a run; nothing otherwise.
+keep_screen() { # name
+  [[ -n ${TIDEWELL_E2E_SHOTS:-} ]] || return 0
+  mkdir -p "$TIDEWELL_E2E_SHOTS"
+  import -window root "$TIDEWELL_E2E_SHOTS/$1.png"
+}
+
+# The text of an open message box, copied with Ctrl+C as a user would; given again until
+# the clipboard holds a part of the text that is known.
+message_text() { # message box window, a part of its text
+  local text=""
+  for _ in $(seq 1 30); do
+    focus "$1"
+    xdotool key ctrl+c
+    text=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [[ $text == *"$2"* ]] && { echo "$text"; return 0; }
+    alive || return 1
+    sleep 0.1
+  done
+  return 1
+}

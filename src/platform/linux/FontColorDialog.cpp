@@ -10,6 +10,7 @@
 
 void OpenAbove(QWidget& chooser, const QWidget* opener)
 {
+    chooser.setWindowModality(Qt::WindowModal); // kept by exec(), which otherwise makes it application-modal
     if (opener && opener->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         chooser.setWindowFlag(Qt::WindowStaysOnTopHint);
 }

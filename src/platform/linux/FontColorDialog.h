@@ -8,7 +8,8 @@ class QFontDialog;
 class QPushButton;
 
 // A chooser opens above the window that opened it: as its child, so that the window manager
-// stacks it over its opener, and on top of other windows as well when its opener is.
+// stacks it over its opener, and on top of other windows as well when its opener is. It is
+// modal to its opener only: an application-modal one would block the tray icon and the popups.
 void OpenAbove(QWidget& chooser, const QWidget* opener);
 
 // The font chooser with effects: Qt's face and size choice, and a colour for the text.
