@@ -1,5 +1,5 @@
-// The iCalendar reading as an import and a sync use it, and the acknowledging and snoozing a
-// sync sends back.
+// The iCalendar reading as an import and a sync use it, and the acknowledging, snoozing and
+// changing in place a sync sends back.
 #include "FuzzSupport.h"
 
 #include "ical/ICalModule.h"
@@ -27,6 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(snoozed.text.isEmpty() || !snoozed.dismissed);
         if (!snoozed.text.isEmpty())
             (void)mapping.Read(snoozed.text, FuzzNow());
+    }
+    // A change made here to what was read, written back onto the event as a sync does it.
+    if (!reading.items.empty()) {
+        const Item& linked = reading.items.front();
+        Item changed = linked;
+        changed.title += QStringLiteral(" (moved)");
+        changed.matter += QStringLiteral("\nRoom 4");
+        changed.time = QStringLiteral("10:30");
+        const QByteArray updated = mapping.Update(text, linked, changed, FuzzNow());
+        if (!updated.isEmpty())
+            (void)mapping.Read(updated, FuzzNow());
     }
     return 0;
 }
