@@ -854,6 +854,89 @@ Passwort von %1 auf %2:</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>%1 could not open %2: %3.</source>
+        <translation>%1 konnte %2 nicht öffnen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not use %2: %3.</source>
+        <translation>%1 konnte %2 nicht verwenden: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %2: %3.</source>
+        <translation>%1 konnte die Einträge von %2 nicht lesen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %4 from %2: %3.</source>
+        <translation>%1 konnte die Einträge vom %4 nicht aus %2 lesen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the repeating items of %2: %3.</source>
+        <translation>%1 konnte die wiederkehrenden Einträge von %2 nicht lesen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not store the item in %2: %3.</source>
+        <translation>%1 konnte den Eintrag nicht in %2 speichern: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not change the item in %2: %3.</source>
+        <translation>%1 konnte den Eintrag in %2 nicht ändern: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a change of %2: %3.</source>
+        <translation>%1 konnte keine Änderung an %2 beginnen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not save the changes to %2: %3.</source>
+        <translation>%1 konnte die Änderungen an %2 nicht speichern: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not undo the changes to %2: %3.</source>
+        <translation>%1 konnte die Änderungen an %2 nicht rückgängig machen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not remove the reminder from %2: %3.</source>
+        <translation>%1 konnte die Erinnerung nicht aus %2 entfernen: %3.</translation>
+    </message>
+    <message>
+        <source>The item was not stored.</source>
+        <translation>Der Eintrag wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file was not changed.</source>
+        <translation>Die Datei wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>It stays in the file.</source>
+        <translation>Sie bleibt in der Datei.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not available (libqt6sql6-sqlite)</source>
+        <translation>der SQLite-Treiber von Qt ist nicht verfügbar (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver gives no SQLite handle</source>
+        <translation>der SQLite-Treiber von Qt liefert kein SQLite-Handle</translation>
+    </message>
+    <message>
+        <source>no item file is set</source>
+        <translation>es ist keine Eintragsdatei festgelegt</translation>
+    </message>
+    <message>
+        <source>the item table is not open</source>
+        <translation>die Eintragstabelle ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>there is no current item</source>
+        <translation>es gibt keinen aktuellen Eintrag</translation>
+    </message>
+    <message>
+        <source>the item store</source>
+        <translation>den Eintragsspeicher</translation>
+    </message>
+</context>
+<context>
     <name>SyncCommand</name>
     <message>
         <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
@@ -866,6 +949,21 @@ Passwort von %1 auf %2:</translation>
     <message>
         <source>Calendar sync: %1</source>
         <translation>Kalenderabgleich: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1</source>
+        <translation>Kalenderabgleich: %1</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
+        <translation>Kalenderabgleich: %1 empfangen, %2 entfernt, %3 gesendet, %4 bestätigt.</translation>
     </message>
 </context>
 <context>

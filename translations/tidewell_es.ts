@@ -854,6 +854,89 @@ Contraseña de %1 en %2:</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>%1 could not open %2: %3.</source>
+        <translation>%1 no pudo abrir %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not use %2: %3.</source>
+        <translation>%1 no pudo usar %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %2: %3.</source>
+        <translation>%1 no pudo leer los elementos de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %4 from %2: %3.</source>
+        <translation>%1 no pudo leer los elementos del %4 de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the repeating items of %2: %3.</source>
+        <translation>%1 no pudo leer los elementos periódicos de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not store the item in %2: %3.</source>
+        <translation>%1 no pudo guardar el elemento en %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not change the item in %2: %3.</source>
+        <translation>%1 no pudo cambiar el elemento en %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a change of %2: %3.</source>
+        <translation>%1 no pudo empezar un cambio de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not save the changes to %2: %3.</source>
+        <translation>%1 no pudo guardar los cambios en %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not undo the changes to %2: %3.</source>
+        <translation>%1 no pudo deshacer los cambios en %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not remove the reminder from %2: %3.</source>
+        <translation>%1 no pudo quitar el recordatorio de %2: %3.</translation>
+    </message>
+    <message>
+        <source>The item was not stored.</source>
+        <translation>El elemento no se guardó.</translation>
+    </message>
+    <message>
+        <source>The file was not changed.</source>
+        <translation>El archivo no se modificó.</translation>
+    </message>
+    <message>
+        <source>It stays in the file.</source>
+        <translation>Se queda en el archivo.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not available (libqt6sql6-sqlite)</source>
+        <translation>el controlador SQLite de Qt no está disponible (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver gives no SQLite handle</source>
+        <translation>el controlador SQLite de Qt no da ningún identificador de SQLite</translation>
+    </message>
+    <message>
+        <source>no item file is set</source>
+        <translation>no hay ningún archivo de elementos definido</translation>
+    </message>
+    <message>
+        <source>the item table is not open</source>
+        <translation>la tabla de elementos no está abierta</translation>
+    </message>
+    <message>
+        <source>there is no current item</source>
+        <translation>no hay ningún elemento actual</translation>
+    </message>
+    <message>
+        <source>the item store</source>
+        <translation>el almacén de elementos</translation>
+    </message>
+</context>
+<context>
     <name>SyncCommand</name>
     <message>
         <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
@@ -866,6 +949,21 @@ Contraseña de %1 en %2:</translation>
     <message>
         <source>Calendar sync: %1</source>
         <translation>Sincronización del calendario: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1</source>
+        <translation>Sincronización del calendario: %1</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
+        <translation>Sincronización del calendario: %1 recibidos, %2 quitados, %3 enviados, %4 confirmados.</translation>
     </message>
 </context>
 <context>

@@ -854,6 +854,89 @@ Mot de passe de %1 sur %2 :</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>%1 could not open %2: %3.</source>
+        <translation>%1 n&apos;a pas pu ouvrir %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not use %2: %3.</source>
+        <translation>%1 n&apos;a pas pu utiliser %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %2: %3.</source>
+        <translation>%1 n&apos;a pas pu lire les éléments de %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %4 from %2: %3.</source>
+        <translation>%1 n&apos;a pas pu lire les éléments du %4 dans %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the repeating items of %2: %3.</source>
+        <translation>%1 n&apos;a pas pu lire les éléments répétitifs de %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not store the item in %2: %3.</source>
+        <translation>%1 n&apos;a pas pu enregistrer l&apos;élément dans %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not change the item in %2: %3.</source>
+        <translation>%1 n&apos;a pas pu modifier l&apos;élément dans %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a change of %2: %3.</source>
+        <translation>%1 n&apos;a pas pu commencer une modification de %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not save the changes to %2: %3.</source>
+        <translation>%1 n&apos;a pas pu enregistrer les modifications de %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not undo the changes to %2: %3.</source>
+        <translation>%1 n&apos;a pas pu annuler les modifications de %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not remove the reminder from %2: %3.</source>
+        <translation>%1 n&apos;a pas pu retirer le rappel de %2 : %3.</translation>
+    </message>
+    <message>
+        <source>The item was not stored.</source>
+        <translation>L&apos;élément n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The file was not changed.</source>
+        <translation>Le fichier n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>It stays in the file.</source>
+        <translation>Il reste dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not available (libqt6sql6-sqlite)</source>
+        <translation>le pilote SQLite de Qt n&apos;est pas disponible (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver gives no SQLite handle</source>
+        <translation>le pilote SQLite de Qt ne donne aucun descripteur SQLite</translation>
+    </message>
+    <message>
+        <source>no item file is set</source>
+        <translation>aucun fichier d&apos;éléments n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>the item table is not open</source>
+        <translation>la table des éléments n&apos;est pas ouverte</translation>
+    </message>
+    <message>
+        <source>there is no current item</source>
+        <translation>il n&apos;y a pas d&apos;élément courant</translation>
+    </message>
+    <message>
+        <source>the item store</source>
+        <translation>le stockage des éléments</translation>
+    </message>
+</context>
+<context>
     <name>SyncCommand</name>
     <message>
         <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
@@ -866,6 +949,21 @@ Mot de passe de %1 sur %2 :</translation>
     <message>
         <source>Calendar sync: %1</source>
         <translation>Synchronisation d&apos;agenda : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1</source>
+        <translation>Synchronisation d&apos;agenda : %1</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
+        <translation>Synchronisation d&apos;agenda : %1 reçus, %2 retirés, %3 envoyés, %4 acquittés.</translation>
     </message>
 </context>
 <context>

@@ -854,6 +854,89 @@ Password di %1 su %2:</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>%1 could not open %2: %3.</source>
+        <translation>%1 non ha potuto aprire %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not use %2: %3.</source>
+        <translation>%1 non ha potuto usare %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %2: %3.</source>
+        <translation>%1 non ha potuto leggere gli elementi di %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %4 from %2: %3.</source>
+        <translation>%1 non ha potuto leggere gli elementi del %4 da %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the repeating items of %2: %3.</source>
+        <translation>%1 non ha potuto leggere gli elementi ricorrenti di %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not store the item in %2: %3.</source>
+        <translation>%1 non ha potuto salvare l&apos;elemento in %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not change the item in %2: %3.</source>
+        <translation>%1 non ha potuto modificare l&apos;elemento in %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a change of %2: %3.</source>
+        <translation>%1 non ha potuto iniziare una modifica di %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not save the changes to %2: %3.</source>
+        <translation>%1 non ha potuto salvare le modifiche a %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not undo the changes to %2: %3.</source>
+        <translation>%1 non ha potuto annullare le modifiche a %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not remove the reminder from %2: %3.</source>
+        <translation>%1 non ha potuto rimuovere il promemoria da %2: %3.</translation>
+    </message>
+    <message>
+        <source>The item was not stored.</source>
+        <translation>L&apos;elemento non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The file was not changed.</source>
+        <translation>Il file non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>It stays in the file.</source>
+        <translation>Resta nel file.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not available (libqt6sql6-sqlite)</source>
+        <translation>il driver SQLite di Qt non è disponibile (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver gives no SQLite handle</source>
+        <translation>il driver SQLite di Qt non fornisce alcun handle SQLite</translation>
+    </message>
+    <message>
+        <source>no item file is set</source>
+        <translation>nessun file degli elementi è impostato</translation>
+    </message>
+    <message>
+        <source>the item table is not open</source>
+        <translation>la tabella degli elementi non è aperta</translation>
+    </message>
+    <message>
+        <source>there is no current item</source>
+        <translation>non c&apos;è alcun elemento corrente</translation>
+    </message>
+    <message>
+        <source>the item store</source>
+        <translation>l&apos;archivio degli elementi</translation>
+    </message>
+</context>
+<context>
     <name>SyncCommand</name>
     <message>
         <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
@@ -866,6 +949,21 @@ Password di %1 su %2:</translation>
     <message>
         <source>Calendar sync: %1</source>
         <translation>Sincronizzazione del calendario: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1</source>
+        <translation>Sincronizzazione del calendario: %1</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
+        <translation>Sincronizzazione del calendario: %1 ricevuti, %2 rimossi, %3 inviati, %4 confermati.</translation>
     </message>
 </context>
 <context>

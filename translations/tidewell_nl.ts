@@ -854,6 +854,89 @@ Wachtwoord van %1 op %2:</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>%1 could not open %2: %3.</source>
+        <translation>%1 kon %2 niet openen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not use %2: %3.</source>
+        <translation>%1 kon %2 niet gebruiken: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %2: %3.</source>
+        <translation>%1 kon de items van %2 niet lezen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %4 from %2: %3.</source>
+        <translation>%1 kon de items van %4 niet uit %2 lezen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the repeating items of %2: %3.</source>
+        <translation>%1 kon de herhalende items van %2 niet lezen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not store the item in %2: %3.</source>
+        <translation>%1 kon het item niet in %2 opslaan: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not change the item in %2: %3.</source>
+        <translation>%1 kon het item in %2 niet wijzigen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a change of %2: %3.</source>
+        <translation>%1 kon geen wijziging van %2 beginnen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not save the changes to %2: %3.</source>
+        <translation>%1 kon de wijzigingen in %2 niet opslaan: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not undo the changes to %2: %3.</source>
+        <translation>%1 kon de wijzigingen in %2 niet ongedaan maken: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not remove the reminder from %2: %3.</source>
+        <translation>%1 kon de herinnering niet uit %2 verwijderen: %3.</translation>
+    </message>
+    <message>
+        <source>The item was not stored.</source>
+        <translation>Het item is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The file was not changed.</source>
+        <translation>Het bestand is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>It stays in the file.</source>
+        <translation>Ze blijft in het bestand.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not available (libqt6sql6-sqlite)</source>
+        <translation>het SQLite-stuurprogramma van Qt is niet beschikbaar (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver gives no SQLite handle</source>
+        <translation>het SQLite-stuurprogramma van Qt geeft geen SQLite-handle</translation>
+    </message>
+    <message>
+        <source>no item file is set</source>
+        <translation>er is geen itembestand ingesteld</translation>
+    </message>
+    <message>
+        <source>the item table is not open</source>
+        <translation>de itemtabel is niet geopend</translation>
+    </message>
+    <message>
+        <source>there is no current item</source>
+        <translation>er is geen huidig item</translation>
+    </message>
+    <message>
+        <source>the item store</source>
+        <translation>de itemopslag</translation>
+    </message>
+</context>
+<context>
     <name>SyncCommand</name>
     <message>
         <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
@@ -866,6 +949,21 @@ Wachtwoord van %1 op %2:</translation>
     <message>
         <source>Calendar sync: %1</source>
         <translation>Agendasynchronisatie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1</source>
+        <translation>Agendasynchronisatie: %1</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
+        <translation>Agendasynchronisatie: %1 ontvangen, %2 verwijderd, %3 verzonden, %4 bevestigd.</translation>
     </message>
 </context>
 <context>

@@ -854,6 +854,89 @@ Hasło użytkownika %1 na %2:</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>%1 could not open %2: %3.</source>
+        <translation>%1 nie może otworzyć %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not use %2: %3.</source>
+        <translation>%1 nie może użyć %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %2: %3.</source>
+        <translation>%1 nie może odczytać elementów z %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %4 from %2: %3.</source>
+        <translation>%1 nie może odczytać elementów z dnia %4 z %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the repeating items of %2: %3.</source>
+        <translation>%1 nie może odczytać powtarzających się elementów z %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not store the item in %2: %3.</source>
+        <translation>%1 nie może zapisać elementu w %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not change the item in %2: %3.</source>
+        <translation>%1 nie może zmienić elementu w %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a change of %2: %3.</source>
+        <translation>%1 nie może rozpocząć zmiany %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not save the changes to %2: %3.</source>
+        <translation>%1 nie może zapisać zmian w %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not undo the changes to %2: %3.</source>
+        <translation>%1 nie może cofnąć zmian w %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not remove the reminder from %2: %3.</source>
+        <translation>%1 nie może usunąć przypomnienia z %2: %3.</translation>
+    </message>
+    <message>
+        <source>The item was not stored.</source>
+        <translation>Element nie został zapisany.</translation>
+    </message>
+    <message>
+        <source>The file was not changed.</source>
+        <translation>Plik nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>It stays in the file.</source>
+        <translation>Pozostaje w pliku.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not available (libqt6sql6-sqlite)</source>
+        <translation>sterownik SQLite biblioteki Qt jest niedostępny (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver gives no SQLite handle</source>
+        <translation>sterownik SQLite biblioteki Qt nie daje uchwytu SQLite</translation>
+    </message>
+    <message>
+        <source>no item file is set</source>
+        <translation>nie ustawiono pliku elementów</translation>
+    </message>
+    <message>
+        <source>the item table is not open</source>
+        <translation>tabela elementów nie jest otwarta</translation>
+    </message>
+    <message>
+        <source>there is no current item</source>
+        <translation>brak bieżącego elementu</translation>
+    </message>
+    <message>
+        <source>the item store</source>
+        <translation>magazyn elementów</translation>
+    </message>
+</context>
+<context>
     <name>SyncCommand</name>
     <message>
         <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
@@ -866,6 +949,21 @@ Hasło użytkownika %1 na %2:</translation>
     <message>
         <source>Calendar sync: %1</source>
         <translation>Synchronizacja kalendarza: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1</source>
+        <translation>Synchronizacja kalendarza: %1</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
+        <translation>Synchronizacja kalendarza: odebrano %1, usunięto %2, wysłano %3, potwierdzono %4.</translation>
     </message>
 </context>
 <context>

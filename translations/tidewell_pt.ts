@@ -854,6 +854,89 @@ Palavra-passe de %1 em %2:</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>%1 could not open %2: %3.</source>
+        <translation>O %1 não conseguiu abrir %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not use %2: %3.</source>
+        <translation>O %1 não conseguiu usar %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %2: %3.</source>
+        <translation>O %1 não conseguiu ler os itens de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %4 from %2: %3.</source>
+        <translation>O %1 não conseguiu ler os itens de %4 em %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the repeating items of %2: %3.</source>
+        <translation>O %1 não conseguiu ler os itens repetidos de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not store the item in %2: %3.</source>
+        <translation>O %1 não conseguiu guardar o item em %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not change the item in %2: %3.</source>
+        <translation>O %1 não conseguiu alterar o item em %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a change of %2: %3.</source>
+        <translation>O %1 não conseguiu iniciar uma alteração de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not save the changes to %2: %3.</source>
+        <translation>O %1 não conseguiu guardar as alterações em %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not undo the changes to %2: %3.</source>
+        <translation>O %1 não conseguiu desfazer as alterações em %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not remove the reminder from %2: %3.</source>
+        <translation>O %1 não conseguiu remover o lembrete de %2: %3.</translation>
+    </message>
+    <message>
+        <source>The item was not stored.</source>
+        <translation>O item não foi guardado.</translation>
+    </message>
+    <message>
+        <source>The file was not changed.</source>
+        <translation>O ficheiro não foi alterado.</translation>
+    </message>
+    <message>
+        <source>It stays in the file.</source>
+        <translation>Fica no ficheiro.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not available (libqt6sql6-sqlite)</source>
+        <translation>o controlador SQLite do Qt não está disponível (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver gives no SQLite handle</source>
+        <translation>o controlador SQLite do Qt não dá nenhum identificador SQLite</translation>
+    </message>
+    <message>
+        <source>no item file is set</source>
+        <translation>nenhum ficheiro de itens está definido</translation>
+    </message>
+    <message>
+        <source>the item table is not open</source>
+        <translation>a tabela de itens não está aberta</translation>
+    </message>
+    <message>
+        <source>there is no current item</source>
+        <translation>não há nenhum item atual</translation>
+    </message>
+    <message>
+        <source>the item store</source>
+        <translation>o armazenamento de itens</translation>
+    </message>
+</context>
+<context>
     <name>SyncCommand</name>
     <message>
         <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
@@ -866,6 +949,21 @@ Palavra-passe de %1 em %2:</translation>
     <message>
         <source>Calendar sync: %1</source>
         <translation>Sincronização do calendário: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1</source>
+        <translation>Sincronização do calendário: %1</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
+        <translation>Sincronização do calendário: %1 recebidos, %2 removidos, %3 enviados, %4 confirmados.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include "ical/ICalModuleLoader.h"
 #include "platform/linux/IniProfile.h"
+#include "settings/SyncText.h"
 #include "sync/SyncSession.h"
 
 namespace {
@@ -40,5 +41,5 @@ CommandLine RunSyncCommand(const QString& profilePath, const RunPaths& paths, Se
     if (!ical)
         return Answer(false, QCoreApplication::translate("SyncCommand", "Calendar sync: %1").arg(why));
     const SyncReport report = SyncAccount(settings, *password, PrepareItemFile(paths), *ical, now);
-    return Answer(report.Ok(), report.Summary());
+    return Answer(report.Ok(), SyncSummaryText(report));
 }

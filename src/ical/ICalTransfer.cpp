@@ -390,7 +390,7 @@ TransferOutcome ImportICalendarFile(const QString& path, const QString& itemsPat
             summary += QStringLiteral(" They are in %1.").arg(itemsPath);
         return {true, summary, false, counts};
     } catch (const StoreError& error) {
-        return {false, error.WithConsequence(DamagedSyncFile(error, nothing)).Message()};
+        return {false, DamagedSyncFile(error, nothing), false, std::nullopt, error};
     } catch (const Cancelled&) {
         return wasCancelled;
     }
@@ -410,7 +410,7 @@ TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPat
         rows = AllRows(items);
         SeriesOfRows(items, itemsPath, rows, series);
     } catch (const StoreError& error) {
-        return {false, error.WithConsequence(nothing).Message()};
+        return {false, nothing, false, std::nullopt, error};
     }
     const ICalWriting writing = ical->Write(rows, now, series);
     if (!writing.error.isEmpty())

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "store/ItemRetire.h"
+#include "store/StoreError.h"
 
 #include <atomic>
 #include <optional>
@@ -18,6 +19,8 @@ struct TransferOutcome {
     QString message;
     bool wroteStandardOutput = false; // the export went there: its summary goes elsewhere
     std::optional<ImportCounts> counts = std::nullopt; // what an import that ran did, for the windows to tell
+    // The item store failed: that is what to tell, with `message` as what follows from it.
+    std::optional<StoreError> storeFailure = std::nullopt;
 };
 
 // The export's path that stands for standard output, so that an export can be piped.

@@ -1,5 +1,7 @@
 #include "TransferText.h"
 
+#include "ui/StoreErrorText.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -77,5 +79,7 @@ QString ImportSummaryText(const ImportCounts& counts, const QString& itemsPath)
 
 QString TransferText(const TransferOutcome& outcome, const QString& itemsPath)
 {
+    if (outcome.storeFailure)
+        return StoreErrorText(outcome.storeFailure->WithConsequence(outcome.message));
     return outcome.counts ? ImportSummaryText(*outcome.counts, itemsPath) : outcome.message;
 }

@@ -404,17 +404,6 @@ private:
 };
 } // namespace
 
-QString SyncReport::Summary() const
-{
-    if (!Ok())
-        return QStringLiteral("Calendar sync: %1").arg(problem);
-    return QStringLiteral("Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.")
-        .arg(received)
-        .arg(removed)
-        .arg(created)
-        .arg(acknowledged);
-}
-
 CalendarSync::CalendarSync(DavClient& client, const ICalModule& ical, QString itemsPath, QUrl calendar,
                            QString account)
     : m_client(&client), m_own(std::make_unique<DavCalendarServer>(client, calendar)), m_server(*m_own), m_ical(ical),
@@ -429,7 +418,8 @@ CalendarSync::CalendarSync(CalendarServer& server, const ICalModule& ical, QStri
 
 CalendarSync::~CalendarSync() = default;
 
-int LeaveCalendars(const QString& itemsPath, const QString& account, const QStringList& chosen, QString* why)
+int LeaveCalendars(const QString& itemsPath, const QString& account, const QStringList& chosen,
+                   std::optional<StoreError>* failure)
 {
     try {
         CAddRst store(itemsPath);
@@ -440,8 +430,8 @@ int LeaveCalendars(const QString& itemsPath, const QString& account, const QStri
                 gone += state.Leave(url);
         return gone;
     } catch (const StoreError& error) {
-        if (why)
-            *why = error.Message();
+        if (failure)
+            *failure = error;
         return 0;
     }
 }
@@ -458,7 +448,7 @@ SyncReport CalendarSync::Run(const QDateTime& now)
         report.failure = stop.failure;
         report.retryAfter = stop.retryAfter;
     } catch (const StoreError& error) {
-        report.problem = error.Message();
+        report.storeFailure = error;
         report.failure = SyncReport::Failure::Local;
     }
     if (m_client) {

@@ -117,10 +117,10 @@ SyncReport SyncAccount(const SyncSettings& settings, const QString& password, co
         QStringList keep;
         for (const ChosenCalendar& calendar : calendars)
             keep << calendar.url.toString(QUrl::FullyEncoded);
-        QString why;
-        report.left = LeaveCalendars(itemsPath, account, keep, &why);
-        if (!why.isEmpty()) {
-            report.problem = why;
+        std::optional<StoreError> failure;
+        report.left = LeaveCalendars(itemsPath, account, keep, &failure);
+        if (failure) {
+            report.storeFailure = failure;
             report.failure = SyncReport::Failure::Local;
             return report;
         }

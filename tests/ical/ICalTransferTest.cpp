@@ -6,6 +6,7 @@
 #include "ical/ICalZones.h"
 #include "store/Item.h"
 #include "store/SyncState.h"
+#include "reminders/TransferText.h"
 
 #include "support/ItemDatabase.h"
 
@@ -240,8 +241,9 @@ TEST(ICalTransfer, ABadFileOrAStoreFailureChangesNothing)
     db.CloseSide();
     const TransferOutcome refused = ImportICalendarFile(Fixture("alarms.ics"), db.Path(), kNow);
     EXPECT_FALSE(refused.ok);
-    EXPECT_TRUE(refused.message.contains(QLatin1String("integer overflow"))) << refused.message.toStdString();
-    EXPECT_TRUE(refused.message.endsWith(QLatin1String("Nothing was imported."))) << refused.message.toStdString();
+    const QString told = TransferText(refused, db.Path());
+    EXPECT_TRUE(told.contains(QLatin1String("integer overflow"))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QLatin1String("Nothing was imported."))) << told.toStdString();
     EXPECT_EQ(Rows(db), before);
 }
 

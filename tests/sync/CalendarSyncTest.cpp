@@ -7,6 +7,7 @@
 #include "support/ItemDatabase.h"
 #include "sync/CalendarServer.h"
 #include "sync/CalendarSync.h"
+#include "settings/SyncText.h"
 
 #include <gtest/gtest.h>
 
@@ -260,7 +261,7 @@ TEST_F(CalendarSyncTest, ARoundTripLeavesItemsAsTheyAre)
 
     report = Sync();
     EXPECT_TRUE(report.Ok());
-    EXPECT_EQ(report.Summary(), QStringLiteral("Calendar sync: 0 received, 0 removed, 0 sent, 0 acknowledged."));
+    EXPECT_EQ(SyncSummaryText(report), QStringLiteral("Calendar sync: 0 received, 0 removed, 0 sent, 0 acknowledged."));
     EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
 }
 
