@@ -1125,5 +1125,166 @@ Passwort von %1 auf %2:</translation>
         <source>They are in %1.</source>
         <translation>Sie stehen in %1.</translation>
     </message>
+    <message>
+        <source>1 event repeats more often than daily: only its next occurrence was imported.</source>
+        <translation>1 Ereignis wiederholt sich öfter als täglich: Nur sein nächster Termin wurde importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat more often than daily: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n Ereignis wiederholt sich öfter als täglich: Nur sein nächster Termin wurde importiert.</numerusform>
+            <numerusform>%n Ereignisse wiederholen sich öfter als täglich: Nur ihre nächsten Termine wurden importiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; Tidewell imports at most %2 events at a time.</source>
+        <translation>Die Datei ist größer als %1 MB; Tidewell importiert höchstens %2 Ereignisse auf einmal.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text, which an iCalendar file must be.</source>
+        <translation>Die Datei ist kein gültiger UTF-8-Text, wie es eine iCalendar-Datei sein muss.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not iCalendar text.</source>
+        <translation>Die Datei enthält Binärdaten, keinen iCalendar-Text.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
+        <translation>Die Datei ist keine iCalendar-Datei: Sie beginnt nicht mit BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 events; Tidewell imports at most %2 at a time.</source>
+        <translation>Die Datei enthält %1 Ereignisse; Tidewell importiert höchstens %2 auf einmal.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete iCalendar file: it may have been cut short.</source>
+        <translation>Die Datei ist keine vollständige iCalendar-Datei: Sie wurde vielleicht abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The file nests components more than %1 deep, which no calendar does.</source>
+        <translation>Die Datei verschachtelt Komponenten tiefer als %1 Ebenen, was kein Kalender tut.</translation>
+    </message>
+    <message>
+        <source>An event or other part of the file has more than %1 properties; Tidewell reads at most %1.</source>
+        <translation>Ein Ereignis oder ein anderer Teil der Datei hat mehr als %1 Eigenschaften; Tidewell liest höchstens %1.</translation>
+    </message>
+    <message>
+        <source>(without a name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock more than %2 times a year; Tidewell cannot use such a zone.</source>
+        <translation>Die Zeitzone „%1“ der Datei stellt ihre Uhr öfter als %2-mal im Jahr um; Tidewell kann eine solche Zone nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>at no set frequency</source>
+        <translation>ohne feste Häufigkeit</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock by a rule that repeats %2, not yearly; Tidewell cannot use such a zone.</source>
+        <translation>Die Zeitzone „%1“ der Datei stellt ihre Uhr nach einer Regel um, die sich %2 wiederholt, nicht jährlich; Tidewell kann eine solche Zone nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zones change their clocks more than %1 times in all; Tidewell cannot use so many.</source>
+        <translation>Die Zeitzonen der Datei stellen ihre Uhren insgesamt öfter als %1-mal um; so viele kann Tidewell nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>There are %1 reminders; Tidewell writes at most %2 to one file, as many as an import reads.</source>
+        <translation>Es gibt %1 Erinnerungen; Tidewell schreibt höchstens %2 in eine Datei, so viele, wie ein Import liest.</translation>
+    </message>
+    <message>
+        <source>The reminders would make a file larger than %1 MB, more than an import reads.</source>
+        <translation>Die Erinnerungen ergäben eine Datei größer als %1 MB, mehr als ein Import liest.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 gehört zu einer anderen Version</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>sein iCalendar-Modul konnte nicht geladen werden (%1)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Exported 1 reminder to %1.</source>
+        <translation>1 Erinnerung nach %1 exportiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n reminders to %1.</source>
+        <translation>
+            <numerusform>%n Erinnerung nach %1 exportiert.</numerusform>
+            <numerusform>%n Erinnerungen nach %1 exportiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out 1 item whose day or time is not valid.</source>
+        <translation>1 Eintrag mit ungültigem Tag oder ungültiger Uhrzeit ausgelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n items whose day or time is not valid.</source>
+        <translation>
+            <numerusform>%n Eintrag mit ungültigem Tag oder ungültiger Uhrzeit ausgelassen.</numerusform>
+            <numerusform>%n Einträge mit ungültigem Tag oder ungültiger Uhrzeit ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not read %2: %3.</source>
+        <translation>%1 konnte %2 nicht lesen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not write %2: %3.</source>
+        <translation>%1 konnte nicht in %2 schreiben: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not import %2: %3.</source>
+        <translation>%1 konnte %2 nicht importieren: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not export to %2: %3.</source>
+        <translation>%1 konnte nicht nach %2 exportieren: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>das ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>das ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was imported from %2.</source>
+        <translation>%1 Aus %2 wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was exported to %2.</source>
+        <translation>%1 Nach %2 wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled.</source>
+        <translation>Der Import von %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. It only records where imported and synced reminders came from: move it aside (a new one is made) and import again. %2</source>
+        <translation>%1 ist beschädigt. Sie hält nur fest, woher importierte und abgeglichene Erinnerungen kamen: Verschieben Sie sie (eine neue wird angelegt) und importieren Sie erneut. %2</translation>
+    </message>
 </context>
 </TS>

@@ -1125,5 +1125,166 @@ Contraseña de %1 en %2:</translation>
         <source>They are in %1.</source>
         <translation>Están en %1.</translation>
     </message>
+    <message>
+        <source>1 event repeats more often than daily: only its next occurrence was imported.</source>
+        <translation>1 evento se repite más de una vez al día: solo se importó su próxima ocurrencia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat more often than daily: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n evento se repite más de una vez al día: solo se importó su próxima ocurrencia.</numerusform>
+            <numerusform>%n eventos se repiten más de una vez al día: solo se importaron sus próximas ocurrencias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; Tidewell imports at most %2 events at a time.</source>
+        <translation>El archivo ocupa más de %1 MB; Tidewell importa como mucho %2 eventos a la vez.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text, which an iCalendar file must be.</source>
+        <translation>El archivo no es texto UTF-8 válido, como debe serlo un archivo iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not iCalendar text.</source>
+        <translation>El archivo contiene datos binarios, no texto iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
+        <translation>El archivo no es un archivo iCalendar: no empieza por BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 events; Tidewell imports at most %2 at a time.</source>
+        <translation>El archivo contiene %1 eventos; Tidewell importa como mucho %2 a la vez.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete iCalendar file: it may have been cut short.</source>
+        <translation>El archivo no es un archivo iCalendar completo: puede que esté cortado.</translation>
+    </message>
+    <message>
+        <source>The file nests components more than %1 deep, which no calendar does.</source>
+        <translation>El archivo anida componentes a más de %1 niveles, algo que ningún calendario hace.</translation>
+    </message>
+    <message>
+        <source>An event or other part of the file has more than %1 properties; Tidewell reads at most %1.</source>
+        <translation>Un evento u otra parte del archivo tiene más de %1 propiedades; Tidewell lee como mucho %1.</translation>
+    </message>
+    <message>
+        <source>(without a name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock more than %2 times a year; Tidewell cannot use such a zone.</source>
+        <translation>La zona horaria «%1» del archivo cambia la hora más de %2 veces al año; Tidewell no puede usar una zona así.</translation>
+    </message>
+    <message>
+        <source>at no set frequency</source>
+        <translation>sin frecuencia fija</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock by a rule that repeats %2, not yearly; Tidewell cannot use such a zone.</source>
+        <translation>La zona horaria «%1» del archivo cambia la hora con una regla que se repite %2, no cada año; Tidewell no puede usar una zona así.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zones change their clocks more than %1 times in all; Tidewell cannot use so many.</source>
+        <translation>Las zonas horarias del archivo cambian la hora más de %1 veces en total; Tidewell no puede usar tantas.</translation>
+    </message>
+    <message>
+        <source>There are %1 reminders; Tidewell writes at most %2 to one file, as many as an import reads.</source>
+        <translation>Hay %1 recordatorios; Tidewell escribe como mucho %2 en un archivo, tantos como lee una importación.</translation>
+    </message>
+    <message>
+        <source>The reminders would make a file larger than %1 MB, more than an import reads.</source>
+        <translation>Los recordatorios darían un archivo de más de %1 MB, más de lo que lee una importación.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 es de otra versión</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>no se pudo cargar su módulo iCalendar (%1)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>la salida estándar</translation>
+    </message>
+    <message>
+        <source>Exported 1 reminder to %1.</source>
+        <translation>Se exportó 1 recordatorio a %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n reminders to %1.</source>
+        <translation>
+            <numerusform>Se exportó %n recordatorio a %1.</numerusform>
+            <numerusform>Se exportaron %n recordatorios a %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out 1 item whose day or time is not valid.</source>
+        <translation>Se omitió 1 elemento cuyo día u hora no es válido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n items whose day or time is not valid.</source>
+        <translation>
+            <numerusform>Se omitió %n elemento cuyo día u hora no es válido.</numerusform>
+            <numerusform>Se omitieron %n elementos cuyo día u hora no es válido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not read %2: %3.</source>
+        <translation>%1 no pudo leer %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not write %2: %3.</source>
+        <translation>%1 no pudo escribir en %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not import %2: %3.</source>
+        <translation>%1 no pudo importar %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not export to %2: %3.</source>
+        <translation>%1 no pudo exportar a %2: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>No se importó nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>No se exportó nada.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>no existe ese archivo</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was imported from %2.</source>
+        <translation>%1 No se importó nada de %2.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was exported to %2.</source>
+        <translation>%1 No se exportó nada a %2.</translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled.</source>
+        <translation>Se canceló la importación de %1.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. It only records where imported and synced reminders came from: move it aside (a new one is made) and import again. %2</source>
+        <translation>%1 está dañado. Solo registra de dónde vinieron los recordatorios importados y sincronizados: apártelo (se crea uno nuevo) e importe de nuevo. %2</translation>
+    </message>
 </context>
 </TS>

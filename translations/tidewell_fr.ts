@@ -1125,5 +1125,166 @@ Mot de passe de %1 sur %2 :</translation>
         <source>They are in %1.</source>
         <translation>Ils se trouvent dans %1.</translation>
     </message>
+    <message>
+        <source>1 event repeats more often than daily: only its next occurrence was imported.</source>
+        <translation>1 événement se répète plus d&apos;une fois par jour : seule sa prochaine occurrence a été importée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat more often than daily: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n événement se répète plus d&apos;une fois par jour : seule sa prochaine occurrence a été importée.</numerusform>
+            <numerusform>%n événements se répètent plus d&apos;une fois par jour : seules leurs prochaines occurrences ont été importées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; Tidewell imports at most %2 events at a time.</source>
+        <translation>Le fichier dépasse %1 Mo ; Tidewell importe au plus %2 événements à la fois.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text, which an iCalendar file must be.</source>
+        <translation>Le fichier n&apos;est pas du texte UTF-8 valide, ce que doit être un fichier iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not iCalendar text.</source>
+        <translation>Le fichier contient des données binaires, pas du texte iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
+        <translation>Le fichier n&apos;est pas un fichier iCalendar : il ne commence pas par BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 events; Tidewell imports at most %2 at a time.</source>
+        <translation>Le fichier contient %1 événements ; Tidewell en importe au plus %2 à la fois.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete iCalendar file: it may have been cut short.</source>
+        <translation>Le fichier n&apos;est pas un fichier iCalendar complet : il a peut-être été tronqué.</translation>
+    </message>
+    <message>
+        <source>The file nests components more than %1 deep, which no calendar does.</source>
+        <translation>Le fichier imbrique des composants sur plus de %1 niveaux, ce qu&apos;aucun agenda ne fait.</translation>
+    </message>
+    <message>
+        <source>An event or other part of the file has more than %1 properties; Tidewell reads at most %1.</source>
+        <translation>Un événement ou une autre partie du fichier a plus de %1 propriétés ; Tidewell en lit au plus %1.</translation>
+    </message>
+    <message>
+        <source>(without a name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock more than %2 times a year; Tidewell cannot use such a zone.</source>
+        <translation>Le fuseau horaire « %1 » du fichier change d&apos;heure plus de %2 fois par an ; Tidewell ne peut pas utiliser un tel fuseau.</translation>
+    </message>
+    <message>
+        <source>at no set frequency</source>
+        <translation>sans fréquence fixe</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock by a rule that repeats %2, not yearly; Tidewell cannot use such a zone.</source>
+        <translation>Le fuseau horaire « %1 » du fichier change d&apos;heure selon une règle qui se répète %2, pas chaque année ; Tidewell ne peut pas utiliser un tel fuseau.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zones change their clocks more than %1 times in all; Tidewell cannot use so many.</source>
+        <translation>Les fuseaux horaires du fichier changent d&apos;heure plus de %1 fois en tout ; Tidewell ne peut pas en utiliser autant.</translation>
+    </message>
+    <message>
+        <source>There are %1 reminders; Tidewell writes at most %2 to one file, as many as an import reads.</source>
+        <translation>Il y a %1 rappels ; Tidewell en écrit au plus %2 dans un fichier, autant qu&apos;une importation en lit.</translation>
+    </message>
+    <message>
+        <source>The reminders would make a file larger than %1 MB, more than an import reads.</source>
+        <translation>Les rappels donneraient un fichier de plus de %1 Mo, plus qu&apos;une importation n&apos;en lit.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 est d&apos;une autre version</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>son module iCalendar n&apos;a pas pu être chargé (%1)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>la sortie standard</translation>
+    </message>
+    <message>
+        <source>Exported 1 reminder to %1.</source>
+        <translation>1 rappel exporté vers %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n reminders to %1.</source>
+        <translation>
+            <numerusform>%n rappel exporté vers %1.</numerusform>
+            <numerusform>%n rappels exportés vers %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out 1 item whose day or time is not valid.</source>
+        <translation>1 élément dont le jour ou l&apos;heure n&apos;est pas valide a été omis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n items whose day or time is not valid.</source>
+        <translation>
+            <numerusform>%n élément dont le jour ou l&apos;heure n&apos;est pas valide a été omis.</numerusform>
+            <numerusform>%n éléments dont le jour ou l&apos;heure n&apos;est pas valide ont été omis.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not read %2: %3.</source>
+        <translation>%1 n&apos;a pas pu lire %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not write %2: %3.</source>
+        <translation>%1 n&apos;a pas pu écrire dans %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not import %2: %3.</source>
+        <translation>%1 n&apos;a pas pu importer %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not export to %2: %3.</source>
+        <translation>%1 n&apos;a pas pu exporter vers %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Rien n&apos;a été exporté.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was imported from %2.</source>
+        <translation>%1 Rien n&apos;a été importé de %2.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was exported to %2.</source>
+        <translation>%1 Rien n&apos;a été exporté vers %2.</translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled.</source>
+        <translation>L&apos;importation de %1 a été annulée.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. It only records where imported and synced reminders came from: move it aside (a new one is made) and import again. %2</source>
+        <translation>%1 est endommagé. Il note seulement d&apos;où viennent les rappels importés et synchronisés : mettez-le de côté (un nouveau est créé) et importez à nouveau. %2</translation>
+    </message>
 </context>
 </TS>

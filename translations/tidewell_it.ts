@@ -1125,5 +1125,166 @@ Password di %1 su %2:</translation>
         <source>They are in %1.</source>
         <translation>Si trovano in %1.</translation>
     </message>
+    <message>
+        <source>1 event repeats more often than daily: only its next occurrence was imported.</source>
+        <translation>1 evento si ripete più spesso di una volta al giorno: è stata importata solo la sua prossima occorrenza.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat more often than daily: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n evento si ripete più spesso di una volta al giorno: è stata importata solo la sua prossima occorrenza.</numerusform>
+            <numerusform>%n eventi si ripetono più spesso di una volta al giorno: sono state importate solo le loro prossime occorrenze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; Tidewell imports at most %2 events at a time.</source>
+        <translation>Il file supera %1 MB; Tidewell importa al massimo %2 eventi alla volta.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text, which an iCalendar file must be.</source>
+        <translation>Il file non è testo UTF-8 valido, come deve essere un file iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not iCalendar text.</source>
+        <translation>Il file contiene dati binari, non testo iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
+        <translation>Il file non è un file iCalendar: non inizia con BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 events; Tidewell imports at most %2 at a time.</source>
+        <translation>Il file contiene %1 eventi; Tidewell ne importa al massimo %2 alla volta.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete iCalendar file: it may have been cut short.</source>
+        <translation>Il file non è un file iCalendar completo: potrebbe essere stato troncato.</translation>
+    </message>
+    <message>
+        <source>The file nests components more than %1 deep, which no calendar does.</source>
+        <translation>Il file annida componenti per più di %1 livelli, cosa che nessun calendario fa.</translation>
+    </message>
+    <message>
+        <source>An event or other part of the file has more than %1 properties; Tidewell reads at most %1.</source>
+        <translation>Un evento o un&apos;altra parte del file ha più di %1 proprietà; Tidewell ne legge al massimo %1.</translation>
+    </message>
+    <message>
+        <source>(without a name)</source>
+        <translation>(senza nome)</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock more than %2 times a year; Tidewell cannot use such a zone.</source>
+        <translation>Il fuso orario «%1» del file cambia l&apos;ora più di %2 volte l&apos;anno; Tidewell non può usare un fuso del genere.</translation>
+    </message>
+    <message>
+        <source>at no set frequency</source>
+        <translation>senza frequenza fissa</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock by a rule that repeats %2, not yearly; Tidewell cannot use such a zone.</source>
+        <translation>Il fuso orario «%1» del file cambia l&apos;ora con una regola che si ripete %2, non ogni anno; Tidewell non può usare un fuso del genere.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zones change their clocks more than %1 times in all; Tidewell cannot use so many.</source>
+        <translation>I fusi orari del file cambiano l&apos;ora più di %1 volte in tutto; Tidewell non può usarne così tanti.</translation>
+    </message>
+    <message>
+        <source>There are %1 reminders; Tidewell writes at most %2 to one file, as many as an import reads.</source>
+        <translation>Ci sono %1 promemoria; Tidewell ne scrive al massimo %2 in un file, tanti quanti ne legge un&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>The reminders would make a file larger than %1 MB, more than an import reads.</source>
+        <translation>I promemoria darebbero un file più grande di %1 MB, più di quanto legge un&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 è di un&apos;altra versione</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>non è stato possibile caricare il suo modulo iCalendar (%1)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>lo standard output</translation>
+    </message>
+    <message>
+        <source>Exported 1 reminder to %1.</source>
+        <translation>Esportato 1 promemoria in %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n reminders to %1.</source>
+        <translation>
+            <numerusform>Esportato %n promemoria in %1.</numerusform>
+            <numerusform>Esportati %n promemoria in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out 1 item whose day or time is not valid.</source>
+        <translation>Omesso 1 elemento il cui giorno o orario non è valido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n items whose day or time is not valid.</source>
+        <translation>
+            <numerusform>Omesso %n elemento il cui giorno o orario non è valido.</numerusform>
+            <numerusform>Omessi %n elementi il cui giorno o orario non è valido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not read %2: %3.</source>
+        <translation>%1 non ha potuto leggere %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not write %2: %3.</source>
+        <translation>%1 non ha potuto scrivere su %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not import %2: %3.</source>
+        <translation>%1 non ha potuto importare %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not export to %2: %3.</source>
+        <translation>%1 non ha potuto esportare in %2: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Non è stato esportato nulla.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was imported from %2.</source>
+        <translation>%1 Non è stato importato nulla da %2.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was exported to %2.</source>
+        <translation>%1 Non è stato esportato nulla in %2.</translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled.</source>
+        <translation>L&apos;importazione di %1 è stata annullata.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. It only records where imported and synced reminders came from: move it aside (a new one is made) and import again. %2</source>
+        <translation>%1 è danneggiato. Registra solo da dove vengono i promemoria importati e sincronizzati: spostalo altrove (ne viene creato uno nuovo) e importa di nuovo. %2</translation>
+    </message>
 </context>
 </TS>

@@ -1125,5 +1125,166 @@ Wachtwoord van %1 op %2:</translation>
         <source>They are in %1.</source>
         <translation>Ze staan in %1.</translation>
     </message>
+    <message>
+        <source>1 event repeats more often than daily: only its next occurrence was imported.</source>
+        <translation>1 gebeurtenis herhaalt vaker dan dagelijks: alleen de volgende keer is geïmporteerd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat more often than daily: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n gebeurtenis herhaalt vaker dan dagelijks: alleen de volgende keer is geïmporteerd.</numerusform>
+            <numerusform>%n gebeurtenissen herhalen vaker dan dagelijks: alleen de volgende keren zijn geïmporteerd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Het bestand is leeg.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; Tidewell imports at most %2 events at a time.</source>
+        <translation>Het bestand is groter dan %1 MB; Tidewell importeert hoogstens %2 gebeurtenissen tegelijk.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text, which an iCalendar file must be.</source>
+        <translation>Het bestand is geen geldige UTF-8-tekst, wat een iCalendar-bestand moet zijn.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not iCalendar text.</source>
+        <translation>Het bestand bevat binaire gegevens, geen iCalendar-tekst.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
+        <translation>Het bestand is geen iCalendar-bestand: het begint niet met BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 events; Tidewell imports at most %2 at a time.</source>
+        <translation>Het bestand bevat %1 gebeurtenissen; Tidewell importeert er hoogstens %2 tegelijk.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete iCalendar file: it may have been cut short.</source>
+        <translation>Het bestand is geen volledig iCalendar-bestand: het is misschien afgekapt.</translation>
+    </message>
+    <message>
+        <source>The file nests components more than %1 deep, which no calendar does.</source>
+        <translation>Het bestand nest onderdelen meer dan %1 diep, wat geen agenda doet.</translation>
+    </message>
+    <message>
+        <source>An event or other part of the file has more than %1 properties; Tidewell reads at most %1.</source>
+        <translation>Een gebeurtenis of ander deel van het bestand heeft meer dan %1 eigenschappen; Tidewell leest er hoogstens %1.</translation>
+    </message>
+    <message>
+        <source>(without a name)</source>
+        <translation>(zonder naam)</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock more than %2 times a year; Tidewell cannot use such a zone.</source>
+        <translation>De tijdzone ‘%1’ van het bestand verzet de klok meer dan %2 keer per jaar; Tidewell kan zo&apos;n zone niet gebruiken.</translation>
+    </message>
+    <message>
+        <source>at no set frequency</source>
+        <translation>zonder vaste frequentie</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock by a rule that repeats %2, not yearly; Tidewell cannot use such a zone.</source>
+        <translation>De tijdzone ‘%1’ van het bestand verzet de klok volgens een regel die %2 herhaalt, niet jaarlijks; Tidewell kan zo&apos;n zone niet gebruiken.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zones change their clocks more than %1 times in all; Tidewell cannot use so many.</source>
+        <translation>De tijdzones van het bestand verzetten de klok in totaal meer dan %1 keer; zoveel kan Tidewell niet gebruiken.</translation>
+    </message>
+    <message>
+        <source>There are %1 reminders; Tidewell writes at most %2 to one file, as many as an import reads.</source>
+        <translation>Er zijn %1 herinneringen; Tidewell schrijft er hoogstens %2 naar één bestand, zoveel als een import leest.</translation>
+    </message>
+    <message>
+        <source>The reminders would make a file larger than %1 MB, more than an import reads.</source>
+        <translation>De herinneringen zouden een bestand groter dan %1 MB geven, meer dan een import leest.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 is van een andere versie</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>de iCalendar-module kon niet worden geladen (%1)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>de standaarduitvoer</translation>
+    </message>
+    <message>
+        <source>Exported 1 reminder to %1.</source>
+        <translation>1 herinnering geëxporteerd naar %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n reminders to %1.</source>
+        <translation>
+            <numerusform>%n herinnering geëxporteerd naar %1.</numerusform>
+            <numerusform>%n herinneringen geëxporteerd naar %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out 1 item whose day or time is not valid.</source>
+        <translation>1 item met een ongeldige dag of tijd weggelaten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n items whose day or time is not valid.</source>
+        <translation>
+            <numerusform>%n item met een ongeldige dag of tijd weggelaten.</numerusform>
+            <numerusform>%n items met een ongeldige dag of tijd weggelaten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not read %2: %3.</source>
+        <translation>%1 kon %2 niet lezen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not write %2: %3.</source>
+        <translation>%1 kon niet naar %2 schrijven: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not import %2: %3.</source>
+        <translation>%1 kon %2 niet importeren: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not export to %2: %3.</source>
+        <translation>%1 kon niet naar %2 exporteren: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Er is niets geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Er is niets geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>dat bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>het is geen bestand</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was imported from %2.</source>
+        <translation>%1 Er is niets uit %2 geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was exported to %2.</source>
+        <translation>%1 Er is niets naar %2 geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled.</source>
+        <translation>De import van %1 is geannuleerd.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. It only records where imported and synced reminders came from: move it aside (a new one is made) and import again. %2</source>
+        <translation>%1 is beschadigd. Het houdt alleen bij waar geïmporteerde en gesynchroniseerde herinneringen vandaan kwamen: zet het opzij (er wordt een nieuw gemaakt) en importeer opnieuw. %2</translation>
+    </message>
 </context>
 </TS>

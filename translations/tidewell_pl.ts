@@ -1131,5 +1131,169 @@ Hasło użytkownika %1 na %2:</translation>
         <source>They are in %1.</source>
         <translation>Znajdują się w %1.</translation>
     </message>
+    <message>
+        <source>1 event repeats more often than daily: only its next occurrence was imported.</source>
+        <translation>1 wydarzenie powtarza się częściej niż codziennie: zaimportowano tylko jego najbliższe wystąpienie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat more often than daily: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n wydarzenie powtarza się częściej niż codziennie: zaimportowano tylko jego najbliższe wystąpienie.</numerusform>
+            <numerusform>%n wydarzenia powtarzają się częściej niż codziennie: zaimportowano tylko ich najbliższe wystąpienia.</numerusform>
+            <numerusform>%n wydarzeń powtarza się częściej niż codziennie: zaimportowano tylko ich najbliższe wystąpienia.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; Tidewell imports at most %2 events at a time.</source>
+        <translation>Plik jest większy niż %1 MB; Tidewell importuje naraz najwyżej %2 wydarzeń.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text, which an iCalendar file must be.</source>
+        <translation>Plik nie jest poprawnym tekstem UTF-8, a plik iCalendar musi nim być.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not iCalendar text.</source>
+        <translation>Plik zawiera dane binarne, a nie tekst iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
+        <translation>Plik nie jest plikiem iCalendar: nie zaczyna się od BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 events; Tidewell imports at most %2 at a time.</source>
+        <translation>Plik zawiera %1 wydarzeń; Tidewell importuje naraz najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete iCalendar file: it may have been cut short.</source>
+        <translation>Plik nie jest kompletnym plikiem iCalendar: mógł zostać ucięty.</translation>
+    </message>
+    <message>
+        <source>The file nests components more than %1 deep, which no calendar does.</source>
+        <translation>Plik zagnieżdża składniki głębiej niż na %1 poziomów, czego nie robi żaden kalendarz.</translation>
+    </message>
+    <message>
+        <source>An event or other part of the file has more than %1 properties; Tidewell reads at most %1.</source>
+        <translation>Wydarzenie lub inna część pliku ma ponad %1 właściwości; Tidewell odczytuje najwyżej %1.</translation>
+    </message>
+    <message>
+        <source>(without a name)</source>
+        <translation>(bez nazwy)</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock more than %2 times a year; Tidewell cannot use such a zone.</source>
+        <translation>Strefa czasowa „%1” w pliku zmienia czas ponad %2 razy w roku; Tidewell nie może użyć takiej strefy.</translation>
+    </message>
+    <message>
+        <source>at no set frequency</source>
+        <translation>bez ustalonej częstotliwości</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock by a rule that repeats %2, not yearly; Tidewell cannot use such a zone.</source>
+        <translation>Strefa czasowa „%1” w pliku zmienia czas według reguły powtarzanej %2, a nie co rok; Tidewell nie może użyć takiej strefy.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zones change their clocks more than %1 times in all; Tidewell cannot use so many.</source>
+        <translation>Strefy czasowe w pliku zmieniają czas łącznie ponad %1 razy; Tidewell nie może użyć aż tylu.</translation>
+    </message>
+    <message>
+        <source>There are %1 reminders; Tidewell writes at most %2 to one file, as many as an import reads.</source>
+        <translation>Jest %1 przypomnień; Tidewell zapisuje do jednego pliku najwyżej %2, tyle, ile odczytuje import.</translation>
+    </message>
+    <message>
+        <source>The reminders would make a file larger than %1 MB, more than an import reads.</source>
+        <translation>Przypomnienia dałyby plik większy niż %1 MB, więcej, niż odczytuje import.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 pochodzi z innej wersji</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>nie można wczytać jego modułu iCalendar (%1)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>Exported 1 reminder to %1.</source>
+        <translation>Wyeksportowano 1 przypomnienie do %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n reminders to %1.</source>
+        <translation>
+            <numerusform>Wyeksportowano %n przypomnienie do %1.</numerusform>
+            <numerusform>Wyeksportowano %n przypomnienia do %1.</numerusform>
+            <numerusform>Wyeksportowano %n przypomnień do %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out 1 item whose day or time is not valid.</source>
+        <translation>Pominięto 1 element z nieprawidłowym dniem lub godziną.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n items whose day or time is not valid.</source>
+        <translation>
+            <numerusform>Pominięto %n element z nieprawidłowym dniem lub godziną.</numerusform>
+            <numerusform>Pominięto %n elementy z nieprawidłowym dniem lub godziną.</numerusform>
+            <numerusform>Pominięto %n elementów z nieprawidłowym dniem lub godziną.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not read %2: %3.</source>
+        <translation>%1 nie może odczytać %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not write %2: %3.</source>
+        <translation>%1 nie może zapisać do %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not import %2: %3.</source>
+        <translation>%1 nie może zaimportować %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not export to %2: %3.</source>
+        <translation>%1 nie może wyeksportować do %2: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Niczego nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Niczego nie wyeksportowano.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>to nie jest plik</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was imported from %2.</source>
+        <translation>%1 Niczego nie zaimportowano z %2.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was exported to %2.</source>
+        <translation>%1 Niczego nie wyeksportowano do %2.</translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled.</source>
+        <translation>Import %1 został anulowany.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. It only records where imported and synced reminders came from: move it aside (a new one is made) and import again. %2</source>
+        <translation>%1 jest uszkodzony. Zapisuje tylko, skąd pochodzą zaimportowane i zsynchronizowane przypomnienia: przenieś go gdzie indziej (zostanie utworzony nowy) i zaimportuj ponownie. %2</translation>
+    </message>
 </context>
 </TS>

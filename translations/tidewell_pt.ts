@@ -1125,5 +1125,166 @@ Palavra-passe de %1 em %2:</translation>
         <source>They are in %1.</source>
         <translation>Estão em %1.</translation>
     </message>
+    <message>
+        <source>1 event repeats more often than daily: only its next occurrence was imported.</source>
+        <translation>1 evento repete-se mais do que diariamente: só a sua próxima ocorrência foi importada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat more often than daily: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n evento repete-se mais do que diariamente: só a sua próxima ocorrência foi importada.</numerusform>
+            <numerusform>%n eventos repetem-se mais do que diariamente: só as suas próximas ocorrências foram importadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O ficheiro está vazio.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; Tidewell imports at most %2 events at a time.</source>
+        <translation>O ficheiro tem mais de %1 MB; o Tidewell importa no máximo %2 eventos de cada vez.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text, which an iCalendar file must be.</source>
+        <translation>O ficheiro não é texto UTF-8 válido, como um ficheiro iCalendar tem de ser.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not iCalendar text.</source>
+        <translation>O ficheiro contém dados binários, não texto iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
+        <translation>O ficheiro não é um ficheiro iCalendar: não começa por BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 events; Tidewell imports at most %2 at a time.</source>
+        <translation>O ficheiro contém %1 eventos; o Tidewell importa no máximo %2 de cada vez.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete iCalendar file: it may have been cut short.</source>
+        <translation>O ficheiro não é um ficheiro iCalendar completo: pode ter sido cortado.</translation>
+    </message>
+    <message>
+        <source>The file nests components more than %1 deep, which no calendar does.</source>
+        <translation>O ficheiro aninha componentes a mais de %1 níveis, o que nenhum calendário faz.</translation>
+    </message>
+    <message>
+        <source>An event or other part of the file has more than %1 properties; Tidewell reads at most %1.</source>
+        <translation>Um evento ou outra parte do ficheiro tem mais de %1 propriedades; o Tidewell lê no máximo %1.</translation>
+    </message>
+    <message>
+        <source>(without a name)</source>
+        <translation>(sem nome)</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock more than %2 times a year; Tidewell cannot use such a zone.</source>
+        <translation>O fuso horário «%1» do ficheiro muda a hora mais de %2 vezes por ano; o Tidewell não consegue usar um fuso assim.</translation>
+    </message>
+    <message>
+        <source>at no set frequency</source>
+        <translation>sem frequência definida</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock by a rule that repeats %2, not yearly; Tidewell cannot use such a zone.</source>
+        <translation>O fuso horário «%1» do ficheiro muda a hora por uma regra que se repete %2, não anualmente; o Tidewell não consegue usar um fuso assim.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zones change their clocks more than %1 times in all; Tidewell cannot use so many.</source>
+        <translation>Os fusos horários do ficheiro mudam a hora mais de %1 vezes no total; o Tidewell não consegue usar tantas.</translation>
+    </message>
+    <message>
+        <source>There are %1 reminders; Tidewell writes at most %2 to one file, as many as an import reads.</source>
+        <translation>Há %1 lembretes; o Tidewell escreve no máximo %2 num ficheiro, tantos quantos uma importação lê.</translation>
+    </message>
+    <message>
+        <source>The reminders would make a file larger than %1 MB, more than an import reads.</source>
+        <translation>Os lembretes dariam um ficheiro com mais de %1 MB, mais do que uma importação lê.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 é de outra versão</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>não foi possível carregar o seu módulo iCalendar (%1)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>a saída padrão</translation>
+    </message>
+    <message>
+        <source>Exported 1 reminder to %1.</source>
+        <translation>Exportado 1 lembrete para %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n reminders to %1.</source>
+        <translation>
+            <numerusform>Exportado %n lembrete para %1.</numerusform>
+            <numerusform>Exportados %n lembretes para %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out 1 item whose day or time is not valid.</source>
+        <translation>Omitido 1 item cujo dia ou hora não é válido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n items whose day or time is not valid.</source>
+        <translation>
+            <numerusform>Omitido %n item cujo dia ou hora não é válido.</numerusform>
+            <numerusform>Omitidos %n itens cujo dia ou hora não é válido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not read %2: %3.</source>
+        <translation>O %1 não conseguiu ler %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not write %2: %3.</source>
+        <translation>O %1 não conseguiu escrever em %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not import %2: %3.</source>
+        <translation>O %1 não conseguiu importar %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not export to %2: %3.</source>
+        <translation>O %1 não conseguiu exportar para %2: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Nada foi exportado.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>esse ficheiro não existe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was imported from %2.</source>
+        <translation>%1 Nada foi importado de %2.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was exported to %2.</source>
+        <translation>%1 Nada foi exportado para %2.</translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled.</source>
+        <translation>A importação de %1 foi cancelada.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. It only records where imported and synced reminders came from: move it aside (a new one is made) and import again. %2</source>
+        <translation>%1 está danificado. Só regista de onde vieram os lembretes importados e sincronizados: mova-o para outro lado (é criado um novo) e importe de novo. %2</translation>
+    </message>
 </context>
 </TS>

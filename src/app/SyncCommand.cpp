@@ -6,6 +6,7 @@
 
 #include "ical/ICalModuleLoader.h"
 #include "platform/linux/IniProfile.h"
+#include "reminders/TransferText.h"
 #include "settings/SyncText.h"
 #include "sync/SyncSession.h"
 
@@ -37,9 +38,10 @@ CommandLine RunSyncCommand(const QString& profilePath, const RunPaths& paths, Se
     const std::optional<QString> password = FetchSyncPassword(settings, keyring, &why);
     if (!password)
         return Answer(false, QCoreApplication::translate("SyncCommand", "Calendar sync: %1").arg(why));
-    const ICalModule* ical = LoadICalModule(why);
+    QStringList failures;
+    const ICalModule* ical = LoadICalModule(failures);
     if (!ical)
-        return Answer(false, QCoreApplication::translate("SyncCommand", "Calendar sync: %1").arg(why));
+        return Answer(false, QCoreApplication::translate("SyncCommand", "Calendar sync: %1").arg(ICalModuleText(failures)));
     const SyncReport report = SyncAccount(settings, *password, PrepareItemFile(paths), *ical, now);
     return Answer(report.Ok(), SyncSummaryText(report));
 }

@@ -105,7 +105,7 @@ private:
             for (const Item& item : m_takesNewItems ? m_state.UnlinkedItems() : std::vector<Item>{}) {
                 const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
                 const ICalWriting event = m_ical.WriteEvent(item, uid.toUtf8(), m_now);
-                if (!event.error.isEmpty() || event.exported != 1)
+                if (event.problem || event.exported != 1)
                     continue; // a day or time no calendar has: it stays here alone
                 const std::optional<QString> href = Key(uid + QStringLiteral(".ics"));
                 if (!href)

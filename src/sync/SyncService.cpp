@@ -91,11 +91,11 @@ void SyncService::Begin()
         return;
     // Read on this thread: the profile and the module loader are the GUI's.
     const SyncSettings settings = ReadSyncSettings(m_profile);
-    QString why;
-    const ICalModule* ical = LoadICalModule(why);
+    QStringList failures;
+    const ICalModule* ical = LoadICalModule(failures);
     if (!ical) {
         SyncReport report;
-        report.problem = why;
+        report.problem = failures.join(QStringLiteral("; "));
         report.failure = DavFailure::Local;
         Finished(report, false);
         return;

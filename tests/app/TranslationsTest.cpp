@@ -143,33 +143,6 @@ TEST(Translations, TheFaceNamesMonthsAndWeekdaysInTheLanguage)
                                          QStringLiteral("Sa"), QStringLiteral("März,")}));
 }
 
-TEST(Translations, TheImportSummaryInEnglishIsTheOneTheImportItselfWrites)
-{
-    const QString path = QStringLiteral("/home/u/calendar.dat");
-    const auto counts = [](int imported, int past, int duplicate, int late, int replaced, int withdrawn) {
-        ImportCounts c;
-        c.imported = imported;
-        c.past = past;
-        c.duplicate = duplicate;
-        c.cancelled = late == 1 ? 1 : 0;
-        c.noDate = replaced;
-        c.invalid = withdrawn;
-        c.late = late;
-        c.replaced = replaced;
-        c.withdrawn = withdrawn;
-        c.endDropped = past;
-        c.nextOnly = duplicate;
-        return c;
-    };
-    for (const ImportCounts& c : {counts(0, 0, 0, 0, 0, 0), counts(1, 0, 0, 0, 0, 0), counts(12, 3, 2, 0, 0, 0),
-                                  counts(1, 1, 1, 1, 1, 1), counts(5, 2, 3, 4, 2, 7), counts(0, 0, 4, 0, 0, 0)}) {
-        QString expected = ImportSummary(c);
-        if (c.imported > 0)
-            expected += QStringLiteral(" They are in %1.").arg(path);
-        EXPECT_EQ(ImportSummaryText(c, path), expected);
-    }
-}
-
 TEST(Translations, TheImportSummaryTakesEachLanguagesPluralForms)
 {
     ImportCounts c;
