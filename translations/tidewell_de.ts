@@ -946,10 +946,6 @@ Passwort von %1 auf %2:</translation>
         <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
         <translation>Der Kalenderabgleich ist aus („Enabled“ in [%1] von %2 ist nicht 1).</translation>
     </message>
-    <message>
-        <source>Calendar sync: %1</source>
-        <translation>Kalenderabgleich: %1</translation>
-    </message>
 </context>
 <context>
     <name>SyncText</name>
@@ -964,6 +960,228 @@ Passwort von %1 auf %2:</translation>
     <message>
         <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
         <translation>Kalenderabgleich: %1 empfangen, %2 entfernt, %3 gesendet, %4 bestätigt.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 gehört zu einer anderen Version</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>sein iCalendar-Modul konnte nicht geladen werden (%1)</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 is another server than the account&apos;s (%2): the password is not sent there.</source>
+        <translation>%1 ist ein anderer Server als der des Kontos (%2): Das Passwort wird nicht dorthin gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 sent the request round in redirects.</source>
+        <translation>%1 hat die Anfrage im Kreis umgeleitet.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to another kind of address (%2), which is not followed.</source>
+        <translation>%1 hat auf eine andere Art von Adresse umgeleitet (%2), der nicht gefolgt wird.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to %2, another server: the password is not sent there, so the redirect is not followed.</source>
+        <translation>%1 hat auf %2 umgeleitet, einen anderen Server: Das Passwort wird nicht dorthin gesendet, daher wird der Umleitung nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2.</source>
+        <translation>%1 hat seine Antwort nicht innerhalb von %2 beendet.</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2, which is not read.</source>
+        <translation>%1 hat eine Antwort größer als %2 gesendet, die nicht gelesen wird.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (nothing came for %2).</source>
+        <translation>%1 hat nicht rechtzeitig geantwortet (%2 lang kam nichts).</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted.</source>
+        <translation>Dem Zertifikat von %1 wird nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 was not found (no such host, or no network).</source>
+        <translation>%1 wurde nicht gefunden (kein solcher Rechner oder kein Netz).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable (the connection was refused).</source>
+        <translation>%1 ist nicht erreichbar (die Verbindung wurde abgelehnt).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable: %2</source>
+        <translation>%1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>Der Abgleich wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 was cut short: %2</source>
+        <translation>Die Antwort von %1 brach ab: %2</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password (%1 answered 401).</source>
+        <translation>Falscher Benutzername oder falsches Passwort (%1 antwortete 401).</translation>
+    </message>
+    <message>
+        <source>%1 refused access to %2 (403).</source>
+        <translation>%1 hat den Zugriff auf %2 verweigert (403).</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at %2 (404).</source>
+        <translation>%1 hat nichts unter %2 (404).</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503); it asks to be tried again in %2.</source>
+        <translation>%1 ist gerade nicht verfügbar (503); es bittet um einen neuen Versuch in %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503).</source>
+        <translation>%1 ist gerade nicht verfügbar (503).</translation>
+    </message>
+    <message>
+        <source>%1 had an error (%2).</source>
+        <translation>%1 hatte einen Fehler (%2).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 to %3.</source>
+        <translation>%1 antwortete %2 auf %3.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type, which a WebDAV answer has no use for</source>
+        <translation>die Antwort deklariert einen Dokumenttyp, den eine WebDAV-Antwort nicht braucht</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <translation>die Antwort ist kein WebDAV-Multistatus</translation>
+    </message>
+    <message>
+        <source>the answer lists more than %1 resources</source>
+        <translation>die Antwort listet mehr als %1 Ressourcen auf</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events: %2.</source>
+        <translation>%1 hat die Ereignisse des Kalenders nicht aufgelistet: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events.</source>
+        <translation>%1 hat die Ereignisse des Kalenders nicht aufgelistet.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events: %2.</source>
+        <translation>%1 hat die Ereignisse des Kalenders nicht gesendet: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events.</source>
+        <translation>%1 hat die Ereignisse des Kalenders nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 is not a CalDAV server (it did not answer as one).</source>
+        <translation>%1 ist kein CalDAV-Server (er hat nicht wie einer geantwortet).</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your account (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 verweist für Ihr Konto auf einen anderen Server (%2): Das Passwort wird nicht dorthin gesendet; geben Sie stattdessen die Adresse eines Kalenders ein.</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your calendars (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 verweist für Ihre Kalender auf einen anderen Server (%2): Das Passwort wird nicht dorthin gesendet; geben Sie stattdessen die Adresse eines Kalenders ein.</translation>
+    </message>
+    <message>
+        <source>%1 does not say where your calendars are: enter a calendar&apos;s address instead.</source>
+        <translation>%1 sagt nicht, wo Ihre Kalender sind: Geben Sie stattdessen die Adresse eines Kalenders ein.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, but it has no calendars for this user.</source>
+        <translation>Mit %1 verbunden, aber dort gibt es keine Kalender für diesen Benutzer.</translation>
+    </message>
+    <message>
+        <source>No server or calendar address is set.</source>
+        <translation>Es ist keine Server- oder Kalenderadresse festgelegt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>„%1“ ist keine Webadresse.</translation>
+    </message>
+    <message>
+        <source>The address of %1 holds a password: it belongs in the keyring or the password command, not in the profile.</source>
+        <translation>Die Adresse von %1 enthält ein Passwort: Es gehört in den Schlüsselbund oder den Passwortbefehl, nicht ins Profil.</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted (http://): only https:// is used for a server on another machine.</source>
+        <translation>%1 ist nicht verschlüsselt (http://): Für einen Server auf einem anderen Rechner wird nur https:// verwendet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>„%1“ ist keine http://- oder https://-Adresse.</translation>
+    </message>
+    <message>
+        <source>The password command %1 could not be started: %2</source>
+        <translation>Der Passwortbefehl %1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>The password command %1 did not finish within a minute.</source>
+        <translation>Der Passwortbefehl %1 wurde nicht innerhalb einer Minute fertig.</translation>
+    </message>
+    <message>
+        <source>The password command %1 failed (exit code %2).</source>
+        <translation>Der Passwortbefehl %1 ist fehlgeschlagen (Exit-Code %2).</translation>
+    </message>
+    <message>
+        <source>The password command %1 printed no password.</source>
+        <translation>Der Passwortbefehl %1 hat kein Passwort ausgegeben.</translation>
+    </message>
+    <message>
+        <source>No password is stored for %1: set one in Calendar Account, or a &quot;Password Command&quot;.</source>
+        <translation>Für %1 ist kein Passwort gespeichert: Legen Sie eines im Kalenderkonto fest oder einen „Password Command“.</translation>
+    </message>
+    <message>
+        <source>No password for %1 could be read from the keyring (%2).</source>
+        <translation>Aus dem Schlüsselbund konnte kein Passwort für %1 gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>Connected: found 1 calendar.</source>
+        <translation>Verbunden: 1 Kalender gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -946,10 +946,6 @@ Mot de passe de %1 sur %2 :</translation>
         <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
         <translation>La synchronisation d&apos;agenda est désactivée (« Enabled » dans [%1] de %2 ne vaut pas 1).</translation>
     </message>
-    <message>
-        <source>Calendar sync: %1</source>
-        <translation>Synchronisation d&apos;agenda : %1</translation>
-    </message>
 </context>
 <context>
     <name>SyncText</name>
@@ -964,6 +960,228 @@ Mot de passe de %1 sur %2 :</translation>
     <message>
         <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
         <translation>Synchronisation d&apos;agenda : %1 reçus, %2 retirés, %3 envoyés, %4 acquittés.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 est d&apos;une autre version</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>son module iCalendar n&apos;a pas pu être chargé (%1)</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 is another server than the account&apos;s (%2): the password is not sent there.</source>
+        <translation>%1 est un autre serveur que celui du compte (%2) : le mot de passe n&apos;y est pas envoyé.</translation>
+    </message>
+    <message>
+        <source>%1 sent the request round in redirects.</source>
+        <translation>%1 a fait tourner la requête en rond avec des redirections.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to another kind of address (%2), which is not followed.</source>
+        <translation>%1 a redirigé vers un autre type d&apos;adresse (%2), qui n&apos;est pas suivi.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to %2, another server: the password is not sent there, so the redirect is not followed.</source>
+        <translation>%1 a redirigé vers %2, un autre serveur : le mot de passe n&apos;y est pas envoyé, la redirection n&apos;est donc pas suivie.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2.</source>
+        <translation>%1 n&apos;a pas terminé sa réponse en %2.</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2, which is not read.</source>
+        <translation>%1 a envoyé une réponse de plus de %2, qui n&apos;est pas lue.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (nothing came for %2).</source>
+        <translation>%1 n&apos;a pas répondu à temps (rien n&apos;est venu pendant %2).</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted.</source>
+        <translation>Le certificat de %1 n&apos;est pas approuvé.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>%1 was not found (no such host, or no network).</source>
+        <translation>%1 est introuvable (pas de tel hôte, ou pas de réseau).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable (the connection was refused).</source>
+        <translation>%1 est injoignable (la connexion a été refusée).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable: %2</source>
+        <translation>%1 est injoignable : %2</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>La synchronisation a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 was cut short: %2</source>
+        <translation>La réponse de %1 a été interrompue : %2</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password (%1 answered 401).</source>
+        <translation>Nom d&apos;utilisateur ou mot de passe incorrect (%1 a répondu 401).</translation>
+    </message>
+    <message>
+        <source>%1 refused access to %2 (403).</source>
+        <translation>%1 a refusé l&apos;accès à %2 (403).</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at %2 (404).</source>
+        <translation>%1 n&apos;a rien à %2 (404).</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503); it asks to be tried again in %2.</source>
+        <translation>%1 n&apos;est pas disponible pour l&apos;instant (503) ; il demande de réessayer dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503).</source>
+        <translation>%1 n&apos;est pas disponible pour l&apos;instant (503).</translation>
+    </message>
+    <message>
+        <source>%1 had an error (%2).</source>
+        <translation>%1 a eu une erreur (%2).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 to %3.</source>
+        <translation>%1 a répondu %2 à %3.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type, which a WebDAV answer has no use for</source>
+        <translation>la réponse déclare un type de document, dont une réponse WebDAV n&apos;a que faire</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <translation>la réponse n&apos;est pas un multistatus WebDAV</translation>
+    </message>
+    <message>
+        <source>the answer lists more than %1 resources</source>
+        <translation>la réponse liste plus de %1 ressources</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events: %2.</source>
+        <translation>%1 n&apos;a pas listé les événements de l&apos;agenda : %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events.</source>
+        <translation>%1 n&apos;a pas listé les événements de l&apos;agenda.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events: %2.</source>
+        <translation>%1 n&apos;a pas envoyé les événements de l&apos;agenda : %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events.</source>
+        <translation>%1 n&apos;a pas envoyé les événements de l&apos;agenda.</translation>
+    </message>
+    <message>
+        <source>%1 is not a CalDAV server (it did not answer as one).</source>
+        <translation>%1 n&apos;est pas un serveur CalDAV (il n&apos;a pas répondu comme tel).</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your account (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 renvoie à un autre serveur pour votre compte (%2) : le mot de passe n&apos;y est pas envoyé ; saisissez plutôt l&apos;adresse d&apos;un agenda.</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your calendars (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 renvoie à un autre serveur pour vos agendas (%2) : le mot de passe n&apos;y est pas envoyé ; saisissez plutôt l&apos;adresse d&apos;un agenda.</translation>
+    </message>
+    <message>
+        <source>%1 does not say where your calendars are: enter a calendar&apos;s address instead.</source>
+        <translation>%1 ne dit pas où sont vos agendas : saisissez plutôt l&apos;adresse d&apos;un agenda.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, but it has no calendars for this user.</source>
+        <translation>Connecté à %1, mais il n&apos;a aucun agenda pour cet utilisateur.</translation>
+    </message>
+    <message>
+        <source>No server or calendar address is set.</source>
+        <translation>Aucune adresse de serveur ou d&apos;agenda n&apos;est définie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>« %1 » n&apos;est pas une adresse web.</translation>
+    </message>
+    <message>
+        <source>The address of %1 holds a password: it belongs in the keyring or the password command, not in the profile.</source>
+        <translation>L&apos;adresse de %1 contient un mot de passe : il a sa place dans le trousseau ou la commande de mot de passe, pas dans le profil.</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted (http://): only https:// is used for a server on another machine.</source>
+        <translation>%1 n&apos;est pas chiffré (http://) : seul https:// est utilisé pour un serveur sur une autre machine.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>« %1 » n&apos;est pas une adresse http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>The password command %1 could not be started: %2</source>
+        <translation>La commande de mot de passe %1 n&apos;a pas pu être lancée : %2</translation>
+    </message>
+    <message>
+        <source>The password command %1 did not finish within a minute.</source>
+        <translation>La commande de mot de passe %1 ne s&apos;est pas terminée en une minute.</translation>
+    </message>
+    <message>
+        <source>The password command %1 failed (exit code %2).</source>
+        <translation>La commande de mot de passe %1 a échoué (code de sortie %2).</translation>
+    </message>
+    <message>
+        <source>The password command %1 printed no password.</source>
+        <translation>La commande de mot de passe %1 n&apos;a affiché aucun mot de passe.</translation>
+    </message>
+    <message>
+        <source>No password is stored for %1: set one in Calendar Account, or a &quot;Password Command&quot;.</source>
+        <translation>Aucun mot de passe n&apos;est enregistré pour %1 : définissez-en un dans Compte d&apos;agenda, ou un « Password Command ».</translation>
+    </message>
+    <message>
+        <source>No password for %1 could be read from the keyring (%2).</source>
+        <translation>Aucun mot de passe pour %1 n&apos;a pu être lu dans le trousseau (%2).</translation>
+    </message>
+    <message>
+        <source>Connected: found 1 calendar.</source>
+        <translation>Connecté : 1 agenda trouvé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

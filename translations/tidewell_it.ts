@@ -946,10 +946,6 @@ Password di %1 su %2:</translation>
         <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
         <translation>La sincronizzazione del calendario è disattivata («Enabled» in [%1] di %2 non è 1).</translation>
     </message>
-    <message>
-        <source>Calendar sync: %1</source>
-        <translation>Sincronizzazione del calendario: %1</translation>
-    </message>
 </context>
 <context>
     <name>SyncText</name>
@@ -964,6 +960,228 @@ Password di %1 su %2:</translation>
     <message>
         <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
         <translation>Sincronizzazione del calendario: %1 ricevuti, %2 rimossi, %3 inviati, %4 confermati.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 è di un&apos;altra versione</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>non è stato possibile caricare il suo modulo iCalendar (%1)</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 secondo</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 is another server than the account&apos;s (%2): the password is not sent there.</source>
+        <translation>%1 è un server diverso da quello dell&apos;account (%2): la password non viene inviata lì.</translation>
+    </message>
+    <message>
+        <source>%1 sent the request round in redirects.</source>
+        <translation>%1 ha fatto girare la richiesta a vuoto con reindirizzamenti.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to another kind of address (%2), which is not followed.</source>
+        <translation>%1 ha reindirizzato a un altro tipo di indirizzo (%2), che non viene seguito.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to %2, another server: the password is not sent there, so the redirect is not followed.</source>
+        <translation>%1 ha reindirizzato a %2, un altro server: la password non viene inviata lì, quindi il reindirizzamento non viene seguito.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2.</source>
+        <translation>%1 non ha completato la risposta entro %2.</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2, which is not read.</source>
+        <translation>%1 ha inviato una risposta più grande di %2, che non viene letta.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (nothing came for %2).</source>
+        <translation>%1 non ha risposto in tempo (non è arrivato nulla per %2).</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted.</source>
+        <translation>Il certificato di %1 non è attendibile.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>%1 was not found (no such host, or no network).</source>
+        <translation>%1 non è stato trovato (host inesistente o nessuna rete).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable (the connection was refused).</source>
+        <translation>%1 non è raggiungibile (la connessione è stata rifiutata).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable: %2</source>
+        <translation>%1 non è raggiungibile: %2</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>La sincronizzazione è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 was cut short: %2</source>
+        <translation>La risposta di %1 è stata interrotta: %2</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password (%1 answered 401).</source>
+        <translation>Nome utente o password errati (%1 ha risposto 401).</translation>
+    </message>
+    <message>
+        <source>%1 refused access to %2 (403).</source>
+        <translation>%1 ha negato l&apos;accesso a %2 (403).</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at %2 (404).</source>
+        <translation>%1 non ha nulla in %2 (404).</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503); it asks to be tried again in %2.</source>
+        <translation>%1 non è disponibile per ora (503); chiede di riprovare tra %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503).</source>
+        <translation>%1 non è disponibile per ora (503).</translation>
+    </message>
+    <message>
+        <source>%1 had an error (%2).</source>
+        <translation>%1 ha avuto un errore (%2).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 to %3.</source>
+        <translation>%1 ha risposto %2 a %3.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type, which a WebDAV answer has no use for</source>
+        <translation>la risposta dichiara un tipo di documento, che a una risposta WebDAV non serve</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <translation>la risposta non è un multistatus WebDAV</translation>
+    </message>
+    <message>
+        <source>the answer lists more than %1 resources</source>
+        <translation>la risposta elenca più di %1 risorse</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events: %2.</source>
+        <translation>%1 non ha elencato gli eventi del calendario: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events.</source>
+        <translation>%1 non ha elencato gli eventi del calendario.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events: %2.</source>
+        <translation>%1 non ha inviato gli eventi del calendario: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events.</source>
+        <translation>%1 non ha inviato gli eventi del calendario.</translation>
+    </message>
+    <message>
+        <source>%1 is not a CalDAV server (it did not answer as one).</source>
+        <translation>%1 non è un server CalDAV (non ha risposto come tale).</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your account (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 rimanda a un altro server per il tuo account (%2): la password non viene inviata lì; inserisci invece l&apos;indirizzo di un calendario.</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your calendars (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 rimanda a un altro server per i tuoi calendari (%2): la password non viene inviata lì; inserisci invece l&apos;indirizzo di un calendario.</translation>
+    </message>
+    <message>
+        <source>%1 does not say where your calendars are: enter a calendar&apos;s address instead.</source>
+        <translation>%1 non dice dove sono i tuoi calendari: inserisci invece l&apos;indirizzo di un calendario.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, but it has no calendars for this user.</source>
+        <translation>Connesso a %1, ma non ha calendari per questo utente.</translation>
+    </message>
+    <message>
+        <source>No server or calendar address is set.</source>
+        <translation>Non è impostato alcun indirizzo di server o calendario.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>«%1» non è un indirizzo web.</translation>
+    </message>
+    <message>
+        <source>The address of %1 holds a password: it belongs in the keyring or the password command, not in the profile.</source>
+        <translation>L&apos;indirizzo di %1 contiene una password: va nel portachiavi o nel comando della password, non nel profilo.</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted (http://): only https:// is used for a server on another machine.</source>
+        <translation>%1 non è cifrato (http://): per un server su un&apos;altra macchina si usa solo https://.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>«%1» non è un indirizzo http:// o https://.</translation>
+    </message>
+    <message>
+        <source>The password command %1 could not be started: %2</source>
+        <translation>Non è stato possibile avviare il comando della password %1: %2</translation>
+    </message>
+    <message>
+        <source>The password command %1 did not finish within a minute.</source>
+        <translation>Il comando della password %1 non è terminato entro un minuto.</translation>
+    </message>
+    <message>
+        <source>The password command %1 failed (exit code %2).</source>
+        <translation>Il comando della password %1 non è riuscito (codice di uscita %2).</translation>
+    </message>
+    <message>
+        <source>The password command %1 printed no password.</source>
+        <translation>Il comando della password %1 non ha stampato alcuna password.</translation>
+    </message>
+    <message>
+        <source>No password is stored for %1: set one in Calendar Account, or a &quot;Password Command&quot;.</source>
+        <translation>Nessuna password è memorizzata per %1: impostane una in Account del calendario, oppure un «Password Command».</translation>
+    </message>
+    <message>
+        <source>No password for %1 could be read from the keyring (%2).</source>
+        <translation>Non è stato possibile leggere dal portachiavi una password per %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Connected: found 1 calendar.</source>
+        <translation>Connesso: trovato 1 calendario.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

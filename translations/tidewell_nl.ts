@@ -946,10 +946,6 @@ Wachtwoord van %1 op %2:</translation>
         <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
         <translation>Agendasynchronisatie staat uit (‘Enabled’ in [%1] van %2 is niet 1).</translation>
     </message>
-    <message>
-        <source>Calendar sync: %1</source>
-        <translation>Agendasynchronisatie: %1</translation>
-    </message>
 </context>
 <context>
     <name>SyncText</name>
@@ -964,6 +960,228 @@ Wachtwoord van %1 op %2:</translation>
     <message>
         <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
         <translation>Agendasynchronisatie: %1 ontvangen, %2 verwijderd, %3 verzonden, %4 bevestigd.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 is van een andere versie</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>de iCalendar-module kon niet worden geladen (%1)</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuut</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 is another server than the account&apos;s (%2): the password is not sent there.</source>
+        <translation>%1 is een andere server dan die van het account (%2): het wachtwoord wordt daar niet heen gestuurd.</translation>
+    </message>
+    <message>
+        <source>%1 sent the request round in redirects.</source>
+        <translation>%1 stuurde het verzoek in een kring van doorverwijzingen.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to another kind of address (%2), which is not followed.</source>
+        <translation>%1 verwees door naar een ander soort adres (%2), dat niet wordt gevolgd.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to %2, another server: the password is not sent there, so the redirect is not followed.</source>
+        <translation>%1 verwees door naar %2, een andere server: het wachtwoord wordt daar niet heen gestuurd, dus de doorverwijzing wordt niet gevolgd.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2.</source>
+        <translation>%1 maakte zijn antwoord niet binnen %2 af.</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2, which is not read.</source>
+        <translation>%1 stuurde een antwoord groter dan %2, dat niet wordt gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (nothing came for %2).</source>
+        <translation>%1 antwoordde niet op tijd (%2 lang kwam er niets).</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted.</source>
+        <translation>Het certificaat van %1 wordt niet vertrouwd.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 antwoordde niet op tijd.</translation>
+    </message>
+    <message>
+        <source>%1 was not found (no such host, or no network).</source>
+        <translation>%1 is niet gevonden (geen zulke host, of geen netwerk).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable (the connection was refused).</source>
+        <translation>%1 is niet bereikbaar (de verbinding werd geweigerd).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable: %2</source>
+        <translation>%1 is niet bereikbaar: %2</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>De synchronisatie is gestopt.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 was cut short: %2</source>
+        <translation>Het antwoord van %1 werd afgebroken: %2</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password (%1 answered 401).</source>
+        <translation>Verkeerde gebruikersnaam of verkeerd wachtwoord (%1 antwoordde 401).</translation>
+    </message>
+    <message>
+        <source>%1 refused access to %2 (403).</source>
+        <translation>%1 weigerde toegang tot %2 (403).</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at %2 (404).</source>
+        <translation>%1 heeft niets op %2 (404).</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503); it asks to be tried again in %2.</source>
+        <translation>%1 is voorlopig niet beschikbaar (503); het vraagt om het over %2 opnieuw te proberen.</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503).</source>
+        <translation>%1 is voorlopig niet beschikbaar (503).</translation>
+    </message>
+    <message>
+        <source>%1 had an error (%2).</source>
+        <translation>%1 had een fout (%2).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 to %3.</source>
+        <translation>%1 antwoordde %2 op %3.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type, which a WebDAV answer has no use for</source>
+        <translation>het antwoord declareert een documenttype, waar een WebDAV-antwoord niets aan heeft</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <translation>het antwoord is geen WebDAV-multistatus</translation>
+    </message>
+    <message>
+        <source>the answer lists more than %1 resources</source>
+        <translation>het antwoord noemt meer dan %1 bronnen</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events: %2.</source>
+        <translation>%1 gaf de gebeurtenissen van de agenda niet: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events.</source>
+        <translation>%1 gaf de gebeurtenissen van de agenda niet.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events: %2.</source>
+        <translation>%1 stuurde de gebeurtenissen van de agenda niet: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events.</source>
+        <translation>%1 stuurde de gebeurtenissen van de agenda niet.</translation>
+    </message>
+    <message>
+        <source>%1 is not a CalDAV server (it did not answer as one).</source>
+        <translation>%1 is geen CalDAV-server (het antwoordde niet als een).</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your account (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 verwijst voor uw account naar een andere server (%2): het wachtwoord wordt daar niet heen gestuurd; voer in plaats daarvan het adres van een agenda in.</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your calendars (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 verwijst voor uw agenda&apos;s naar een andere server (%2): het wachtwoord wordt daar niet heen gestuurd; voer in plaats daarvan het adres van een agenda in.</translation>
+    </message>
+    <message>
+        <source>%1 does not say where your calendars are: enter a calendar&apos;s address instead.</source>
+        <translation>%1 zegt niet waar uw agenda&apos;s zijn: voer in plaats daarvan het adres van een agenda in.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, but it has no calendars for this user.</source>
+        <translation>Verbonden met %1, maar het heeft geen agenda&apos;s voor deze gebruiker.</translation>
+    </message>
+    <message>
+        <source>No server or calendar address is set.</source>
+        <translation>Er is geen server- of agenda-adres ingesteld.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>‘%1’ is geen webadres.</translation>
+    </message>
+    <message>
+        <source>The address of %1 holds a password: it belongs in the keyring or the password command, not in the profile.</source>
+        <translation>Het adres van %1 bevat een wachtwoord: dat hoort in de sleutelbos of het wachtwoordcommando, niet in het profiel.</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted (http://): only https:// is used for a server on another machine.</source>
+        <translation>%1 is niet versleuteld (http://): voor een server op een andere machine wordt alleen https:// gebruikt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>‘%1’ is geen http://- of https://-adres.</translation>
+    </message>
+    <message>
+        <source>The password command %1 could not be started: %2</source>
+        <translation>Het wachtwoordcommando %1 kon niet worden gestart: %2</translation>
+    </message>
+    <message>
+        <source>The password command %1 did not finish within a minute.</source>
+        <translation>Het wachtwoordcommando %1 was niet binnen een minuut klaar.</translation>
+    </message>
+    <message>
+        <source>The password command %1 failed (exit code %2).</source>
+        <translation>Het wachtwoordcommando %1 is mislukt (afsluitcode %2).</translation>
+    </message>
+    <message>
+        <source>The password command %1 printed no password.</source>
+        <translation>Het wachtwoordcommando %1 gaf geen wachtwoord.</translation>
+    </message>
+    <message>
+        <source>No password is stored for %1: set one in Calendar Account, or a &quot;Password Command&quot;.</source>
+        <translation>Er is geen wachtwoord opgeslagen voor %1: stel er een in bij Agenda-account, of een ‘Password Command’.</translation>
+    </message>
+    <message>
+        <source>No password for %1 could be read from the keyring (%2).</source>
+        <translation>Er kon geen wachtwoord voor %1 uit de sleutelbos worden gelezen (%2).</translation>
+    </message>
+    <message>
+        <source>Connected: found 1 calendar.</source>
+        <translation>Verbonden: 1 agenda gevonden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

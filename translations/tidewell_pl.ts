@@ -946,10 +946,6 @@ Hasło użytkownika %1 na %2:</translation>
         <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
         <translation>Synchronizacja kalendarza jest wyłączona („Enabled” w [%1] pliku %2 nie jest równe 1).</translation>
     </message>
-    <message>
-        <source>Calendar sync: %1</source>
-        <translation>Synchronizacja kalendarza: %1</translation>
-    </message>
 </context>
 <context>
     <name>SyncText</name>
@@ -964,6 +960,230 @@ Hasło użytkownika %1 na %2:</translation>
     <message>
         <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
         <translation>Synchronizacja kalendarza: odebrano %1, usunięto %2, wysłano %3, potwierdzono %4.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 pochodzi z innej wersji</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>nie można wczytać jego modułu iCalendar (%1)</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minutę</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 sekundę</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bajtów</translation>
+    </message>
+    <message>
+        <source>%1 is another server than the account&apos;s (%2): the password is not sent there.</source>
+        <translation>%1 to inny serwer niż serwer konta (%2): hasło nie jest tam wysyłane.</translation>
+    </message>
+    <message>
+        <source>%1 sent the request round in redirects.</source>
+        <translation>%1 przekierowuje żądanie w kółko.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to another kind of address (%2), which is not followed.</source>
+        <translation>%1 przekierowuje na adres innego rodzaju (%2), za którym program nie podąża.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to %2, another server: the password is not sent there, so the redirect is not followed.</source>
+        <translation>%1 przekierowuje na %2, inny serwer: hasło nie jest tam wysyłane, więc przekierowanie nie jest wykonywane.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2.</source>
+        <translation>%1 nie zakończył odpowiedzi w ciągu %2.</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2, which is not read.</source>
+        <translation>%1 wysłał odpowiedź większą niż %2, której program nie czyta.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (nothing came for %2).</source>
+        <translation>%1 nie odpowiedział na czas (przez %2 nic nie przyszło).</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted.</source>
+        <translation>Certyfikat %1 nie jest zaufany.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 nie odpowiedział na czas.</translation>
+    </message>
+    <message>
+        <source>%1 was not found (no such host, or no network).</source>
+        <translation>Nie znaleziono %1 (nie ma takiego hosta lub brak sieci).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable (the connection was refused).</source>
+        <translation>%1 jest nieosiągalny (połączenie zostało odrzucone).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable: %2</source>
+        <translation>%1 jest nieosiągalny: %2</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>Synchronizacja została zatrzymana.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 was cut short: %2</source>
+        <translation>Odpowiedź %1 została ucięta: %2</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password (%1 answered 401).</source>
+        <translation>Zła nazwa użytkownika lub hasło (%1 odpowiedział 401).</translation>
+    </message>
+    <message>
+        <source>%1 refused access to %2 (403).</source>
+        <translation>%1 odmówił dostępu do %2 (403).</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at %2 (404).</source>
+        <translation>%1 nie ma niczego pod %2 (404).</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503); it asks to be tried again in %2.</source>
+        <translation>%1 jest na razie niedostępny (503); prosi o ponowną próbę za %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503).</source>
+        <translation>%1 jest na razie niedostępny (503).</translation>
+    </message>
+    <message>
+        <source>%1 had an error (%2).</source>
+        <translation>%1 zgłosił błąd (%2).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 to %3.</source>
+        <translation>%1 odpowiedział %2 na %3.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type, which a WebDAV answer has no use for</source>
+        <translation>odpowiedź deklaruje typ dokumentu, który w odpowiedzi WebDAV jest zbędny</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <translation>odpowiedź nie jest multistatusem WebDAV</translation>
+    </message>
+    <message>
+        <source>the answer lists more than %1 resources</source>
+        <translation>odpowiedź wymienia ponad %1 zasobów</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events: %2.</source>
+        <translation>%1 nie podał listy wydarzeń kalendarza: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events.</source>
+        <translation>%1 nie podał listy wydarzeń kalendarza.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events: %2.</source>
+        <translation>%1 nie wysłał wydarzeń kalendarza: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events.</source>
+        <translation>%1 nie wysłał wydarzeń kalendarza.</translation>
+    </message>
+    <message>
+        <source>%1 is not a CalDAV server (it did not answer as one).</source>
+        <translation>%1 nie jest serwerem CalDAV (nie odpowiedział jak serwer CalDAV).</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your account (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 wskazuje dla Twojego konta inny serwer (%2): hasło nie jest tam wysyłane; wpisz zamiast tego adres kalendarza.</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your calendars (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 wskazuje dla Twoich kalendarzy inny serwer (%2): hasło nie jest tam wysyłane; wpisz zamiast tego adres kalendarza.</translation>
+    </message>
+    <message>
+        <source>%1 does not say where your calendars are: enter a calendar&apos;s address instead.</source>
+        <translation>%1 nie podaje, gdzie są Twoje kalendarze: wpisz zamiast tego adres kalendarza.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, but it has no calendars for this user.</source>
+        <translation>Połączono z %1, ale nie ma on kalendarzy dla tego użytkownika.</translation>
+    </message>
+    <message>
+        <source>No server or calendar address is set.</source>
+        <translation>Nie ustawiono adresu serwera ani kalendarza.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>„%1” nie jest adresem internetowym.</translation>
+    </message>
+    <message>
+        <source>The address of %1 holds a password: it belongs in the keyring or the password command, not in the profile.</source>
+        <translation>Adres %1 zawiera hasło: powinno ono być w pęku kluczy lub w poleceniu hasła, nie w profilu.</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted (http://): only https:// is used for a server on another machine.</source>
+        <translation>%1 nie jest szyfrowany (http://): dla serwera na innym komputerze używany jest tylko https://.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>„%1” nie jest adresem http:// ani https://.</translation>
+    </message>
+    <message>
+        <source>The password command %1 could not be started: %2</source>
+        <translation>Nie można uruchomić polecenia hasła %1: %2</translation>
+    </message>
+    <message>
+        <source>The password command %1 did not finish within a minute.</source>
+        <translation>Polecenie hasła %1 nie zakończyło się w ciągu minuty.</translation>
+    </message>
+    <message>
+        <source>The password command %1 failed (exit code %2).</source>
+        <translation>Polecenie hasła %1 nie powiodło się (kod wyjścia %2).</translation>
+    </message>
+    <message>
+        <source>The password command %1 printed no password.</source>
+        <translation>Polecenie hasła %1 nie wypisało hasła.</translation>
+    </message>
+    <message>
+        <source>No password is stored for %1: set one in Calendar Account, or a &quot;Password Command&quot;.</source>
+        <translation>Nie zapisano hasła dla %1: ustaw je w Koncie kalendarza albo ustaw „Password Command”.</translation>
+    </message>
+    <message>
+        <source>No password for %1 could be read from the keyring (%2).</source>
+        <translation>Nie można odczytać z pęku kluczy hasła dla %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Connected: found 1 calendar.</source>
+        <translation>Połączono: znaleziono 1 kalendarz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minutę</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekundę</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
     </message>
 </context>
 <context>

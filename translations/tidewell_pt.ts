@@ -946,10 +946,6 @@ Palavra-passe de %1 em %2:</translation>
         <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
         <translation>A sincronização do calendário está desligada («Enabled» em [%1] de %2 não é 1).</translation>
     </message>
-    <message>
-        <source>Calendar sync: %1</source>
-        <translation>Sincronização do calendário: %1</translation>
-    </message>
 </context>
 <context>
     <name>SyncText</name>
@@ -964,6 +960,228 @@ Palavra-passe de %1 em %2:</translation>
     <message>
         <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
         <translation>Sincronização do calendário: %1 recebidos, %2 removidos, %3 enviados, %4 confirmados.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 é de outra versão</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>não foi possível carregar o seu módulo iCalendar (%1)</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 is another server than the account&apos;s (%2): the password is not sent there.</source>
+        <translation>%1 é outro servidor que não o da conta (%2): a palavra-passe não é enviada para lá.</translation>
+    </message>
+    <message>
+        <source>%1 sent the request round in redirects.</source>
+        <translation>%1 fez o pedido andar às voltas em redirecionamentos.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to another kind of address (%2), which is not followed.</source>
+        <translation>%1 redirecionou para outro tipo de endereço (%2), que não é seguido.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to %2, another server: the password is not sent there, so the redirect is not followed.</source>
+        <translation>%1 redirecionou para %2, outro servidor: a palavra-passe não é enviada para lá, por isso o redirecionamento não é seguido.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2.</source>
+        <translation>%1 não terminou a resposta em %2.</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2, which is not read.</source>
+        <translation>%1 enviou uma resposta maior do que %2, que não é lida.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (nothing came for %2).</source>
+        <translation>%1 não respondeu a tempo (nada chegou durante %2).</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted.</source>
+        <translation>O certificado de %1 não é de confiança.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>%1 was not found (no such host, or no network).</source>
+        <translation>%1 não foi encontrado (esse anfitrião não existe, ou não há rede).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable (the connection was refused).</source>
+        <translation>%1 está inacessível (a ligação foi recusada).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable: %2</source>
+        <translation>%1 está inacessível: %2</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>A sincronização foi parada.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 was cut short: %2</source>
+        <translation>A resposta de %1 foi interrompida: %2</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password (%1 answered 401).</source>
+        <translation>Nome de utilizador ou palavra-passe errados (%1 respondeu 401).</translation>
+    </message>
+    <message>
+        <source>%1 refused access to %2 (403).</source>
+        <translation>%1 recusou o acesso a %2 (403).</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at %2 (404).</source>
+        <translation>%1 não tem nada em %2 (404).</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503); it asks to be tried again in %2.</source>
+        <translation>%1 não está disponível por agora (503); pede que se tente de novo daqui a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503).</source>
+        <translation>%1 não está disponível por agora (503).</translation>
+    </message>
+    <message>
+        <source>%1 had an error (%2).</source>
+        <translation>%1 teve um erro (%2).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 to %3.</source>
+        <translation>%1 respondeu %2 a %3.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type, which a WebDAV answer has no use for</source>
+        <translation>a resposta declara um tipo de documento, que uma resposta WebDAV não usa</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <translation>a resposta não é um multistatus WebDAV</translation>
+    </message>
+    <message>
+        <source>the answer lists more than %1 resources</source>
+        <translation>a resposta lista mais de %1 recursos</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events: %2.</source>
+        <translation>%1 não listou os eventos do calendário: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events.</source>
+        <translation>%1 não listou os eventos do calendário.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events: %2.</source>
+        <translation>%1 não enviou os eventos do calendário: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events.</source>
+        <translation>%1 não enviou os eventos do calendário.</translation>
+    </message>
+    <message>
+        <source>%1 is not a CalDAV server (it did not answer as one).</source>
+        <translation>%1 não é um servidor CalDAV (não respondeu como tal).</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your account (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 aponta para outro servidor para a sua conta (%2): a palavra-passe não é enviada para lá; introduza antes o endereço de um calendário.</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your calendars (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 aponta para outro servidor para os seus calendários (%2): a palavra-passe não é enviada para lá; introduza antes o endereço de um calendário.</translation>
+    </message>
+    <message>
+        <source>%1 does not say where your calendars are: enter a calendar&apos;s address instead.</source>
+        <translation>%1 não diz onde estão os seus calendários: introduza antes o endereço de um calendário.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, but it has no calendars for this user.</source>
+        <translation>Ligado a %1, mas não tem calendários para este utilizador.</translation>
+    </message>
+    <message>
+        <source>No server or calendar address is set.</source>
+        <translation>Não está definido nenhum endereço de servidor ou calendário.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>«%1» não é um endereço web.</translation>
+    </message>
+    <message>
+        <source>The address of %1 holds a password: it belongs in the keyring or the password command, not in the profile.</source>
+        <translation>O endereço de %1 contém uma palavra-passe: ela pertence ao porta-chaves ou ao comando da palavra-passe, não ao perfil.</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted (http://): only https:// is used for a server on another machine.</source>
+        <translation>%1 não está cifrado (http://): para um servidor noutra máquina só se usa https://.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>«%1» não é um endereço http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>The password command %1 could not be started: %2</source>
+        <translation>Não foi possível iniciar o comando da palavra-passe %1: %2</translation>
+    </message>
+    <message>
+        <source>The password command %1 did not finish within a minute.</source>
+        <translation>O comando da palavra-passe %1 não terminou num minuto.</translation>
+    </message>
+    <message>
+        <source>The password command %1 failed (exit code %2).</source>
+        <translation>O comando da palavra-passe %1 falhou (código de saída %2).</translation>
+    </message>
+    <message>
+        <source>The password command %1 printed no password.</source>
+        <translation>O comando da palavra-passe %1 não imprimiu nenhuma palavra-passe.</translation>
+    </message>
+    <message>
+        <source>No password is stored for %1: set one in Calendar Account, or a &quot;Password Command&quot;.</source>
+        <translation>Não há nenhuma palavra-passe guardada para %1: defina uma em Conta do calendário, ou um «Password Command».</translation>
+    </message>
+    <message>
+        <source>No password for %1 could be read from the keyring (%2).</source>
+        <translation>Não foi possível ler do porta-chaves uma palavra-passe para %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Connected: found 1 calendar.</source>
+        <translation>Ligado: encontrado 1 calendário.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "ui_account.h"
 
 #include "AccountForm.h"
+#include "SyncText.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/SecretStore.h"
@@ -191,8 +192,13 @@ std::optional<QString> CAccountDlg::PasswordForTest(QString* why) const
     // What a sync would use: the profile's password command, else the keyring.
     SyncSettings settings = FormSettings();
     settings.passwordCommand = ReadSyncSettings(m_platform.profile).passwordCommand;
-    if (!settings.passwordCommand.isEmpty())
-        return FetchSyncPassword(settings, &m_platform.secretStore, why);
+    if (!settings.passwordCommand.isEmpty()) {
+        SyncProblem problem;
+        const std::optional<QString> password = FetchSyncPassword(settings, &m_platform.secretStore, &problem);
+        if (!password)
+            *why = SyncProblemText(problem);
+        return password;
+    }
     // A password kept nowhere is tried empty, as a server without logins takes it.
     const QString key = CalendarSyncKey(settings);
     return key.isEmpty() ? QString() : m_platform.secretStore.Read(key, why).value_or(QString());
@@ -211,7 +217,7 @@ void CAccountDlg::OnTest()
     const QUrl url(m_ui->IDC_URL->text().trimmed(), QUrl::StrictMode);
     // Nothing is sent, the password least of all, where it could be read on the way.
     if (const auto problem = TransportProblem(url)) {
-        m_ui->IDC_INFO->setText(*problem);
+        m_ui->IDC_INFO->setText(SyncProblemText(*problem));
         return;
     }
     std::optional<QString> password;
@@ -259,7 +265,7 @@ void CAccountDlg::OnTestAnswered(const Discovery& discovery)
         m_ui->IDC_INFO->setText(tr("The test was stopped."));
         return;
     }
-    m_ui->IDC_INFO->setText(DescribeDiscovery(discovery));
+    m_ui->IDC_INFO->setText(DiscoveryText(discovery));
     m_found = discovery.calendars;
     // Those kept before stay ticked; with none kept, every one found is (they all hold events
     // or tasks).

@@ -76,8 +76,7 @@ void FoldReport(SyncReport& account, const SyncReport& one, const QString& name,
             account.calendar = name;
     }
     if (!one.Ok() && account.Ok()) {
-        account.problem = several && !one.problem.isEmpty() ? QStringLiteral("%1: %2").arg(name, one.problem) : one.problem;
-        account.storeFailure = one.storeFailure;
+        account.problem = one.problem;
         account.failure = one.failure;
         account.calendar = several ? name : QString();
     }

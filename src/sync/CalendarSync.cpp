@@ -30,7 +30,7 @@ constexpr qint64 kListWholeEverySecs = 3600;
 // Thrown when the server cannot be reached or refuses: the sync stops where it is, and
 // every step committed so far stands.
 struct Stop {
-    QString why;
+    SyncProblem why;
     SyncReport::Failure failure;
     std::chrono::seconds retryAfter{0};
 };
@@ -64,11 +64,11 @@ private:
     }
     // The answer came but was not taken: the reason, where the reader gave one (a listing past
     // its bound, a declared entity), goes with it.
-    [[noreturn]] void NotListed(const QString& what, const ServerResources& answer)
+    [[noreturn]] void NotListed(SyncFault what, const ServerResources& answer)
     {
-        const QString told = answer.notParsed.isEmpty()
-            ? QStringLiteral("%1 did not %2.").arg(m_calendar.host(), what)
-            : QStringLiteral("%1 did not %2: %3.").arg(m_calendar.host(), what, answer.notParsed);
+        SyncProblem told{what, {m_calendar.host()}};
+        if (answer.notParsed)
+            told.inner = std::make_shared<const SyncProblem>(answer.notParsed);
         throw Stop{told, SyncReport::Failure::Server, {}};
     }
 
@@ -262,7 +262,7 @@ private:
         if (!answer.reply.Ok())
             Fail(answer.reply);
         if (!answer.parsed)
-            NotListed(QStringLiteral("list the calendar's events"), answer);
+            NotListed(SyncFault::NotListed, answer);
         if (answer.unchanged)
             return;
         const Listing listing = Listed(answer);
@@ -290,7 +290,7 @@ private:
             if (!all.reply.Ok())
                 Fail(all.reply);
             if (!all.parsed)
-                NotListed(QStringLiteral("send the calendar's events"), all);
+                NotListed(SyncFault::NotSent, all);
             TakeEvents(Asked(all, QSet<QString>(plan.fetch.cbegin(), plan.fetch.cend())), known, leaving);
         } else {
             // Each batch lands with its items and state; the token only once all have.
@@ -300,7 +300,7 @@ private:
                 if (!got.reply.Ok())
                     Fail(got.reply);
                 if (!got.parsed)
-                    NotListed(QStringLiteral("send the calendar's events"), got);
+                    NotListed(SyncFault::NotSent, got);
                 TakeEvents(Asked(got, QSet<QString>(batch.cbegin(), batch.cend())), known, leaving);
             }
         }
@@ -448,7 +448,7 @@ SyncReport CalendarSync::Run(const QDateTime& now)
         report.failure = stop.failure;
         report.retryAfter = stop.retryAfter;
     } catch (const StoreError& error) {
-        report.storeFailure = error;
+        report.problem = {SyncFault::Store, {}, nullptr, error};
         report.failure = SyncReport::Failure::Local;
     }
     if (m_client) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DavClient.h"
+#include "SyncProblem.h"
 #include "store/StoreError.h"
 
 #include <QDateTime>
@@ -17,8 +18,7 @@ class ICalModule;
 // What one sync did, and why it stopped early when it did.
 struct SyncReport {
     using Failure = DavFailure;
-    QString problem; // empty when the sync ran through
-    std::optional<StoreError> storeFailure; // the item file failed: that is the problem
+    SyncProblem problem; // none when the sync ran through
     Failure failure = Failure::None;
     int received = 0;     // events new or changed on the server, read
     int removed = 0;      // events gone from the server
@@ -41,7 +41,7 @@ struct SyncReport {
     qint64 bytesSent = 0;
     qint64 bytesReceived = 0;
 
-    bool Ok() const { return problem.isEmpty() && !storeFailure; }
+    bool Ok() const { return !problem; }
 };
 
 // One two-way sync of the item file with a CalDAV calendar collection: the decisions are

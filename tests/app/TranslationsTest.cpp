@@ -1,4 +1,6 @@
 #include "app/Translations.h"
+#include "settings/SyncText.h"
+#include "calendar/SyncTipText.h"
 #include "calendar/CTrayIcon.h"
 #include "core/MonthFace.h"
 #include "ical/ICalImport.h"
@@ -107,7 +109,7 @@ TEST(Translations, TheTrayMenuAndADialogComeOutInGermanAndBackInEnglish)
 TEST(Translations, TheTraysSyncStateIsInTheLanguage)
 {
     SyncReport refused;
-    refused.problem = QStringLiteral("401");
+    refused.problem = {SyncFault::Status, {QStringLiteral("dav.example.org"), QStringLiteral("/"), QStringLiteral("401")}};
     refused.failure = DavFailure::Login;
     SyncReport readOnly;
     readOnly.readOnly = true;
@@ -115,12 +117,12 @@ TEST(Translations, TheTraysSyncStateIsInTheLanguage)
     const std::optional<QDateTime> never;
     {
         Language german(QLocale::German);
-        EXPECT_EQ(SyncTip(never, refused, now),
+        EXPECT_EQ(SyncTipText(SyncTip(never, refused, now)),
                   QStringLiteral("Kalenderabgleich: noch nicht abgeglichen, falsches Passwort"));
-        EXPECT_TRUE(SyncTip(never, readOnly, now)
+        EXPECT_TRUE(SyncTipText(SyncTip(never, readOnly, now))
                         .startsWith(QStringLiteral("Kalenderabgleich: Der Kalender ist schreibgeschützt")));
     }
-    EXPECT_EQ(SyncTip(never, refused, now), QStringLiteral("Calendar sync: not synced yet, wrong password"));
+    EXPECT_EQ(SyncTipText(SyncTip(never, refused, now)), QStringLiteral("Calendar sync: not synced yet, wrong password"));
 }
 
 TEST(Translations, ALanguageWithoutACatalogueInstallsNothing)

@@ -36,7 +36,7 @@ public:
     bool landThen412 = false;       // ours lands, but the answer is lost and a retry gets 412
     std::vector<DavResource> extraInMultiget; // resources nobody asked for
     DavReply listAnswer;                      // when set (a status), the listing's answer instead
-    QString listNotTaken;                     // the listing's body refused by the reader, and why
+    SyncProblem listNotTaken;                     // the listing's body refused by the reader, and why
     // Sync tokens kept, and any token answered with every member and no word of those gone, as
     // DAViCal answers one it never gave out.
     bool tokensForgetRemovals = false;
@@ -58,7 +58,7 @@ public:
             return listing;
         }
         listing.reply = Answer(207);
-        if (!listNotTaken.isEmpty()) {
+        if (listNotTaken) {
             listing.notParsed = listNotTaken;
             return listing;
         }
@@ -110,7 +110,7 @@ public:
         requests << QStringLiteral("GET ") + key;
         if (cutGet) {
             DavReply cut;
-            cut.failure = QStringLiteral("127.0.0.1 closed the connection before the answer was complete.");
+            cut.failure = {SyncFault::CutShort, {QStringLiteral("127.0.0.1"), QStringLiteral("Remote host closed the connection")}};
             return cut;
         }
         const auto it = resources.find(key);
@@ -253,7 +253,7 @@ TEST_F(CalendarSyncTest, ARoundTripLeavesItemsAsTheyAre)
     server.Put(kA, FakeServer::Event("a", "Meeting", "20270310T090000"));
     const qint64 mine = Append(Local("Mine"));
     SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.received, 1);
     EXPECT_EQ(report.created, 1);
     EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Meeting"), QStringLiteral("Mine")}));
@@ -271,7 +271,7 @@ TEST_F(CalendarSyncTest, A412OnCreateKeepsTheItemUntilTheServerHoldsIt)
     server.occupyOnCreate = true;
     const qint64 mine = Append(Local("Mine"));
     SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(server.Requests(QStringLiteral("GET")).size(), 1) << "the 412 is checked";
     ASSERT_TRUE(Titled(QStringLiteral("Mine")));
     EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
@@ -279,7 +279,7 @@ TEST_F(CalendarSyncTest, A412OnCreateKeepsTheItemUntilTheServerHoldsIt)
 
     server.occupyOnCreate = false;
     report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.created, 1);
     EXPECT_FALSE(ServerTextWith(QStringLiteral("Mine")).isEmpty()) << "sent under another name";
     EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Mine"), QStringLiteral("Not ours")}));
@@ -309,7 +309,7 @@ TEST_F(CalendarSyncTest, AListingWithoutEtagsKeepsWhatWasJustSent)
     server.putGivesNoEtag = true;
     const qint64 mine = Append(Local("Mine"));
     SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.removed, 0);
     ASSERT_TRUE(Titled(QStringLiteral("Mine")));
     EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
@@ -340,7 +340,7 @@ TEST_F(CalendarSyncTest, AReadOnlyCalendarStopsNothing)
         shared.putStatus = refusal;
         shared.Put(kB, FakeServer::Event("b", "Later", "20270311T090000"));
         SyncReport report = sync.Run(now.addSecs(3600));
-        EXPECT_TRUE(report.Ok()) << report.problem.toStdString();
+        EXPECT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
         EXPECT_TRUE(report.readOnly);
         EXPECT_EQ(report.received, 1) << "other events come in";
         EXPECT_EQ(CAddRst(here.Path()).AllItems().size(), 1u);
@@ -358,7 +358,7 @@ TEST_F(CalendarSyncTest, AnItemMadeHereStaysWhileTheCalendarTakesNoWrites)
     server.putStatus = 403;
     const qint64 mine = Append(Local("Mine"));
     SyncReport report = Sync();
-    EXPECT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_TRUE(report.readOnly);
     EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
     server.putStatus = 0;
@@ -390,7 +390,7 @@ TEST_F(CalendarSyncTest, AnAcknowledgementCutShortIsKeptAndSentLater)
     server.truncateGet = false;
 
     report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.acknowledged, 1);
     EXPECT_TRUE(Acknowledgements().empty());
     EXPECT_TRUE(ServerTextWith(QStringLiteral("Meeting")).contains(QStringLiteral("X-MOZ-LASTACK")));
@@ -412,7 +412,7 @@ TEST_F(CalendarSyncTest, ASeriesKeptAsItsNextOccurrenceMovesOnOnceAcknowledged)
     }
     now = QDateTime(QDate(2027, 3, 10), QTime(9, 1));
     const SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.acknowledged, 1);
     items = Items();
     ASSERT_EQ(items.size(), 1u);
@@ -468,7 +468,7 @@ TEST_F(CalendarSyncTest, AMultigetAnswerIsTakenOnlyForTheHrefsAsked)
     server.extraInMultiget = {stray, unknown};
     server.Put(kB, FakeServer::Event("b", "Later", "20270311T090000"));
     const SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.received, 1);
     EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Later"), QStringLiteral("Meeting")}));
     EXPECT_EQ(Titled(QStringLiteral("Meeting"))->rowId, before.rowId);
@@ -481,7 +481,7 @@ TEST_F(CalendarSyncTest, OneUidAtTwoHrefsIsOneItem)
     server.Put(kB, text);
     server.Put(kA, text);
     SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.duplicates, 1);
     EXPECT_EQ(Titles(), QStringList{QStringLiteral("Meeting")});
 
@@ -506,7 +506,7 @@ TEST_F(CalendarSyncTest, HrefsOutsideTheCalendarAreIgnored)
     for (const QString& href : outside)
         server.Put(href, FakeServer::Event("o", "Outside", "20270310T090000"));
     const SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.ignored, outside.size());
     EXPECT_TRUE(Items().empty());
     for (const QString& request : server.requests)
@@ -533,7 +533,7 @@ TEST_F(CalendarSyncTest, TheEnginesFactsSayWhatIsAcknowledged)
     }
     now = QDateTime(QDate(2027, 3, 11), QTime(9, 2));
     const SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.acknowledged, 1);
     const QString daily = ServerTextWith(QStringLiteral("Daily"));
     const QString stamp = QDateTime(QDate(2027, 3, 11), QTime(9, 0)).toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
@@ -580,11 +580,12 @@ TEST_F(CalendarSyncTest, AServerThatAsksToWaitIsHeardAndAListingRefusedSaysWhy)
     EXPECT_TRUE(Items().empty());
 
     server.listAnswer = DavReply();
-    server.listNotTaken = QStringLiteral("it lists more than 100000 events, more than a sync takes");
+    server.listNotTaken = {SyncFault::TooManyResources, {QStringLiteral("100,000")}};
     report = Sync();
     EXPECT_FALSE(report.Ok());
     EXPECT_EQ(report.retryAfter, std::chrono::seconds(0));
-    EXPECT_TRUE(report.problem.contains(server.listNotTaken)) << report.problem.toStdString();
+    EXPECT_EQ(SyncProblemText(report),
+              QStringLiteral("127.0.0.1 did not list the calendar's events: the answer lists more than 100,000 resources."));
 }
 
 TEST_F(CalendarSyncTest, ATokenAnsweredWithoutItsRemovalsIsSetAsideOnceAnHour)
@@ -645,8 +646,8 @@ TEST_F(CalendarSyncTest, SeveralCalendarsOfAnAccountKeepApart)
     };
     std::vector<SyncReport> reports = syncAll();
     EXPECT_FALSE(reports[0].Ok());
-    ASSERT_TRUE(reports[1].Ok()) << reports[1].problem.toStdString();
-    ASSERT_TRUE(reports[2].Ok()) << reports[2].problem.toStdString();
+    ASSERT_TRUE(reports[1].Ok()) << SyncProblemText(reports[1]).toStdString();
+    ASSERT_TRUE(reports[2].Ok()) << SyncProblemText(reports[2]).toStdString();
     EXPECT_EQ(reports[1].received, 2);
     EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Meeting"), QStringLiteral("Mine"), QStringLiteral("Review"),
                                      QStringLiteral("Standup")}));
