@@ -777,6 +777,49 @@ Passwort von %1 auf %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformText</name>
+    <message>
+        <source>The keyring (Secret Service) did not answer.</source>
+        <translation>Der Schlüsselbund (Secret Service) hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account.</source>
+        <translation>Der Schlüsselbund enthält kein Passwort für dieses Konto.</translation>
+    </message>
+    <message>
+        <source>Access to the keyring was refused.</source>
+        <translation>Der Zugriff auf den Schlüsselbund wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running.</source>
+        <translation>Es läuft kein Schlüsselbund (Secret Service).</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>The keyring (Secret Service) failed: %1</source>
+        <translation>Der Schlüsselbund (Secret Service) ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is not known</source>
+        <translation>der eigene Pfad des Programms ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path holds a control character that a desktop entry cannot hold</source>
+        <translation>der Pfad des Programms enthält ein Steuerzeichen, das ein Desktop-Eintrag nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2. Tidewell will not start with the desktop.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2. Tidewell startet nicht mit dem Desktop.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2. Tidewell will still start with the desktop.</source>
+        <translation>%1 konnte nicht entfernt werden: %2. Tidewell startet weiterhin mit dem Desktop.</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>

@@ -777,6 +777,49 @@ Contraseña de %1 en %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformText</name>
+    <message>
+        <source>The keyring (Secret Service) did not answer.</source>
+        <translation>El llavero (Secret Service) no respondió.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account.</source>
+        <translation>El llavero no tiene ninguna contraseña para esta cuenta.</translation>
+    </message>
+    <message>
+        <source>Access to the keyring was refused.</source>
+        <translation>Se denegó el acceso al llavero.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running.</source>
+        <translation>No hay ningún llavero (Secret Service) en marcha.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sin motivo indicado</translation>
+    </message>
+    <message>
+        <source>The keyring (Secret Service) failed: %1</source>
+        <translation>El llavero (Secret Service) falló: %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is not known</source>
+        <translation>no se conoce la ruta del propio programa</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path holds a control character that a desktop entry cannot hold</source>
+        <translation>la ruta del programa contiene un carácter de control que una entrada de escritorio no admite</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2. Tidewell will not start with the desktop.</source>
+        <translation>No se pudo escribir %1: %2. Tidewell no se iniciará con el escritorio.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2. Tidewell will still start with the desktop.</source>
+        <translation>No se pudo quitar %1: %2. Tidewell seguirá iniciándose con el escritorio.</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>

@@ -777,6 +777,49 @@ Mot de passe de %1 sur %2 :</translation>
     </message>
 </context>
 <context>
+    <name>PlatformText</name>
+    <message>
+        <source>The keyring (Secret Service) did not answer.</source>
+        <translation>Le trousseau (Secret Service) n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account.</source>
+        <translation>Le trousseau ne contient aucun mot de passe pour ce compte.</translation>
+    </message>
+    <message>
+        <source>Access to the keyring was refused.</source>
+        <translation>L&apos;accès au trousseau a été refusé.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running.</source>
+        <translation>Aucun trousseau (Secret Service) n&apos;est lancé.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>aucune raison donnée</translation>
+    </message>
+    <message>
+        <source>The keyring (Secret Service) failed: %1</source>
+        <translation>Le trousseau (Secret Service) a échoué : %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is not known</source>
+        <translation>le chemin du programme lui-même n&apos;est pas connu</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path holds a control character that a desktop entry cannot hold</source>
+        <translation>le chemin du programme contient un caractère de contrôle qu&apos;une entrée de bureau ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2. Tidewell will not start with the desktop.</source>
+        <translation>Impossible d&apos;écrire %1 : %2. Tidewell ne démarrera pas avec le bureau.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2. Tidewell will still start with the desktop.</source>
+        <translation>Impossible de supprimer %1 : %2. Tidewell démarrera toujours avec le bureau.</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>

@@ -777,6 +777,49 @@ Password di %1 su %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformText</name>
+    <message>
+        <source>The keyring (Secret Service) did not answer.</source>
+        <translation>Il portachiavi (Secret Service) non ha risposto.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account.</source>
+        <translation>Il portachiavi non contiene alcuna password per questo account.</translation>
+    </message>
+    <message>
+        <source>Access to the keyring was refused.</source>
+        <translation>L&apos;accesso al portachiavi è stato negato.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running.</source>
+        <translation>Nessun portachiavi (Secret Service) è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>nessun motivo indicato</translation>
+    </message>
+    <message>
+        <source>The keyring (Secret Service) failed: %1</source>
+        <translation>Il portachiavi (Secret Service) non è riuscito: %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is not known</source>
+        <translation>il percorso del programma stesso non è noto</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path holds a control character that a desktop entry cannot hold</source>
+        <translation>il percorso del programma contiene un carattere di controllo che una voce del desktop non può contenere</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2. Tidewell will not start with the desktop.</source>
+        <translation>Impossibile scrivere %1: %2. Tidewell non si avvierà con il desktop.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2. Tidewell will still start with the desktop.</source>
+        <translation>Impossibile rimuovere %1: %2. Tidewell si avvierà ancora con il desktop.</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>

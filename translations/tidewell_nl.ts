@@ -777,6 +777,49 @@ Wachtwoord van %1 op %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformText</name>
+    <message>
+        <source>The keyring (Secret Service) did not answer.</source>
+        <translation>De sleutelbos (Secret Service) antwoordde niet.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account.</source>
+        <translation>De sleutelbos bevat geen wachtwoord voor dit account.</translation>
+    </message>
+    <message>
+        <source>Access to the keyring was refused.</source>
+        <translation>Toegang tot de sleutelbos werd geweigerd.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running.</source>
+        <translation>Er draait geen sleutelbos (Secret Service).</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>geen reden opgegeven</translation>
+    </message>
+    <message>
+        <source>The keyring (Secret Service) failed: %1</source>
+        <translation>De sleutelbos (Secret Service) faalde: %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is not known</source>
+        <translation>het eigen pad van het programma is niet bekend</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path holds a control character that a desktop entry cannot hold</source>
+        <translation>het pad van het programma bevat een stuurteken dat een bureaubladitem niet kan bevatten</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2. Tidewell will not start with the desktop.</source>
+        <translation>Kon %1 niet schrijven: %2. Tidewell start niet met het bureaublad.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2. Tidewell will still start with the desktop.</source>
+        <translation>Kon %1 niet verwijderen: %2. Tidewell start nog steeds met het bureaublad.</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>

@@ -777,6 +777,49 @@ Hasło użytkownika %1 na %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformText</name>
+    <message>
+        <source>The keyring (Secret Service) did not answer.</source>
+        <translation>Pęk kluczy (Secret Service) nie odpowiedział.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account.</source>
+        <translation>Pęk kluczy nie zawiera hasła dla tego konta.</translation>
+    </message>
+    <message>
+        <source>Access to the keyring was refused.</source>
+        <translation>Odmówiono dostępu do pęku kluczy.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running.</source>
+        <translation>Nie działa żaden pęk kluczy (Secret Service).</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>nie podano przyczyny</translation>
+    </message>
+    <message>
+        <source>The keyring (Secret Service) failed: %1</source>
+        <translation>Pęk kluczy (Secret Service) zawiódł: %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is not known</source>
+        <translation>ścieżka samego programu jest nieznana</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path holds a control character that a desktop entry cannot hold</source>
+        <translation>ścieżka programu zawiera znak sterujący, którego wpis pulpitu nie może zawierać</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2. Tidewell will not start with the desktop.</source>
+        <translation>Nie można zapisać %1: %2. Tidewell nie będzie uruchamiany z pulpitem.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2. Tidewell will still start with the desktop.</source>
+        <translation>Nie można usunąć %1: %2. Tidewell nadal będzie uruchamiany z pulpitem.</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>

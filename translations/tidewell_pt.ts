@@ -777,6 +777,49 @@ Palavra-passe de %1 em %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformText</name>
+    <message>
+        <source>The keyring (Secret Service) did not answer.</source>
+        <translation>O porta-chaves (Secret Service) não respondeu.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account.</source>
+        <translation>O porta-chaves não tem nenhuma palavra-passe para esta conta.</translation>
+    </message>
+    <message>
+        <source>Access to the keyring was refused.</source>
+        <translation>O acesso ao porta-chaves foi recusado.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running.</source>
+        <translation>Não está a correr nenhum porta-chaves (Secret Service).</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>nenhum motivo indicado</translation>
+    </message>
+    <message>
+        <source>The keyring (Secret Service) failed: %1</source>
+        <translation>O porta-chaves (Secret Service) falhou: %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is not known</source>
+        <translation>o caminho do próprio programa não é conhecido</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path holds a control character that a desktop entry cannot hold</source>
+        <translation>o caminho do programa contém um carácter de controlo que uma entrada do ambiente de trabalho não pode ter</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2. Tidewell will not start with the desktop.</source>
+        <translation>Não foi possível escrever %1: %2. O Tidewell não vai arrancar com o ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2. Tidewell will still start with the desktop.</source>
+        <translation>Não foi possível remover %1: %2. O Tidewell continua a arrancar com o ambiente de trabalho.</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>

@@ -4,6 +4,7 @@
 
 #include "AccountForm.h"
 #include "SyncText.h"
+#include "ui/PlatformText.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/SecretStore.h"
@@ -109,7 +110,7 @@ void CAccountDlg::OnInitDialog()
     const QString key = CalendarSyncKey(stored);
     if (key.isEmpty())
         return;
-    QString why;
+    SecretFailure why;
     bool noService = false;
     std::optional<QString> secret;
     {
@@ -201,7 +202,8 @@ std::optional<QString> CAccountDlg::PasswordForTest(QString* why) const
     }
     // A password kept nowhere is tried empty, as a server without logins takes it.
     const QString key = CalendarSyncKey(settings);
-    return key.isEmpty() ? QString() : m_platform.secretStore.Read(key, why).value_or(QString());
+    SecretFailure none;
+    return key.isEmpty() ? QString() : m_platform.secretStore.Read(key, &none).value_or(QString());
 }
 
 void CAccountDlg::OnTest()
@@ -310,18 +312,18 @@ void CAccountDlg::OnOK()
     const QString password = m_ui->IDC_PASSWORD->text();
     const QString key = CalendarSyncKey(settings);
     if (!password.isEmpty() && !key.isEmpty()) {
-        QString why;
+        SecretFailure why;
         bool stored = false;
         bool noService = false;
         {
             Busy busy(*this);
             stored = m_platform.secretStore.Write(key, password, &why);
             if (!stored) {
-                QString again;
+                SecretFailure again;
                 m_platform.secretStore.Read(key, &again, &noService);
             } else if (!m_storedKey.isEmpty() && m_storedKey != key) {
                 // The account moved: its old password is no one's now.
-                QString ignored;
+                SecretFailure ignored;
                 m_platform.secretStore.Remove(m_storedKey, &ignored);
             }
         }
@@ -333,7 +335,7 @@ void CAccountDlg::OnOK()
                                                       "in the profile."),
                                        appName, MessageBox::Icon::None);
         } else if (!stored)
-            m_platform.messageBox.Show(this, tr("The password could not be kept in the keyring: %1").arg(why),
+            m_platform.messageBox.Show(this, tr("The password could not be kept in the keyring: %1").arg(SecretFailureText(why)),
                                        appName, MessageBox::Icon::Stop);
     } else if (!password.isEmpty()) {
         m_platform.messageBox.Show(this, tr("The password was not kept: there is no server address "

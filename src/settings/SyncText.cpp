@@ -1,5 +1,6 @@
 #include "SyncText.h"
 
+#include "ui/PlatformText.h"
 #include "ui/StoreErrorText.h"
 
 #include <QCoreApplication>
@@ -171,7 +172,8 @@ QString SyncProblemText(const SyncProblem& problem)
                                                 "\"Password Command\"."))
             .arg(a0);
     case SyncFault::KeyringFailed:
-        return Tr(QT_TRANSLATE_NOOP("SyncText", "No password for %1 could be read from the keyring (%2).")).arg(a0, a1);
+        return Tr(QT_TRANSLATE_NOOP("SyncText", "No password for %1 could be read from the keyring (%2)."))
+            .arg(a0, problem.keyring ? SecretFailureText(*problem.keyring) : QString());
     case SyncFault::NoICalModule:
         return ModuleText(problem.args);
     case SyncFault::Store:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SecretStore.h"
 #include "store/StoreError.h"
 
 #include <QString>
@@ -54,7 +55,7 @@ enum class SyncFault {
     CommandFailed,     // program, exit code
     CommandSilent,     // program
     NoPasswordStored,  // user
-    KeyringFailed,     // user, the keyring's text
+    KeyringFailed,     // user; `keyring` why
     // The iCalendar module.
     NoICalModule, // its failures, in order: each a path and the loader's text (empty: another version)
     // The item file: `store`.
@@ -66,6 +67,7 @@ struct SyncProblem {
     QStringList args = {};
     std::shared_ptr<const SyncProblem> inner = nullptr;
     std::optional<StoreError> store = std::nullopt;
+    std::optional<SecretFailure> keyring = std::nullopt;
 
     explicit operator bool() const { return fault != SyncFault::None; }
 };

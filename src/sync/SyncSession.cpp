@@ -63,13 +63,13 @@ std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretSto
         *why = {SyncFault::NoPasswordStored, {settings.user}};
         return std::nullopt;
     }
-    QString keyringWhy;
+    SecretFailure keyringWhy;
     bool noService = false;
     if (std::optional<QString> password = keyring->Read(CalendarSyncKey(settings), &keyringWhy, &noService))
         return password;
     if (noKeyring)
         *noKeyring = noService;
-    *why = {SyncFault::KeyringFailed, {settings.user, keyringWhy}};
+    *why = {SyncFault::KeyringFailed, {settings.user}, nullptr, std::nullopt, keyringWhy};
     return std::nullopt;
 }
 

@@ -90,7 +90,7 @@ TEST(SyncText, EachProblemInEnglish)
         {P(F::CommandSilent, {QStringLiteral("pass")}), "The password command pass printed no password."},
         {P(F::NoPasswordStored, {QStringLiteral("ann")}),
          "No password is stored for ann: set one in Calendar Account, or a \"Password Command\"."},
-        {P(F::KeyringFailed, {QStringLiteral("ann"), QStringLiteral("Access to the keyring was refused.")}),
+        {{F::KeyringFailed, {QStringLiteral("ann")}, nullptr, std::nullopt, SecretFailure{SecretFailure::Kind::Refused}},
          "No password for ann could be read from the keyring (Access to the keyring was refused.)."},
         {P(F::NoICalModule, {QStringLiteral("/a.so"), QString()}),
          "its iCalendar module could not be loaded (/a.so is of another version)"},

@@ -17,17 +17,17 @@ using namespace std::chrono_literals;
 namespace {
 struct OneSecret final : SecretStore {
     QString key, secret;
-    std::optional<QString> Read(const QString& k, QString* why, bool* noService) override
+    std::optional<QString> Read(const QString& k, SecretFailure* why, bool* noService) override
     {
         if (noService)
             *noService = false;
         if (k == key)
             return secret;
-        *why = QStringLiteral("no such entry");
+        *why = {SecretFailure::Kind::NoEntry};
         return std::nullopt;
     }
-    bool Write(const QString&, const QString&, QString*) override { return false; }
-    bool Remove(const QString&, QString*) override { return false; }
+    bool Write(const QString&, const QString&, SecretFailure*) override { return false; }
+    bool Remove(const QString&, SecretFailure*) override { return false; }
 };
 
 SyncSettings Account(const char* user, QStringList command = {})
@@ -80,7 +80,9 @@ TEST(SyncPassword, TheCommandComesFirstThenTheKeyring)
     EXPECT_EQ(keyring.key, QStringLiteral("ann@dav.example.org"));
     EXPECT_EQ(FetchSyncPassword(Account("ann"), &keyring, &why), std::optional<QString>(keyring.secret));
     EXPECT_EQ(FetchSyncPassword(Account("bob"), &keyring, &why), std::nullopt);
-    EXPECT_TRUE(SyncProblemText(why).contains(QLatin1String("bob"))) << SyncProblemText(why).toStdString();
+    EXPECT_EQ(SyncProblemText(why),
+              QStringLiteral("No password for bob could be read from the keyring (The keyring holds no password for this "
+                             "account.)."));
     EXPECT_EQ(FetchSyncPassword(Account("ann"), nullptr, &why), std::nullopt);
     EXPECT_TRUE(SyncProblemText(why).contains(QLatin1String("Password Command"))) << SyncProblemText(why).toStdString();
 }
