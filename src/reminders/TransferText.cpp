@@ -144,6 +144,8 @@ QString ICalProblemText(const ICalProblem& problem)
     return {};
 }
 
+namespace {
+// Why the iCalendar module could not be loaded, from LoadICalModule's failures.
 QString ICalModuleText(const QStringList& failures)
 {
     QStringList told;
@@ -155,7 +157,6 @@ QString ICalModuleText(const QStringList& failures)
         .arg(told.join(QStringLiteral("; ")));
 }
 
-namespace {
 QString ExportSummaryText(const TransferOutcome& outcome)
 {
     const QString path = outcome.wroteStandardOutput ? Tr(QT_TRANSLATE_NOOP("TransferText", "standard output")) : outcome.path;

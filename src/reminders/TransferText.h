@@ -13,8 +13,5 @@ QString ImportSummaryText(const ImportCounts& counts, const QString& itemsPath);
 // Empty for no problem.
 QString ICalProblemText(const ICalProblem& problem);
 
-// Why the iCalendar module could not be loaded, from LoadICalModule's failures.
-QString ICalModuleText(const QStringList& failures);
-
 // What to tell of an import or export: its summary, or why nothing was done.
 QString TransferText(const TransferOutcome& outcome);
