@@ -86,6 +86,37 @@ std::optional<FileIdentity> IdentityOf(const QString& path)
 constexpr StoreConsequence kNotStored = StoreConsequence::NotStored;
 constexpr StoreConsequence kUnchanged = StoreConsequence::Unchanged;
 
+// The step's name in the log, which stays in English for whoever reads it.
+const char* LogName(StoreAction action)
+{
+    switch (action) {
+    case StoreAction::None:
+        break;
+    case StoreAction::Open:
+        return "open";
+    case StoreAction::Use:
+        return "use";
+    case StoreAction::ReadItems:
+    case StoreAction::ReadItemsOfDay:
+        return "read items";
+    case StoreAction::ReadRepeating:
+        return "read repeating items";
+    case StoreAction::StoreItem:
+        return "store an item";
+    case StoreAction::ChangeItem:
+        return "change an item";
+    case StoreAction::StartChange:
+        return "begin a transaction";
+    case StoreAction::SaveChanges:
+        return "commit";
+    case StoreAction::UndoChanges:
+        return "roll back";
+    case StoreAction::RemoveReminder:
+        return "remove a reminder";
+    }
+    return "";
+}
+
 // Runs a step of the store; a failure leaves it saying what was tried, on which file, and
 // what follows, with the engine's text kept. `path` is read only on failure, so a step may
 // find the file itself.
@@ -95,7 +126,7 @@ decltype(auto) Told(const StoreStep& action, const QString& path, StoreConsequen
     try {
         return step();
     } catch (const StoreError& error) {
-        qCDebug(lcStore) << "step" << int(action.action) << "failed on" << path << ":" << error.EngineText()
+        qCDebug(lcStore) << "could not" << LogName(action.action) << action.day << path << ":" << error.EngineText()
                          << "cause" << int(error.Cause());
         throw StoreError(action, path, error, consequence);
     }
