@@ -87,8 +87,8 @@ void ReadOnce(benchmark::State& state, const QByteArray& text)
 {
     for (auto _ : state) {
         const ICalReading reading = ReadICalendar(text, kNow, BuiltinZone("Europe/Berlin"));
-        if (!reading.error.isEmpty())
-            state.SkipWithError(reading.error.toUtf8().constData());
+        if (reading.problem)
+            state.SkipWithError("the file was refused");
         state.counters["items"] = static_cast<double>(reading.items.size());
     }
 }
@@ -145,7 +145,7 @@ void BM_ImportIntoEmptyFile(benchmark::State& state)
         state.ResumeTiming();
         const TransferOutcome outcome = ImportICalendarFile(path, file->Path(), kNow);
         if (!outcome.ok)
-            state.SkipWithError(outcome.message.toUtf8().constData());
+            state.SkipWithError("the import failed");
         state.PauseTiming();
         file.reset();
         state.ResumeTiming();
@@ -159,8 +159,8 @@ void BM_ReimportUnchanged(benchmark::State& state)
     ImportICalendarFile(EventsFile(), file.Path(), kNow);
     for (auto _ : state) {
         const TransferOutcome outcome = ImportICalendarFile(EventsFile(), file.Path(), kNow);
-        if (!outcome.ok || !outcome.message.startsWith(QLatin1String("Imported 0 reminders")))
-            state.SkipWithError(outcome.message.toUtf8().constData());
+        if (!outcome.ok || !outcome.counts || outcome.counts->imported != 0)
+            state.SkipWithError("the import added reminders");
     }
 }
 
@@ -172,7 +172,7 @@ void BM_ExportFullTable(benchmark::State& state)
     for (auto _ : state) {
         const TransferOutcome outcome = ExportICalendarFile(out, file.Path(), kNow);
         if (!outcome.ok)
-            state.SkipWithError(outcome.message.toUtf8().constData());
+            state.SkipWithError("the export failed");
     }
 }
 } // namespace

@@ -777,6 +777,49 @@ Passwort von %1 auf %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformText</name>
+    <message>
+        <source>The keyring (Secret Service) did not answer.</source>
+        <translation>Der Schlüsselbund (Secret Service) hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account.</source>
+        <translation>Der Schlüsselbund enthält kein Passwort für dieses Konto.</translation>
+    </message>
+    <message>
+        <source>Access to the keyring was refused.</source>
+        <translation>Der Zugriff auf den Schlüsselbund wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running.</source>
+        <translation>Es läuft kein Schlüsselbund (Secret Service).</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>The keyring (Secret Service) failed: %1</source>
+        <translation>Der Schlüsselbund (Secret Service) ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is not known</source>
+        <translation>der eigene Pfad des Programms ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path holds a control character that a desktop entry cannot hold</source>
+        <translation>der Pfad des Programms enthält ein Steuerzeichen, das ein Desktop-Eintrag nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2. Tidewell will not start with the desktop.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2. Tidewell startet nicht mit dem Desktop.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2. Tidewell will still start with the desktop.</source>
+        <translation>%1 konnte nicht entfernt werden: %2. Tidewell startet weiterhin mit dem Desktop.</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>
@@ -854,6 +897,89 @@ Passwort von %1 auf %2:</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>%1 could not open %2: %3.</source>
+        <translation>%1 konnte %2 nicht öffnen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not use %2: %3.</source>
+        <translation>%1 konnte %2 nicht verwenden: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %2: %3.</source>
+        <translation>%1 konnte die Einträge von %2 nicht lesen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %4 from %2: %3.</source>
+        <translation>%1 konnte die Einträge vom %4 nicht aus %2 lesen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the repeating items of %2: %3.</source>
+        <translation>%1 konnte die wiederkehrenden Einträge von %2 nicht lesen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not store the item in %2: %3.</source>
+        <translation>%1 konnte den Eintrag nicht in %2 speichern: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not change the item in %2: %3.</source>
+        <translation>%1 konnte den Eintrag in %2 nicht ändern: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a change of %2: %3.</source>
+        <translation>%1 konnte keine Änderung an %2 beginnen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not save the changes to %2: %3.</source>
+        <translation>%1 konnte die Änderungen an %2 nicht speichern: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not undo the changes to %2: %3.</source>
+        <translation>%1 konnte die Änderungen an %2 nicht rückgängig machen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not remove the reminder from %2: %3.</source>
+        <translation>%1 konnte die Erinnerung nicht aus %2 entfernen: %3.</translation>
+    </message>
+    <message>
+        <source>The item was not stored.</source>
+        <translation>Der Eintrag wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file was not changed.</source>
+        <translation>Die Datei wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>It stays in the file.</source>
+        <translation>Sie bleibt in der Datei.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not available (libqt6sql6-sqlite)</source>
+        <translation>der SQLite-Treiber von Qt ist nicht verfügbar (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver gives no SQLite handle</source>
+        <translation>der SQLite-Treiber von Qt liefert kein SQLite-Handle</translation>
+    </message>
+    <message>
+        <source>no item file is set</source>
+        <translation>es ist keine Eintragsdatei festgelegt</translation>
+    </message>
+    <message>
+        <source>the item table is not open</source>
+        <translation>die Eintragstabelle ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>there is no current item</source>
+        <translation>es gibt keinen aktuellen Eintrag</translation>
+    </message>
+    <message>
+        <source>the item store</source>
+        <translation>den Eintragsspeicher</translation>
+    </message>
+</context>
+<context>
     <name>SyncCommand</name>
     <message>
         <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
@@ -863,9 +989,242 @@ Passwort von %1 auf %2:</translation>
         <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
         <translation>Der Kalenderabgleich ist aus („Enabled“ in [%1] von %2 ist nicht 1).</translation>
     </message>
+</context>
+<context>
+    <name>SyncText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>Calendar sync: %1</source>
         <translation>Kalenderabgleich: %1</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
+        <translation>Kalenderabgleich: %1 empfangen, %2 entfernt, %3 gesendet, %4 bestätigt.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 gehört zu einer anderen Version</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>sein iCalendar-Modul konnte nicht geladen werden (%1)</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 is another server than the account&apos;s (%2): the password is not sent there.</source>
+        <translation>%1 ist ein anderer Server als der des Kontos (%2): Das Passwort wird nicht dorthin gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 sent the request round in redirects.</source>
+        <translation>%1 hat die Anfrage im Kreis umgeleitet.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to another kind of address (%2), which is not followed.</source>
+        <translation>%1 hat auf eine andere Art von Adresse umgeleitet (%2), der nicht gefolgt wird.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to %2, another server: the password is not sent there, so the redirect is not followed.</source>
+        <translation>%1 hat auf %2 umgeleitet, einen anderen Server: Das Passwort wird nicht dorthin gesendet, daher wird der Umleitung nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2.</source>
+        <translation>%1 hat seine Antwort nicht innerhalb von %2 beendet.</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2, which is not read.</source>
+        <translation>%1 hat eine Antwort größer als %2 gesendet, die nicht gelesen wird.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (nothing came for %2).</source>
+        <translation>%1 hat nicht rechtzeitig geantwortet (%2 lang kam nichts).</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted.</source>
+        <translation>Dem Zertifikat von %1 wird nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 was not found (no such host, or no network).</source>
+        <translation>%1 wurde nicht gefunden (kein solcher Rechner oder kein Netz).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable (the connection was refused).</source>
+        <translation>%1 ist nicht erreichbar (die Verbindung wurde abgelehnt).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable: %2</source>
+        <translation>%1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>Der Abgleich wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 was cut short: %2</source>
+        <translation>Die Antwort von %1 brach ab: %2</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password (%1 answered 401).</source>
+        <translation>Falscher Benutzername oder falsches Passwort (%1 antwortete 401).</translation>
+    </message>
+    <message>
+        <source>%1 refused access to %2 (403).</source>
+        <translation>%1 hat den Zugriff auf %2 verweigert (403).</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at %2 (404).</source>
+        <translation>%1 hat nichts unter %2 (404).</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503); it asks to be tried again in %2.</source>
+        <translation>%1 ist gerade nicht verfügbar (503); es bittet um einen neuen Versuch in %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503).</source>
+        <translation>%1 ist gerade nicht verfügbar (503).</translation>
+    </message>
+    <message>
+        <source>%1 had an error (%2).</source>
+        <translation>%1 hatte einen Fehler (%2).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 to %3.</source>
+        <translation>%1 antwortete %2 auf %3.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type, which a WebDAV answer has no use for</source>
+        <translation>die Antwort deklariert einen Dokumenttyp, den eine WebDAV-Antwort nicht braucht</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <translation>die Antwort ist kein WebDAV-Multistatus</translation>
+    </message>
+    <message>
+        <source>the answer lists more than %1 resources</source>
+        <translation>die Antwort listet mehr als %1 Ressourcen auf</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events: %2.</source>
+        <translation>%1 hat die Ereignisse des Kalenders nicht aufgelistet: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events.</source>
+        <translation>%1 hat die Ereignisse des Kalenders nicht aufgelistet.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events: %2.</source>
+        <translation>%1 hat die Ereignisse des Kalenders nicht gesendet: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events.</source>
+        <translation>%1 hat die Ereignisse des Kalenders nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 is not a CalDAV server (it did not answer as one).</source>
+        <translation>%1 ist kein CalDAV-Server (er hat nicht wie einer geantwortet).</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your account (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 verweist für Ihr Konto auf einen anderen Server (%2): Das Passwort wird nicht dorthin gesendet; geben Sie stattdessen die Adresse eines Kalenders ein.</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your calendars (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 verweist für Ihre Kalender auf einen anderen Server (%2): Das Passwort wird nicht dorthin gesendet; geben Sie stattdessen die Adresse eines Kalenders ein.</translation>
+    </message>
+    <message>
+        <source>%1 does not say where your calendars are: enter a calendar&apos;s address instead.</source>
+        <translation>%1 sagt nicht, wo Ihre Kalender sind: Geben Sie stattdessen die Adresse eines Kalenders ein.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, but it has no calendars for this user.</source>
+        <translation>Mit %1 verbunden, aber dort gibt es keine Kalender für diesen Benutzer.</translation>
+    </message>
+    <message>
+        <source>No server or calendar address is set.</source>
+        <translation>Es ist keine Server- oder Kalenderadresse festgelegt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>„%1“ ist keine Webadresse.</translation>
+    </message>
+    <message>
+        <source>The address of %1 holds a password: it belongs in the keyring or the password command, not in the profile.</source>
+        <translation>Die Adresse von %1 enthält ein Passwort: Es gehört in den Schlüsselbund oder den Passwortbefehl, nicht ins Profil.</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted (http://): only https:// is used for a server on another machine.</source>
+        <translation>%1 ist nicht verschlüsselt (http://): Für einen Server auf einem anderen Rechner wird nur https:// verwendet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>„%1“ ist keine http://- oder https://-Adresse.</translation>
+    </message>
+    <message>
+        <source>The password command %1 could not be started: %2</source>
+        <translation>Der Passwortbefehl %1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>The password command %1 did not finish within a minute.</source>
+        <translation>Der Passwortbefehl %1 wurde nicht innerhalb einer Minute fertig.</translation>
+    </message>
+    <message>
+        <source>The password command %1 failed (exit code %2).</source>
+        <translation>Der Passwortbefehl %1 ist fehlgeschlagen (Exit-Code %2).</translation>
+    </message>
+    <message>
+        <source>The password command %1 printed no password.</source>
+        <translation>Der Passwortbefehl %1 hat kein Passwort ausgegeben.</translation>
+    </message>
+    <message>
+        <source>No password is stored for %1: set one in Calendar Account, or a &quot;Password Command&quot;.</source>
+        <translation>Für %1 ist kein Passwort gespeichert: Legen Sie eines im Kalenderkonto fest oder einen „Password Command“.</translation>
+    </message>
+    <message>
+        <source>No password for %1 could be read from the keyring (%2).</source>
+        <translation>Aus dem Schlüsselbund konnte kein Passwort für %1 gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>Connected: found 1 calendar.</source>
+        <translation>Verbunden: 1 Kalender gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1385,167 @@ Passwort von %1 auf %2:</translation>
     <message>
         <source>They are in %1.</source>
         <translation>Sie stehen in %1.</translation>
+    </message>
+    <message>
+        <source>1 event repeats more often than daily: only its next occurrence was imported.</source>
+        <translation>1 Ereignis wiederholt sich öfter als täglich: Nur sein nächster Termin wurde importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat more often than daily: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n Ereignis wiederholt sich öfter als täglich: Nur sein nächster Termin wurde importiert.</numerusform>
+            <numerusform>%n Ereignisse wiederholen sich öfter als täglich: Nur ihre nächsten Termine wurden importiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; Tidewell imports at most %2 events at a time.</source>
+        <translation>Die Datei ist größer als %1 MB; Tidewell importiert höchstens %2 Ereignisse auf einmal.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text, which an iCalendar file must be.</source>
+        <translation>Die Datei ist kein gültiger UTF-8-Text, wie es eine iCalendar-Datei sein muss.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not iCalendar text.</source>
+        <translation>Die Datei enthält Binärdaten, keinen iCalendar-Text.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
+        <translation>Die Datei ist keine iCalendar-Datei: Sie beginnt nicht mit BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 events; Tidewell imports at most %2 at a time.</source>
+        <translation>Die Datei enthält %1 Ereignisse; Tidewell importiert höchstens %2 auf einmal.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete iCalendar file: it may have been cut short.</source>
+        <translation>Die Datei ist keine vollständige iCalendar-Datei: Sie wurde vielleicht abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The file nests components more than %1 deep, which no calendar does.</source>
+        <translation>Die Datei verschachtelt Komponenten tiefer als %1 Ebenen, was kein Kalender tut.</translation>
+    </message>
+    <message>
+        <source>An event or other part of the file has more than %1 properties; Tidewell reads at most %1.</source>
+        <translation>Ein Ereignis oder ein anderer Teil der Datei hat mehr als %1 Eigenschaften; Tidewell liest höchstens %1.</translation>
+    </message>
+    <message>
+        <source>(without a name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock more than %2 times a year; Tidewell cannot use such a zone.</source>
+        <translation>Die Zeitzone „%1“ der Datei stellt ihre Uhr öfter als %2-mal im Jahr um; Tidewell kann eine solche Zone nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>at no set frequency</source>
+        <translation>ohne feste Häufigkeit</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock by a rule that repeats %2, not yearly; Tidewell cannot use such a zone.</source>
+        <translation>Die Zeitzone „%1“ der Datei stellt ihre Uhr nach einer Regel um, die sich %2 wiederholt, nicht jährlich; Tidewell kann eine solche Zone nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zones change their clocks more than %1 times in all; Tidewell cannot use so many.</source>
+        <translation>Die Zeitzonen der Datei stellen ihre Uhren insgesamt öfter als %1-mal um; so viele kann Tidewell nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>There are %1 reminders; Tidewell writes at most %2 to one file, as many as an import reads.</source>
+        <translation>Es gibt %1 Erinnerungen; Tidewell schreibt höchstens %2 in eine Datei, so viele, wie ein Import liest.</translation>
+    </message>
+    <message>
+        <source>The reminders would make a file larger than %1 MB, more than an import reads.</source>
+        <translation>Die Erinnerungen ergäben eine Datei größer als %1 MB, mehr als ein Import liest.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 gehört zu einer anderen Version</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>sein iCalendar-Modul konnte nicht geladen werden (%1)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Exported 1 reminder to %1.</source>
+        <translation>1 Erinnerung nach %1 exportiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n reminders to %1.</source>
+        <translation>
+            <numerusform>%n Erinnerung nach %1 exportiert.</numerusform>
+            <numerusform>%n Erinnerungen nach %1 exportiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out 1 item whose day or time is not valid.</source>
+        <translation>1 Eintrag mit ungültigem Tag oder ungültiger Uhrzeit ausgelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n items whose day or time is not valid.</source>
+        <translation>
+            <numerusform>%n Eintrag mit ungültigem Tag oder ungültiger Uhrzeit ausgelassen.</numerusform>
+            <numerusform>%n Einträge mit ungültigem Tag oder ungültiger Uhrzeit ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not read %2: %3.</source>
+        <translation>%1 konnte %2 nicht lesen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not write %2: %3.</source>
+        <translation>%1 konnte nicht in %2 schreiben: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not import %2: %3.</source>
+        <translation>%1 konnte %2 nicht importieren: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not export to %2: %3.</source>
+        <translation>%1 konnte nicht nach %2 exportieren: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>das ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>das ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was imported from %2.</source>
+        <translation>%1 Aus %2 wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was exported to %2.</source>
+        <translation>%1 Nach %2 wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled.</source>
+        <translation>Der Import von %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. It only records where imported and synced reminders came from: move it aside (a new one is made) and import again. %2</source>
+        <translation>%1 ist beschädigt. Sie hält nur fest, woher importierte und abgeglichene Erinnerungen kamen: Verschieben Sie sie (eine neue wird angelegt) und importieren Sie erneut. %2</translation>
     </message>
 </context>
 </TS>

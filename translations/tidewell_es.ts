@@ -777,6 +777,49 @@ Contraseña de %1 en %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformText</name>
+    <message>
+        <source>The keyring (Secret Service) did not answer.</source>
+        <translation>El llavero (Secret Service) no respondió.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account.</source>
+        <translation>El llavero no tiene ninguna contraseña para esta cuenta.</translation>
+    </message>
+    <message>
+        <source>Access to the keyring was refused.</source>
+        <translation>Se denegó el acceso al llavero.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running.</source>
+        <translation>No hay ningún llavero (Secret Service) en marcha.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sin motivo indicado</translation>
+    </message>
+    <message>
+        <source>The keyring (Secret Service) failed: %1</source>
+        <translation>El llavero (Secret Service) falló: %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is not known</source>
+        <translation>no se conoce la ruta del propio programa</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path holds a control character that a desktop entry cannot hold</source>
+        <translation>la ruta del programa contiene un carácter de control que una entrada de escritorio no admite</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2. Tidewell will not start with the desktop.</source>
+        <translation>No se pudo escribir %1: %2. Tidewell no se iniciará con el escritorio.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2. Tidewell will still start with the desktop.</source>
+        <translation>No se pudo quitar %1: %2. Tidewell seguirá iniciándose con el escritorio.</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>
@@ -854,6 +897,89 @@ Contraseña de %1 en %2:</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>%1 could not open %2: %3.</source>
+        <translation>%1 no pudo abrir %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not use %2: %3.</source>
+        <translation>%1 no pudo usar %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %2: %3.</source>
+        <translation>%1 no pudo leer los elementos de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %4 from %2: %3.</source>
+        <translation>%1 no pudo leer los elementos del %4 de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the repeating items of %2: %3.</source>
+        <translation>%1 no pudo leer los elementos periódicos de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not store the item in %2: %3.</source>
+        <translation>%1 no pudo guardar el elemento en %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not change the item in %2: %3.</source>
+        <translation>%1 no pudo cambiar el elemento en %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a change of %2: %3.</source>
+        <translation>%1 no pudo empezar un cambio de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not save the changes to %2: %3.</source>
+        <translation>%1 no pudo guardar los cambios en %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not undo the changes to %2: %3.</source>
+        <translation>%1 no pudo deshacer los cambios en %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not remove the reminder from %2: %3.</source>
+        <translation>%1 no pudo quitar el recordatorio de %2: %3.</translation>
+    </message>
+    <message>
+        <source>The item was not stored.</source>
+        <translation>El elemento no se guardó.</translation>
+    </message>
+    <message>
+        <source>The file was not changed.</source>
+        <translation>El archivo no se modificó.</translation>
+    </message>
+    <message>
+        <source>It stays in the file.</source>
+        <translation>Se queda en el archivo.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not available (libqt6sql6-sqlite)</source>
+        <translation>el controlador SQLite de Qt no está disponible (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver gives no SQLite handle</source>
+        <translation>el controlador SQLite de Qt no da ningún identificador de SQLite</translation>
+    </message>
+    <message>
+        <source>no item file is set</source>
+        <translation>no hay ningún archivo de elementos definido</translation>
+    </message>
+    <message>
+        <source>the item table is not open</source>
+        <translation>la tabla de elementos no está abierta</translation>
+    </message>
+    <message>
+        <source>there is no current item</source>
+        <translation>no hay ningún elemento actual</translation>
+    </message>
+    <message>
+        <source>the item store</source>
+        <translation>el almacén de elementos</translation>
+    </message>
+</context>
+<context>
     <name>SyncCommand</name>
     <message>
         <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
@@ -863,9 +989,242 @@ Contraseña de %1 en %2:</translation>
         <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
         <translation>La sincronización del calendario está desactivada («Enabled» en [%1] de %2 no es 1).</translation>
     </message>
+</context>
+<context>
+    <name>SyncText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>Calendar sync: %1</source>
         <translation>Sincronización del calendario: %1</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
+        <translation>Sincronización del calendario: %1 recibidos, %2 quitados, %3 enviados, %4 confirmados.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 es de otra versión</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>no se pudo cargar su módulo iCalendar (%1)</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 is another server than the account&apos;s (%2): the password is not sent there.</source>
+        <translation>%1 es otro servidor distinto del de la cuenta (%2): la contraseña no se envía allí.</translation>
+    </message>
+    <message>
+        <source>%1 sent the request round in redirects.</source>
+        <translation>%1 hizo dar vueltas a la petición con redirecciones.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to another kind of address (%2), which is not followed.</source>
+        <translation>%1 redirigió a otro tipo de dirección (%2), que no se sigue.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to %2, another server: the password is not sent there, so the redirect is not followed.</source>
+        <translation>%1 redirigió a %2, otro servidor: la contraseña no se envía allí, así que no se sigue la redirección.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2.</source>
+        <translation>%1 no terminó su respuesta en %2.</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2, which is not read.</source>
+        <translation>%1 envió una respuesta de más de %2, que no se lee.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (nothing came for %2).</source>
+        <translation>%1 no respondió a tiempo (no llegó nada en %2).</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted.</source>
+        <translation>El certificado de %1 no es de confianza.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>%1 was not found (no such host, or no network).</source>
+        <translation>No se encontró %1 (no existe ese equipo o no hay red).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable (the connection was refused).</source>
+        <translation>%1 no es accesible (se rechazó la conexión).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable: %2</source>
+        <translation>%1 no es accesible: %2</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>Se detuvo la sincronización.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 was cut short: %2</source>
+        <translation>La respuesta de %1 se cortó: %2</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password (%1 answered 401).</source>
+        <translation>Usuario o contraseña incorrectos (%1 respondió 401).</translation>
+    </message>
+    <message>
+        <source>%1 refused access to %2 (403).</source>
+        <translation>%1 denegó el acceso a %2 (403).</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at %2 (404).</source>
+        <translation>%1 no tiene nada en %2 (404).</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503); it asks to be tried again in %2.</source>
+        <translation>%1 no está disponible por ahora (503); pide que se vuelva a intentar dentro de %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503).</source>
+        <translation>%1 no está disponible por ahora (503).</translation>
+    </message>
+    <message>
+        <source>%1 had an error (%2).</source>
+        <translation>%1 tuvo un error (%2).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 to %3.</source>
+        <translation>%1 respondió %2 a %3.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type, which a WebDAV answer has no use for</source>
+        <translation>la respuesta declara un tipo de documento, que una respuesta WebDAV no necesita</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <translation>la respuesta no es un multistatus de WebDAV</translation>
+    </message>
+    <message>
+        <source>the answer lists more than %1 resources</source>
+        <translation>la respuesta enumera más de %1 recursos</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events: %2.</source>
+        <translation>%1 no enumeró los eventos del calendario: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events.</source>
+        <translation>%1 no enumeró los eventos del calendario.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events: %2.</source>
+        <translation>%1 no envió los eventos del calendario: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events.</source>
+        <translation>%1 no envió los eventos del calendario.</translation>
+    </message>
+    <message>
+        <source>%1 is not a CalDAV server (it did not answer as one).</source>
+        <translation>%1 no es un servidor CalDAV (no respondió como tal).</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your account (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 remite a otro servidor para su cuenta (%2): la contraseña no se envía allí; escriba en su lugar la dirección de un calendario.</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your calendars (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 remite a otro servidor para sus calendarios (%2): la contraseña no se envía allí; escriba en su lugar la dirección de un calendario.</translation>
+    </message>
+    <message>
+        <source>%1 does not say where your calendars are: enter a calendar&apos;s address instead.</source>
+        <translation>%1 no dice dónde están sus calendarios: escriba en su lugar la dirección de un calendario.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, but it has no calendars for this user.</source>
+        <translation>Conectado a %1, pero no tiene calendarios para este usuario.</translation>
+    </message>
+    <message>
+        <source>No server or calendar address is set.</source>
+        <translation>No hay ninguna dirección de servidor ni de calendario.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>«%1» no es una dirección web.</translation>
+    </message>
+    <message>
+        <source>The address of %1 holds a password: it belongs in the keyring or the password command, not in the profile.</source>
+        <translation>La dirección de %1 contiene una contraseña: debe ir en el llavero o en el comando de contraseña, no en el perfil.</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted (http://): only https:// is used for a server on another machine.</source>
+        <translation>%1 no está cifrado (http://): para un servidor en otra máquina solo se usa https://.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>«%1» no es una dirección http:// ni https://.</translation>
+    </message>
+    <message>
+        <source>The password command %1 could not be started: %2</source>
+        <translation>No se pudo iniciar el comando de contraseña %1: %2</translation>
+    </message>
+    <message>
+        <source>The password command %1 did not finish within a minute.</source>
+        <translation>El comando de contraseña %1 no terminó en un minuto.</translation>
+    </message>
+    <message>
+        <source>The password command %1 failed (exit code %2).</source>
+        <translation>El comando de contraseña %1 falló (código de salida %2).</translation>
+    </message>
+    <message>
+        <source>The password command %1 printed no password.</source>
+        <translation>El comando de contraseña %1 no imprimió ninguna contraseña.</translation>
+    </message>
+    <message>
+        <source>No password is stored for %1: set one in Calendar Account, or a &quot;Password Command&quot;.</source>
+        <translation>No hay ninguna contraseña guardada para %1: defina una en Cuenta de calendario, o un «Password Command».</translation>
+    </message>
+    <message>
+        <source>No password for %1 could be read from the keyring (%2).</source>
+        <translation>No se pudo leer del llavero ninguna contraseña para %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Connected: found 1 calendar.</source>
+        <translation>Conectado: se encontró 1 calendario.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1385,167 @@ Contraseña de %1 en %2:</translation>
     <message>
         <source>They are in %1.</source>
         <translation>Están en %1.</translation>
+    </message>
+    <message>
+        <source>1 event repeats more often than daily: only its next occurrence was imported.</source>
+        <translation>1 evento se repite más de una vez al día: solo se importó su próxima ocurrencia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat more often than daily: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n evento se repite más de una vez al día: solo se importó su próxima ocurrencia.</numerusform>
+            <numerusform>%n eventos se repiten más de una vez al día: solo se importaron sus próximas ocurrencias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; Tidewell imports at most %2 events at a time.</source>
+        <translation>El archivo ocupa más de %1 MB; Tidewell importa como mucho %2 eventos a la vez.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text, which an iCalendar file must be.</source>
+        <translation>El archivo no es texto UTF-8 válido, como debe serlo un archivo iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not iCalendar text.</source>
+        <translation>El archivo contiene datos binarios, no texto iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
+        <translation>El archivo no es un archivo iCalendar: no empieza por BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 events; Tidewell imports at most %2 at a time.</source>
+        <translation>El archivo contiene %1 eventos; Tidewell importa como mucho %2 a la vez.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete iCalendar file: it may have been cut short.</source>
+        <translation>El archivo no es un archivo iCalendar completo: puede que esté cortado.</translation>
+    </message>
+    <message>
+        <source>The file nests components more than %1 deep, which no calendar does.</source>
+        <translation>El archivo anida componentes a más de %1 niveles, algo que ningún calendario hace.</translation>
+    </message>
+    <message>
+        <source>An event or other part of the file has more than %1 properties; Tidewell reads at most %1.</source>
+        <translation>Un evento u otra parte del archivo tiene más de %1 propiedades; Tidewell lee como mucho %1.</translation>
+    </message>
+    <message>
+        <source>(without a name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock more than %2 times a year; Tidewell cannot use such a zone.</source>
+        <translation>La zona horaria «%1» del archivo cambia la hora más de %2 veces al año; Tidewell no puede usar una zona así.</translation>
+    </message>
+    <message>
+        <source>at no set frequency</source>
+        <translation>sin frecuencia fija</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock by a rule that repeats %2, not yearly; Tidewell cannot use such a zone.</source>
+        <translation>La zona horaria «%1» del archivo cambia la hora con una regla que se repite %2, no cada año; Tidewell no puede usar una zona así.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zones change their clocks more than %1 times in all; Tidewell cannot use so many.</source>
+        <translation>Las zonas horarias del archivo cambian la hora más de %1 veces en total; Tidewell no puede usar tantas.</translation>
+    </message>
+    <message>
+        <source>There are %1 reminders; Tidewell writes at most %2 to one file, as many as an import reads.</source>
+        <translation>Hay %1 recordatorios; Tidewell escribe como mucho %2 en un archivo, tantos como lee una importación.</translation>
+    </message>
+    <message>
+        <source>The reminders would make a file larger than %1 MB, more than an import reads.</source>
+        <translation>Los recordatorios darían un archivo de más de %1 MB, más de lo que lee una importación.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 es de otra versión</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>no se pudo cargar su módulo iCalendar (%1)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>la salida estándar</translation>
+    </message>
+    <message>
+        <source>Exported 1 reminder to %1.</source>
+        <translation>Se exportó 1 recordatorio a %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n reminders to %1.</source>
+        <translation>
+            <numerusform>Se exportó %n recordatorio a %1.</numerusform>
+            <numerusform>Se exportaron %n recordatorios a %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out 1 item whose day or time is not valid.</source>
+        <translation>Se omitió 1 elemento cuyo día u hora no es válido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n items whose day or time is not valid.</source>
+        <translation>
+            <numerusform>Se omitió %n elemento cuyo día u hora no es válido.</numerusform>
+            <numerusform>Se omitieron %n elementos cuyo día u hora no es válido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not read %2: %3.</source>
+        <translation>%1 no pudo leer %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not write %2: %3.</source>
+        <translation>%1 no pudo escribir en %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not import %2: %3.</source>
+        <translation>%1 no pudo importar %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not export to %2: %3.</source>
+        <translation>%1 no pudo exportar a %2: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>No se importó nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>No se exportó nada.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>no existe ese archivo</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was imported from %2.</source>
+        <translation>%1 No se importó nada de %2.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was exported to %2.</source>
+        <translation>%1 No se exportó nada a %2.</translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled.</source>
+        <translation>Se canceló la importación de %1.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. It only records where imported and synced reminders came from: move it aside (a new one is made) and import again. %2</source>
+        <translation>%1 está dañado. Solo registra de dónde vinieron los recordatorios importados y sincronizados: apártelo (se crea uno nuevo) e importe de nuevo. %2</translation>
     </message>
 </context>
 </TS>

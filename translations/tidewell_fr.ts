@@ -777,6 +777,49 @@ Mot de passe de %1 sur %2 :</translation>
     </message>
 </context>
 <context>
+    <name>PlatformText</name>
+    <message>
+        <source>The keyring (Secret Service) did not answer.</source>
+        <translation>Le trousseau (Secret Service) n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account.</source>
+        <translation>Le trousseau ne contient aucun mot de passe pour ce compte.</translation>
+    </message>
+    <message>
+        <source>Access to the keyring was refused.</source>
+        <translation>L&apos;accès au trousseau a été refusé.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running.</source>
+        <translation>Aucun trousseau (Secret Service) n&apos;est lancé.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>aucune raison donnée</translation>
+    </message>
+    <message>
+        <source>The keyring (Secret Service) failed: %1</source>
+        <translation>Le trousseau (Secret Service) a échoué : %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is not known</source>
+        <translation>le chemin du programme lui-même n&apos;est pas connu</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path holds a control character that a desktop entry cannot hold</source>
+        <translation>le chemin du programme contient un caractère de contrôle qu&apos;une entrée de bureau ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2. Tidewell will not start with the desktop.</source>
+        <translation>Impossible d&apos;écrire %1 : %2. Tidewell ne démarrera pas avec le bureau.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2. Tidewell will still start with the desktop.</source>
+        <translation>Impossible de supprimer %1 : %2. Tidewell démarrera toujours avec le bureau.</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>
@@ -854,6 +897,89 @@ Mot de passe de %1 sur %2 :</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>%1 could not open %2: %3.</source>
+        <translation>%1 n&apos;a pas pu ouvrir %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not use %2: %3.</source>
+        <translation>%1 n&apos;a pas pu utiliser %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %2: %3.</source>
+        <translation>%1 n&apos;a pas pu lire les éléments de %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %4 from %2: %3.</source>
+        <translation>%1 n&apos;a pas pu lire les éléments du %4 dans %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the repeating items of %2: %3.</source>
+        <translation>%1 n&apos;a pas pu lire les éléments répétitifs de %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not store the item in %2: %3.</source>
+        <translation>%1 n&apos;a pas pu enregistrer l&apos;élément dans %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not change the item in %2: %3.</source>
+        <translation>%1 n&apos;a pas pu modifier l&apos;élément dans %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a change of %2: %3.</source>
+        <translation>%1 n&apos;a pas pu commencer une modification de %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not save the changes to %2: %3.</source>
+        <translation>%1 n&apos;a pas pu enregistrer les modifications de %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not undo the changes to %2: %3.</source>
+        <translation>%1 n&apos;a pas pu annuler les modifications de %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not remove the reminder from %2: %3.</source>
+        <translation>%1 n&apos;a pas pu retirer le rappel de %2 : %3.</translation>
+    </message>
+    <message>
+        <source>The item was not stored.</source>
+        <translation>L&apos;élément n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The file was not changed.</source>
+        <translation>Le fichier n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>It stays in the file.</source>
+        <translation>Il reste dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not available (libqt6sql6-sqlite)</source>
+        <translation>le pilote SQLite de Qt n&apos;est pas disponible (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver gives no SQLite handle</source>
+        <translation>le pilote SQLite de Qt ne donne aucun descripteur SQLite</translation>
+    </message>
+    <message>
+        <source>no item file is set</source>
+        <translation>aucun fichier d&apos;éléments n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>the item table is not open</source>
+        <translation>la table des éléments n&apos;est pas ouverte</translation>
+    </message>
+    <message>
+        <source>there is no current item</source>
+        <translation>il n&apos;y a pas d&apos;élément courant</translation>
+    </message>
+    <message>
+        <source>the item store</source>
+        <translation>le stockage des éléments</translation>
+    </message>
+</context>
+<context>
     <name>SyncCommand</name>
     <message>
         <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
@@ -863,9 +989,242 @@ Mot de passe de %1 sur %2 :</translation>
         <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
         <translation>La synchronisation d&apos;agenda est désactivée (« Enabled » dans [%1] de %2 ne vaut pas 1).</translation>
     </message>
+</context>
+<context>
+    <name>SyncText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
     <message>
         <source>Calendar sync: %1</source>
         <translation>Synchronisation d&apos;agenda : %1</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
+        <translation>Synchronisation d&apos;agenda : %1 reçus, %2 retirés, %3 envoyés, %4 acquittés.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 est d&apos;une autre version</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>son module iCalendar n&apos;a pas pu être chargé (%1)</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 is another server than the account&apos;s (%2): the password is not sent there.</source>
+        <translation>%1 est un autre serveur que celui du compte (%2) : le mot de passe n&apos;y est pas envoyé.</translation>
+    </message>
+    <message>
+        <source>%1 sent the request round in redirects.</source>
+        <translation>%1 a fait tourner la requête en rond avec des redirections.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to another kind of address (%2), which is not followed.</source>
+        <translation>%1 a redirigé vers un autre type d&apos;adresse (%2), qui n&apos;est pas suivi.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to %2, another server: the password is not sent there, so the redirect is not followed.</source>
+        <translation>%1 a redirigé vers %2, un autre serveur : le mot de passe n&apos;y est pas envoyé, la redirection n&apos;est donc pas suivie.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2.</source>
+        <translation>%1 n&apos;a pas terminé sa réponse en %2.</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2, which is not read.</source>
+        <translation>%1 a envoyé une réponse de plus de %2, qui n&apos;est pas lue.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (nothing came for %2).</source>
+        <translation>%1 n&apos;a pas répondu à temps (rien n&apos;est venu pendant %2).</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted.</source>
+        <translation>Le certificat de %1 n&apos;est pas approuvé.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>%1 was not found (no such host, or no network).</source>
+        <translation>%1 est introuvable (pas de tel hôte, ou pas de réseau).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable (the connection was refused).</source>
+        <translation>%1 est injoignable (la connexion a été refusée).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable: %2</source>
+        <translation>%1 est injoignable : %2</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>La synchronisation a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 was cut short: %2</source>
+        <translation>La réponse de %1 a été interrompue : %2</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password (%1 answered 401).</source>
+        <translation>Nom d&apos;utilisateur ou mot de passe incorrect (%1 a répondu 401).</translation>
+    </message>
+    <message>
+        <source>%1 refused access to %2 (403).</source>
+        <translation>%1 a refusé l&apos;accès à %2 (403).</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at %2 (404).</source>
+        <translation>%1 n&apos;a rien à %2 (404).</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503); it asks to be tried again in %2.</source>
+        <translation>%1 n&apos;est pas disponible pour l&apos;instant (503) ; il demande de réessayer dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503).</source>
+        <translation>%1 n&apos;est pas disponible pour l&apos;instant (503).</translation>
+    </message>
+    <message>
+        <source>%1 had an error (%2).</source>
+        <translation>%1 a eu une erreur (%2).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 to %3.</source>
+        <translation>%1 a répondu %2 à %3.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type, which a WebDAV answer has no use for</source>
+        <translation>la réponse déclare un type de document, dont une réponse WebDAV n&apos;a que faire</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <translation>la réponse n&apos;est pas un multistatus WebDAV</translation>
+    </message>
+    <message>
+        <source>the answer lists more than %1 resources</source>
+        <translation>la réponse liste plus de %1 ressources</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events: %2.</source>
+        <translation>%1 n&apos;a pas listé les événements de l&apos;agenda : %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events.</source>
+        <translation>%1 n&apos;a pas listé les événements de l&apos;agenda.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events: %2.</source>
+        <translation>%1 n&apos;a pas envoyé les événements de l&apos;agenda : %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events.</source>
+        <translation>%1 n&apos;a pas envoyé les événements de l&apos;agenda.</translation>
+    </message>
+    <message>
+        <source>%1 is not a CalDAV server (it did not answer as one).</source>
+        <translation>%1 n&apos;est pas un serveur CalDAV (il n&apos;a pas répondu comme tel).</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your account (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 renvoie à un autre serveur pour votre compte (%2) : le mot de passe n&apos;y est pas envoyé ; saisissez plutôt l&apos;adresse d&apos;un agenda.</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your calendars (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 renvoie à un autre serveur pour vos agendas (%2) : le mot de passe n&apos;y est pas envoyé ; saisissez plutôt l&apos;adresse d&apos;un agenda.</translation>
+    </message>
+    <message>
+        <source>%1 does not say where your calendars are: enter a calendar&apos;s address instead.</source>
+        <translation>%1 ne dit pas où sont vos agendas : saisissez plutôt l&apos;adresse d&apos;un agenda.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, but it has no calendars for this user.</source>
+        <translation>Connecté à %1, mais il n&apos;a aucun agenda pour cet utilisateur.</translation>
+    </message>
+    <message>
+        <source>No server or calendar address is set.</source>
+        <translation>Aucune adresse de serveur ou d&apos;agenda n&apos;est définie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>« %1 » n&apos;est pas une adresse web.</translation>
+    </message>
+    <message>
+        <source>The address of %1 holds a password: it belongs in the keyring or the password command, not in the profile.</source>
+        <translation>L&apos;adresse de %1 contient un mot de passe : il a sa place dans le trousseau ou la commande de mot de passe, pas dans le profil.</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted (http://): only https:// is used for a server on another machine.</source>
+        <translation>%1 n&apos;est pas chiffré (http://) : seul https:// est utilisé pour un serveur sur une autre machine.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>« %1 » n&apos;est pas une adresse http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>The password command %1 could not be started: %2</source>
+        <translation>La commande de mot de passe %1 n&apos;a pas pu être lancée : %2</translation>
+    </message>
+    <message>
+        <source>The password command %1 did not finish within a minute.</source>
+        <translation>La commande de mot de passe %1 ne s&apos;est pas terminée en une minute.</translation>
+    </message>
+    <message>
+        <source>The password command %1 failed (exit code %2).</source>
+        <translation>La commande de mot de passe %1 a échoué (code de sortie %2).</translation>
+    </message>
+    <message>
+        <source>The password command %1 printed no password.</source>
+        <translation>La commande de mot de passe %1 n&apos;a affiché aucun mot de passe.</translation>
+    </message>
+    <message>
+        <source>No password is stored for %1: set one in Calendar Account, or a &quot;Password Command&quot;.</source>
+        <translation>Aucun mot de passe n&apos;est enregistré pour %1 : définissez-en un dans Compte d&apos;agenda, ou un « Password Command ».</translation>
+    </message>
+    <message>
+        <source>No password for %1 could be read from the keyring (%2).</source>
+        <translation>Aucun mot de passe pour %1 n&apos;a pu être lu dans le trousseau (%2).</translation>
+    </message>
+    <message>
+        <source>Connected: found 1 calendar.</source>
+        <translation>Connecté : 1 agenda trouvé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1385,167 @@ Mot de passe de %1 sur %2 :</translation>
     <message>
         <source>They are in %1.</source>
         <translation>Ils se trouvent dans %1.</translation>
+    </message>
+    <message>
+        <source>1 event repeats more often than daily: only its next occurrence was imported.</source>
+        <translation>1 événement se répète plus d&apos;une fois par jour : seule sa prochaine occurrence a été importée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat more often than daily: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n événement se répète plus d&apos;une fois par jour : seule sa prochaine occurrence a été importée.</numerusform>
+            <numerusform>%n événements se répètent plus d&apos;une fois par jour : seules leurs prochaines occurrences ont été importées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; Tidewell imports at most %2 events at a time.</source>
+        <translation>Le fichier dépasse %1 Mo ; Tidewell importe au plus %2 événements à la fois.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text, which an iCalendar file must be.</source>
+        <translation>Le fichier n&apos;est pas du texte UTF-8 valide, ce que doit être un fichier iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not iCalendar text.</source>
+        <translation>Le fichier contient des données binaires, pas du texte iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
+        <translation>Le fichier n&apos;est pas un fichier iCalendar : il ne commence pas par BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 events; Tidewell imports at most %2 at a time.</source>
+        <translation>Le fichier contient %1 événements ; Tidewell en importe au plus %2 à la fois.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete iCalendar file: it may have been cut short.</source>
+        <translation>Le fichier n&apos;est pas un fichier iCalendar complet : il a peut-être été tronqué.</translation>
+    </message>
+    <message>
+        <source>The file nests components more than %1 deep, which no calendar does.</source>
+        <translation>Le fichier imbrique des composants sur plus de %1 niveaux, ce qu&apos;aucun agenda ne fait.</translation>
+    </message>
+    <message>
+        <source>An event or other part of the file has more than %1 properties; Tidewell reads at most %1.</source>
+        <translation>Un événement ou une autre partie du fichier a plus de %1 propriétés ; Tidewell en lit au plus %1.</translation>
+    </message>
+    <message>
+        <source>(without a name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock more than %2 times a year; Tidewell cannot use such a zone.</source>
+        <translation>Le fuseau horaire « %1 » du fichier change d&apos;heure plus de %2 fois par an ; Tidewell ne peut pas utiliser un tel fuseau.</translation>
+    </message>
+    <message>
+        <source>at no set frequency</source>
+        <translation>sans fréquence fixe</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock by a rule that repeats %2, not yearly; Tidewell cannot use such a zone.</source>
+        <translation>Le fuseau horaire « %1 » du fichier change d&apos;heure selon une règle qui se répète %2, pas chaque année ; Tidewell ne peut pas utiliser un tel fuseau.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zones change their clocks more than %1 times in all; Tidewell cannot use so many.</source>
+        <translation>Les fuseaux horaires du fichier changent d&apos;heure plus de %1 fois en tout ; Tidewell ne peut pas en utiliser autant.</translation>
+    </message>
+    <message>
+        <source>There are %1 reminders; Tidewell writes at most %2 to one file, as many as an import reads.</source>
+        <translation>Il y a %1 rappels ; Tidewell en écrit au plus %2 dans un fichier, autant qu&apos;une importation en lit.</translation>
+    </message>
+    <message>
+        <source>The reminders would make a file larger than %1 MB, more than an import reads.</source>
+        <translation>Les rappels donneraient un fichier de plus de %1 Mo, plus qu&apos;une importation n&apos;en lit.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 est d&apos;une autre version</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>son module iCalendar n&apos;a pas pu être chargé (%1)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>la sortie standard</translation>
+    </message>
+    <message>
+        <source>Exported 1 reminder to %1.</source>
+        <translation>1 rappel exporté vers %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n reminders to %1.</source>
+        <translation>
+            <numerusform>%n rappel exporté vers %1.</numerusform>
+            <numerusform>%n rappels exportés vers %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out 1 item whose day or time is not valid.</source>
+        <translation>1 élément dont le jour ou l&apos;heure n&apos;est pas valide a été omis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n items whose day or time is not valid.</source>
+        <translation>
+            <numerusform>%n élément dont le jour ou l&apos;heure n&apos;est pas valide a été omis.</numerusform>
+            <numerusform>%n éléments dont le jour ou l&apos;heure n&apos;est pas valide ont été omis.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not read %2: %3.</source>
+        <translation>%1 n&apos;a pas pu lire %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not write %2: %3.</source>
+        <translation>%1 n&apos;a pas pu écrire dans %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not import %2: %3.</source>
+        <translation>%1 n&apos;a pas pu importer %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not export to %2: %3.</source>
+        <translation>%1 n&apos;a pas pu exporter vers %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Rien n&apos;a été exporté.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was imported from %2.</source>
+        <translation>%1 Rien n&apos;a été importé de %2.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was exported to %2.</source>
+        <translation>%1 Rien n&apos;a été exporté vers %2.</translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled.</source>
+        <translation>L&apos;importation de %1 a été annulée.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. It only records where imported and synced reminders came from: move it aside (a new one is made) and import again. %2</source>
+        <translation>%1 est endommagé. Il note seulement d&apos;où viennent les rappels importés et synchronisés : mettez-le de côté (un nouveau est créé) et importez à nouveau. %2</translation>
     </message>
 </context>
 </TS>

@@ -777,6 +777,49 @@ Password di %1 su %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformText</name>
+    <message>
+        <source>The keyring (Secret Service) did not answer.</source>
+        <translation>Il portachiavi (Secret Service) non ha risposto.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account.</source>
+        <translation>Il portachiavi non contiene alcuna password per questo account.</translation>
+    </message>
+    <message>
+        <source>Access to the keyring was refused.</source>
+        <translation>L&apos;accesso al portachiavi è stato negato.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running.</source>
+        <translation>Nessun portachiavi (Secret Service) è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>nessun motivo indicato</translation>
+    </message>
+    <message>
+        <source>The keyring (Secret Service) failed: %1</source>
+        <translation>Il portachiavi (Secret Service) non è riuscito: %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is not known</source>
+        <translation>il percorso del programma stesso non è noto</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path holds a control character that a desktop entry cannot hold</source>
+        <translation>il percorso del programma contiene un carattere di controllo che una voce del desktop non può contenere</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2. Tidewell will not start with the desktop.</source>
+        <translation>Impossibile scrivere %1: %2. Tidewell non si avvierà con il desktop.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2. Tidewell will still start with the desktop.</source>
+        <translation>Impossibile rimuovere %1: %2. Tidewell si avvierà ancora con il desktop.</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>
@@ -854,6 +897,89 @@ Password di %1 su %2:</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>%1 could not open %2: %3.</source>
+        <translation>%1 non ha potuto aprire %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not use %2: %3.</source>
+        <translation>%1 non ha potuto usare %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %2: %3.</source>
+        <translation>%1 non ha potuto leggere gli elementi di %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %4 from %2: %3.</source>
+        <translation>%1 non ha potuto leggere gli elementi del %4 da %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the repeating items of %2: %3.</source>
+        <translation>%1 non ha potuto leggere gli elementi ricorrenti di %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not store the item in %2: %3.</source>
+        <translation>%1 non ha potuto salvare l&apos;elemento in %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not change the item in %2: %3.</source>
+        <translation>%1 non ha potuto modificare l&apos;elemento in %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a change of %2: %3.</source>
+        <translation>%1 non ha potuto iniziare una modifica di %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not save the changes to %2: %3.</source>
+        <translation>%1 non ha potuto salvare le modifiche a %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not undo the changes to %2: %3.</source>
+        <translation>%1 non ha potuto annullare le modifiche a %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not remove the reminder from %2: %3.</source>
+        <translation>%1 non ha potuto rimuovere il promemoria da %2: %3.</translation>
+    </message>
+    <message>
+        <source>The item was not stored.</source>
+        <translation>L&apos;elemento non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The file was not changed.</source>
+        <translation>Il file non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>It stays in the file.</source>
+        <translation>Resta nel file.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not available (libqt6sql6-sqlite)</source>
+        <translation>il driver SQLite di Qt non è disponibile (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver gives no SQLite handle</source>
+        <translation>il driver SQLite di Qt non fornisce alcun handle SQLite</translation>
+    </message>
+    <message>
+        <source>no item file is set</source>
+        <translation>nessun file degli elementi è impostato</translation>
+    </message>
+    <message>
+        <source>the item table is not open</source>
+        <translation>la tabella degli elementi non è aperta</translation>
+    </message>
+    <message>
+        <source>there is no current item</source>
+        <translation>non c&apos;è alcun elemento corrente</translation>
+    </message>
+    <message>
+        <source>the item store</source>
+        <translation>l&apos;archivio degli elementi</translation>
+    </message>
+</context>
+<context>
     <name>SyncCommand</name>
     <message>
         <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
@@ -863,9 +989,242 @@ Password di %1 su %2:</translation>
         <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
         <translation>La sincronizzazione del calendario è disattivata («Enabled» in [%1] di %2 non è 1).</translation>
     </message>
+</context>
+<context>
+    <name>SyncText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>Calendar sync: %1</source>
         <translation>Sincronizzazione del calendario: %1</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
+        <translation>Sincronizzazione del calendario: %1 ricevuti, %2 rimossi, %3 inviati, %4 confermati.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 è di un&apos;altra versione</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>non è stato possibile caricare il suo modulo iCalendar (%1)</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 secondo</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 is another server than the account&apos;s (%2): the password is not sent there.</source>
+        <translation>%1 è un server diverso da quello dell&apos;account (%2): la password non viene inviata lì.</translation>
+    </message>
+    <message>
+        <source>%1 sent the request round in redirects.</source>
+        <translation>%1 ha fatto girare la richiesta a vuoto con reindirizzamenti.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to another kind of address (%2), which is not followed.</source>
+        <translation>%1 ha reindirizzato a un altro tipo di indirizzo (%2), che non viene seguito.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to %2, another server: the password is not sent there, so the redirect is not followed.</source>
+        <translation>%1 ha reindirizzato a %2, un altro server: la password non viene inviata lì, quindi il reindirizzamento non viene seguito.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2.</source>
+        <translation>%1 non ha completato la risposta entro %2.</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2, which is not read.</source>
+        <translation>%1 ha inviato una risposta più grande di %2, che non viene letta.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (nothing came for %2).</source>
+        <translation>%1 non ha risposto in tempo (non è arrivato nulla per %2).</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted.</source>
+        <translation>Il certificato di %1 non è attendibile.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>%1 was not found (no such host, or no network).</source>
+        <translation>%1 non è stato trovato (host inesistente o nessuna rete).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable (the connection was refused).</source>
+        <translation>%1 non è raggiungibile (la connessione è stata rifiutata).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable: %2</source>
+        <translation>%1 non è raggiungibile: %2</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>La sincronizzazione è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 was cut short: %2</source>
+        <translation>La risposta di %1 è stata interrotta: %2</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password (%1 answered 401).</source>
+        <translation>Nome utente o password errati (%1 ha risposto 401).</translation>
+    </message>
+    <message>
+        <source>%1 refused access to %2 (403).</source>
+        <translation>%1 ha negato l&apos;accesso a %2 (403).</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at %2 (404).</source>
+        <translation>%1 non ha nulla in %2 (404).</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503); it asks to be tried again in %2.</source>
+        <translation>%1 non è disponibile per ora (503); chiede di riprovare tra %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503).</source>
+        <translation>%1 non è disponibile per ora (503).</translation>
+    </message>
+    <message>
+        <source>%1 had an error (%2).</source>
+        <translation>%1 ha avuto un errore (%2).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 to %3.</source>
+        <translation>%1 ha risposto %2 a %3.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type, which a WebDAV answer has no use for</source>
+        <translation>la risposta dichiara un tipo di documento, che a una risposta WebDAV non serve</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <translation>la risposta non è un multistatus WebDAV</translation>
+    </message>
+    <message>
+        <source>the answer lists more than %1 resources</source>
+        <translation>la risposta elenca più di %1 risorse</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events: %2.</source>
+        <translation>%1 non ha elencato gli eventi del calendario: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events.</source>
+        <translation>%1 non ha elencato gli eventi del calendario.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events: %2.</source>
+        <translation>%1 non ha inviato gli eventi del calendario: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events.</source>
+        <translation>%1 non ha inviato gli eventi del calendario.</translation>
+    </message>
+    <message>
+        <source>%1 is not a CalDAV server (it did not answer as one).</source>
+        <translation>%1 non è un server CalDAV (non ha risposto come tale).</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your account (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 rimanda a un altro server per il tuo account (%2): la password non viene inviata lì; inserisci invece l&apos;indirizzo di un calendario.</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your calendars (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 rimanda a un altro server per i tuoi calendari (%2): la password non viene inviata lì; inserisci invece l&apos;indirizzo di un calendario.</translation>
+    </message>
+    <message>
+        <source>%1 does not say where your calendars are: enter a calendar&apos;s address instead.</source>
+        <translation>%1 non dice dove sono i tuoi calendari: inserisci invece l&apos;indirizzo di un calendario.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, but it has no calendars for this user.</source>
+        <translation>Connesso a %1, ma non ha calendari per questo utente.</translation>
+    </message>
+    <message>
+        <source>No server or calendar address is set.</source>
+        <translation>Non è impostato alcun indirizzo di server o calendario.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>«%1» non è un indirizzo web.</translation>
+    </message>
+    <message>
+        <source>The address of %1 holds a password: it belongs in the keyring or the password command, not in the profile.</source>
+        <translation>L&apos;indirizzo di %1 contiene una password: va nel portachiavi o nel comando della password, non nel profilo.</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted (http://): only https:// is used for a server on another machine.</source>
+        <translation>%1 non è cifrato (http://): per un server su un&apos;altra macchina si usa solo https://.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>«%1» non è un indirizzo http:// o https://.</translation>
+    </message>
+    <message>
+        <source>The password command %1 could not be started: %2</source>
+        <translation>Non è stato possibile avviare il comando della password %1: %2</translation>
+    </message>
+    <message>
+        <source>The password command %1 did not finish within a minute.</source>
+        <translation>Il comando della password %1 non è terminato entro un minuto.</translation>
+    </message>
+    <message>
+        <source>The password command %1 failed (exit code %2).</source>
+        <translation>Il comando della password %1 non è riuscito (codice di uscita %2).</translation>
+    </message>
+    <message>
+        <source>The password command %1 printed no password.</source>
+        <translation>Il comando della password %1 non ha stampato alcuna password.</translation>
+    </message>
+    <message>
+        <source>No password is stored for %1: set one in Calendar Account, or a &quot;Password Command&quot;.</source>
+        <translation>Nessuna password è memorizzata per %1: impostane una in Account del calendario, oppure un «Password Command».</translation>
+    </message>
+    <message>
+        <source>No password for %1 could be read from the keyring (%2).</source>
+        <translation>Non è stato possibile leggere dal portachiavi una password per %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Connected: found 1 calendar.</source>
+        <translation>Connesso: trovato 1 calendario.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1385,167 @@ Password di %1 su %2:</translation>
     <message>
         <source>They are in %1.</source>
         <translation>Si trovano in %1.</translation>
+    </message>
+    <message>
+        <source>1 event repeats more often than daily: only its next occurrence was imported.</source>
+        <translation>1 evento si ripete più spesso di una volta al giorno: è stata importata solo la sua prossima occorrenza.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat more often than daily: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n evento si ripete più spesso di una volta al giorno: è stata importata solo la sua prossima occorrenza.</numerusform>
+            <numerusform>%n eventi si ripetono più spesso di una volta al giorno: sono state importate solo le loro prossime occorrenze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; Tidewell imports at most %2 events at a time.</source>
+        <translation>Il file supera %1 MB; Tidewell importa al massimo %2 eventi alla volta.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text, which an iCalendar file must be.</source>
+        <translation>Il file non è testo UTF-8 valido, come deve essere un file iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not iCalendar text.</source>
+        <translation>Il file contiene dati binari, non testo iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
+        <translation>Il file non è un file iCalendar: non inizia con BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 events; Tidewell imports at most %2 at a time.</source>
+        <translation>Il file contiene %1 eventi; Tidewell ne importa al massimo %2 alla volta.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete iCalendar file: it may have been cut short.</source>
+        <translation>Il file non è un file iCalendar completo: potrebbe essere stato troncato.</translation>
+    </message>
+    <message>
+        <source>The file nests components more than %1 deep, which no calendar does.</source>
+        <translation>Il file annida componenti per più di %1 livelli, cosa che nessun calendario fa.</translation>
+    </message>
+    <message>
+        <source>An event or other part of the file has more than %1 properties; Tidewell reads at most %1.</source>
+        <translation>Un evento o un&apos;altra parte del file ha più di %1 proprietà; Tidewell ne legge al massimo %1.</translation>
+    </message>
+    <message>
+        <source>(without a name)</source>
+        <translation>(senza nome)</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock more than %2 times a year; Tidewell cannot use such a zone.</source>
+        <translation>Il fuso orario «%1» del file cambia l&apos;ora più di %2 volte l&apos;anno; Tidewell non può usare un fuso del genere.</translation>
+    </message>
+    <message>
+        <source>at no set frequency</source>
+        <translation>senza frequenza fissa</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock by a rule that repeats %2, not yearly; Tidewell cannot use such a zone.</source>
+        <translation>Il fuso orario «%1» del file cambia l&apos;ora con una regola che si ripete %2, non ogni anno; Tidewell non può usare un fuso del genere.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zones change their clocks more than %1 times in all; Tidewell cannot use so many.</source>
+        <translation>I fusi orari del file cambiano l&apos;ora più di %1 volte in tutto; Tidewell non può usarne così tanti.</translation>
+    </message>
+    <message>
+        <source>There are %1 reminders; Tidewell writes at most %2 to one file, as many as an import reads.</source>
+        <translation>Ci sono %1 promemoria; Tidewell ne scrive al massimo %2 in un file, tanti quanti ne legge un&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>The reminders would make a file larger than %1 MB, more than an import reads.</source>
+        <translation>I promemoria darebbero un file più grande di %1 MB, più di quanto legge un&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 è di un&apos;altra versione</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>non è stato possibile caricare il suo modulo iCalendar (%1)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>lo standard output</translation>
+    </message>
+    <message>
+        <source>Exported 1 reminder to %1.</source>
+        <translation>Esportato 1 promemoria in %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n reminders to %1.</source>
+        <translation>
+            <numerusform>Esportato %n promemoria in %1.</numerusform>
+            <numerusform>Esportati %n promemoria in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out 1 item whose day or time is not valid.</source>
+        <translation>Omesso 1 elemento il cui giorno o orario non è valido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n items whose day or time is not valid.</source>
+        <translation>
+            <numerusform>Omesso %n elemento il cui giorno o orario non è valido.</numerusform>
+            <numerusform>Omessi %n elementi il cui giorno o orario non è valido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not read %2: %3.</source>
+        <translation>%1 non ha potuto leggere %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not write %2: %3.</source>
+        <translation>%1 non ha potuto scrivere su %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not import %2: %3.</source>
+        <translation>%1 non ha potuto importare %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not export to %2: %3.</source>
+        <translation>%1 non ha potuto esportare in %2: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Non è stato esportato nulla.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was imported from %2.</source>
+        <translation>%1 Non è stato importato nulla da %2.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was exported to %2.</source>
+        <translation>%1 Non è stato esportato nulla in %2.</translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled.</source>
+        <translation>L&apos;importazione di %1 è stata annullata.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. It only records where imported and synced reminders came from: move it aside (a new one is made) and import again. %2</source>
+        <translation>%1 è danneggiato. Registra solo da dove vengono i promemoria importati e sincronizzati: spostalo altrove (ne viene creato uno nuovo) e importa di nuovo. %2</translation>
     </message>
 </context>
 </TS>

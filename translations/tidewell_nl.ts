@@ -777,6 +777,49 @@ Wachtwoord van %1 op %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformText</name>
+    <message>
+        <source>The keyring (Secret Service) did not answer.</source>
+        <translation>De sleutelbos (Secret Service) antwoordde niet.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account.</source>
+        <translation>De sleutelbos bevat geen wachtwoord voor dit account.</translation>
+    </message>
+    <message>
+        <source>Access to the keyring was refused.</source>
+        <translation>Toegang tot de sleutelbos werd geweigerd.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running.</source>
+        <translation>Er draait geen sleutelbos (Secret Service).</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>geen reden opgegeven</translation>
+    </message>
+    <message>
+        <source>The keyring (Secret Service) failed: %1</source>
+        <translation>De sleutelbos (Secret Service) faalde: %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is not known</source>
+        <translation>het eigen pad van het programma is niet bekend</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path holds a control character that a desktop entry cannot hold</source>
+        <translation>het pad van het programma bevat een stuurteken dat een bureaubladitem niet kan bevatten</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2. Tidewell will not start with the desktop.</source>
+        <translation>Kon %1 niet schrijven: %2. Tidewell start niet met het bureaublad.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2. Tidewell will still start with the desktop.</source>
+        <translation>Kon %1 niet verwijderen: %2. Tidewell start nog steeds met het bureaublad.</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>
@@ -854,6 +897,89 @@ Wachtwoord van %1 op %2:</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>%1 could not open %2: %3.</source>
+        <translation>%1 kon %2 niet openen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not use %2: %3.</source>
+        <translation>%1 kon %2 niet gebruiken: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %2: %3.</source>
+        <translation>%1 kon de items van %2 niet lezen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %4 from %2: %3.</source>
+        <translation>%1 kon de items van %4 niet uit %2 lezen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the repeating items of %2: %3.</source>
+        <translation>%1 kon de herhalende items van %2 niet lezen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not store the item in %2: %3.</source>
+        <translation>%1 kon het item niet in %2 opslaan: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not change the item in %2: %3.</source>
+        <translation>%1 kon het item in %2 niet wijzigen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a change of %2: %3.</source>
+        <translation>%1 kon geen wijziging van %2 beginnen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not save the changes to %2: %3.</source>
+        <translation>%1 kon de wijzigingen in %2 niet opslaan: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not undo the changes to %2: %3.</source>
+        <translation>%1 kon de wijzigingen in %2 niet ongedaan maken: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not remove the reminder from %2: %3.</source>
+        <translation>%1 kon de herinnering niet uit %2 verwijderen: %3.</translation>
+    </message>
+    <message>
+        <source>The item was not stored.</source>
+        <translation>Het item is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The file was not changed.</source>
+        <translation>Het bestand is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>It stays in the file.</source>
+        <translation>Ze blijft in het bestand.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not available (libqt6sql6-sqlite)</source>
+        <translation>het SQLite-stuurprogramma van Qt is niet beschikbaar (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver gives no SQLite handle</source>
+        <translation>het SQLite-stuurprogramma van Qt geeft geen SQLite-handle</translation>
+    </message>
+    <message>
+        <source>no item file is set</source>
+        <translation>er is geen itembestand ingesteld</translation>
+    </message>
+    <message>
+        <source>the item table is not open</source>
+        <translation>de itemtabel is niet geopend</translation>
+    </message>
+    <message>
+        <source>there is no current item</source>
+        <translation>er is geen huidig item</translation>
+    </message>
+    <message>
+        <source>the item store</source>
+        <translation>de itemopslag</translation>
+    </message>
+</context>
+<context>
     <name>SyncCommand</name>
     <message>
         <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
@@ -863,9 +989,242 @@ Wachtwoord van %1 op %2:</translation>
         <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
         <translation>Agendasynchronisatie staat uit (‘Enabled’ in [%1] van %2 is niet 1).</translation>
     </message>
+</context>
+<context>
+    <name>SyncText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>Calendar sync: %1</source>
         <translation>Agendasynchronisatie: %1</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
+        <translation>Agendasynchronisatie: %1 ontvangen, %2 verwijderd, %3 verzonden, %4 bevestigd.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 is van een andere versie</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>de iCalendar-module kon niet worden geladen (%1)</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuut</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 is another server than the account&apos;s (%2): the password is not sent there.</source>
+        <translation>%1 is een andere server dan die van het account (%2): het wachtwoord wordt daar niet heen gestuurd.</translation>
+    </message>
+    <message>
+        <source>%1 sent the request round in redirects.</source>
+        <translation>%1 stuurde het verzoek in een kring van doorverwijzingen.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to another kind of address (%2), which is not followed.</source>
+        <translation>%1 verwees door naar een ander soort adres (%2), dat niet wordt gevolgd.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to %2, another server: the password is not sent there, so the redirect is not followed.</source>
+        <translation>%1 verwees door naar %2, een andere server: het wachtwoord wordt daar niet heen gestuurd, dus de doorverwijzing wordt niet gevolgd.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2.</source>
+        <translation>%1 maakte zijn antwoord niet binnen %2 af.</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2, which is not read.</source>
+        <translation>%1 stuurde een antwoord groter dan %2, dat niet wordt gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (nothing came for %2).</source>
+        <translation>%1 antwoordde niet op tijd (%2 lang kwam er niets).</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted.</source>
+        <translation>Het certificaat van %1 wordt niet vertrouwd.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 antwoordde niet op tijd.</translation>
+    </message>
+    <message>
+        <source>%1 was not found (no such host, or no network).</source>
+        <translation>%1 is niet gevonden (geen zulke host, of geen netwerk).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable (the connection was refused).</source>
+        <translation>%1 is niet bereikbaar (de verbinding werd geweigerd).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable: %2</source>
+        <translation>%1 is niet bereikbaar: %2</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>De synchronisatie is gestopt.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 was cut short: %2</source>
+        <translation>Het antwoord van %1 werd afgebroken: %2</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password (%1 answered 401).</source>
+        <translation>Verkeerde gebruikersnaam of verkeerd wachtwoord (%1 antwoordde 401).</translation>
+    </message>
+    <message>
+        <source>%1 refused access to %2 (403).</source>
+        <translation>%1 weigerde toegang tot %2 (403).</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at %2 (404).</source>
+        <translation>%1 heeft niets op %2 (404).</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503); it asks to be tried again in %2.</source>
+        <translation>%1 is voorlopig niet beschikbaar (503); het vraagt om het over %2 opnieuw te proberen.</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503).</source>
+        <translation>%1 is voorlopig niet beschikbaar (503).</translation>
+    </message>
+    <message>
+        <source>%1 had an error (%2).</source>
+        <translation>%1 had een fout (%2).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 to %3.</source>
+        <translation>%1 antwoordde %2 op %3.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type, which a WebDAV answer has no use for</source>
+        <translation>het antwoord declareert een documenttype, waar een WebDAV-antwoord niets aan heeft</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <translation>het antwoord is geen WebDAV-multistatus</translation>
+    </message>
+    <message>
+        <source>the answer lists more than %1 resources</source>
+        <translation>het antwoord noemt meer dan %1 bronnen</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events: %2.</source>
+        <translation>%1 gaf de gebeurtenissen van de agenda niet: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events.</source>
+        <translation>%1 gaf de gebeurtenissen van de agenda niet.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events: %2.</source>
+        <translation>%1 stuurde de gebeurtenissen van de agenda niet: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events.</source>
+        <translation>%1 stuurde de gebeurtenissen van de agenda niet.</translation>
+    </message>
+    <message>
+        <source>%1 is not a CalDAV server (it did not answer as one).</source>
+        <translation>%1 is geen CalDAV-server (het antwoordde niet als een).</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your account (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 verwijst voor uw account naar een andere server (%2): het wachtwoord wordt daar niet heen gestuurd; voer in plaats daarvan het adres van een agenda in.</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your calendars (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 verwijst voor uw agenda&apos;s naar een andere server (%2): het wachtwoord wordt daar niet heen gestuurd; voer in plaats daarvan het adres van een agenda in.</translation>
+    </message>
+    <message>
+        <source>%1 does not say where your calendars are: enter a calendar&apos;s address instead.</source>
+        <translation>%1 zegt niet waar uw agenda&apos;s zijn: voer in plaats daarvan het adres van een agenda in.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, but it has no calendars for this user.</source>
+        <translation>Verbonden met %1, maar het heeft geen agenda&apos;s voor deze gebruiker.</translation>
+    </message>
+    <message>
+        <source>No server or calendar address is set.</source>
+        <translation>Er is geen server- of agenda-adres ingesteld.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>‘%1’ is geen webadres.</translation>
+    </message>
+    <message>
+        <source>The address of %1 holds a password: it belongs in the keyring or the password command, not in the profile.</source>
+        <translation>Het adres van %1 bevat een wachtwoord: dat hoort in de sleutelbos of het wachtwoordcommando, niet in het profiel.</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted (http://): only https:// is used for a server on another machine.</source>
+        <translation>%1 is niet versleuteld (http://): voor een server op een andere machine wordt alleen https:// gebruikt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>‘%1’ is geen http://- of https://-adres.</translation>
+    </message>
+    <message>
+        <source>The password command %1 could not be started: %2</source>
+        <translation>Het wachtwoordcommando %1 kon niet worden gestart: %2</translation>
+    </message>
+    <message>
+        <source>The password command %1 did not finish within a minute.</source>
+        <translation>Het wachtwoordcommando %1 was niet binnen een minuut klaar.</translation>
+    </message>
+    <message>
+        <source>The password command %1 failed (exit code %2).</source>
+        <translation>Het wachtwoordcommando %1 is mislukt (afsluitcode %2).</translation>
+    </message>
+    <message>
+        <source>The password command %1 printed no password.</source>
+        <translation>Het wachtwoordcommando %1 gaf geen wachtwoord.</translation>
+    </message>
+    <message>
+        <source>No password is stored for %1: set one in Calendar Account, or a &quot;Password Command&quot;.</source>
+        <translation>Er is geen wachtwoord opgeslagen voor %1: stel er een in bij Agenda-account, of een ‘Password Command’.</translation>
+    </message>
+    <message>
+        <source>No password for %1 could be read from the keyring (%2).</source>
+        <translation>Er kon geen wachtwoord voor %1 uit de sleutelbos worden gelezen (%2).</translation>
+    </message>
+    <message>
+        <source>Connected: found 1 calendar.</source>
+        <translation>Verbonden: 1 agenda gevonden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1385,167 @@ Wachtwoord van %1 op %2:</translation>
     <message>
         <source>They are in %1.</source>
         <translation>Ze staan in %1.</translation>
+    </message>
+    <message>
+        <source>1 event repeats more often than daily: only its next occurrence was imported.</source>
+        <translation>1 gebeurtenis herhaalt vaker dan dagelijks: alleen de volgende keer is geïmporteerd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat more often than daily: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n gebeurtenis herhaalt vaker dan dagelijks: alleen de volgende keer is geïmporteerd.</numerusform>
+            <numerusform>%n gebeurtenissen herhalen vaker dan dagelijks: alleen de volgende keren zijn geïmporteerd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Het bestand is leeg.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; Tidewell imports at most %2 events at a time.</source>
+        <translation>Het bestand is groter dan %1 MB; Tidewell importeert hoogstens %2 gebeurtenissen tegelijk.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text, which an iCalendar file must be.</source>
+        <translation>Het bestand is geen geldige UTF-8-tekst, wat een iCalendar-bestand moet zijn.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not iCalendar text.</source>
+        <translation>Het bestand bevat binaire gegevens, geen iCalendar-tekst.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
+        <translation>Het bestand is geen iCalendar-bestand: het begint niet met BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 events; Tidewell imports at most %2 at a time.</source>
+        <translation>Het bestand bevat %1 gebeurtenissen; Tidewell importeert er hoogstens %2 tegelijk.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete iCalendar file: it may have been cut short.</source>
+        <translation>Het bestand is geen volledig iCalendar-bestand: het is misschien afgekapt.</translation>
+    </message>
+    <message>
+        <source>The file nests components more than %1 deep, which no calendar does.</source>
+        <translation>Het bestand nest onderdelen meer dan %1 diep, wat geen agenda doet.</translation>
+    </message>
+    <message>
+        <source>An event or other part of the file has more than %1 properties; Tidewell reads at most %1.</source>
+        <translation>Een gebeurtenis of ander deel van het bestand heeft meer dan %1 eigenschappen; Tidewell leest er hoogstens %1.</translation>
+    </message>
+    <message>
+        <source>(without a name)</source>
+        <translation>(zonder naam)</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock more than %2 times a year; Tidewell cannot use such a zone.</source>
+        <translation>De tijdzone ‘%1’ van het bestand verzet de klok meer dan %2 keer per jaar; Tidewell kan zo&apos;n zone niet gebruiken.</translation>
+    </message>
+    <message>
+        <source>at no set frequency</source>
+        <translation>zonder vaste frequentie</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock by a rule that repeats %2, not yearly; Tidewell cannot use such a zone.</source>
+        <translation>De tijdzone ‘%1’ van het bestand verzet de klok volgens een regel die %2 herhaalt, niet jaarlijks; Tidewell kan zo&apos;n zone niet gebruiken.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zones change their clocks more than %1 times in all; Tidewell cannot use so many.</source>
+        <translation>De tijdzones van het bestand verzetten de klok in totaal meer dan %1 keer; zoveel kan Tidewell niet gebruiken.</translation>
+    </message>
+    <message>
+        <source>There are %1 reminders; Tidewell writes at most %2 to one file, as many as an import reads.</source>
+        <translation>Er zijn %1 herinneringen; Tidewell schrijft er hoogstens %2 naar één bestand, zoveel als een import leest.</translation>
+    </message>
+    <message>
+        <source>The reminders would make a file larger than %1 MB, more than an import reads.</source>
+        <translation>De herinneringen zouden een bestand groter dan %1 MB geven, meer dan een import leest.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 is van een andere versie</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>de iCalendar-module kon niet worden geladen (%1)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>de standaarduitvoer</translation>
+    </message>
+    <message>
+        <source>Exported 1 reminder to %1.</source>
+        <translation>1 herinnering geëxporteerd naar %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n reminders to %1.</source>
+        <translation>
+            <numerusform>%n herinnering geëxporteerd naar %1.</numerusform>
+            <numerusform>%n herinneringen geëxporteerd naar %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out 1 item whose day or time is not valid.</source>
+        <translation>1 item met een ongeldige dag of tijd weggelaten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n items whose day or time is not valid.</source>
+        <translation>
+            <numerusform>%n item met een ongeldige dag of tijd weggelaten.</numerusform>
+            <numerusform>%n items met een ongeldige dag of tijd weggelaten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not read %2: %3.</source>
+        <translation>%1 kon %2 niet lezen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not write %2: %3.</source>
+        <translation>%1 kon niet naar %2 schrijven: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not import %2: %3.</source>
+        <translation>%1 kon %2 niet importeren: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not export to %2: %3.</source>
+        <translation>%1 kon niet naar %2 exporteren: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Er is niets geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Er is niets geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>dat bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>het is geen bestand</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was imported from %2.</source>
+        <translation>%1 Er is niets uit %2 geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was exported to %2.</source>
+        <translation>%1 Er is niets naar %2 geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled.</source>
+        <translation>De import van %1 is geannuleerd.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. It only records where imported and synced reminders came from: move it aside (a new one is made) and import again. %2</source>
+        <translation>%1 is beschadigd. Het houdt alleen bij waar geïmporteerde en gesynchroniseerde herinneringen vandaan kwamen: zet het opzij (er wordt een nieuw gemaakt) en importeer opnieuw. %2</translation>
     </message>
 </context>
 </TS>

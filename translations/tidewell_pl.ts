@@ -777,6 +777,49 @@ Hasło użytkownika %1 na %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformText</name>
+    <message>
+        <source>The keyring (Secret Service) did not answer.</source>
+        <translation>Pęk kluczy (Secret Service) nie odpowiedział.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account.</source>
+        <translation>Pęk kluczy nie zawiera hasła dla tego konta.</translation>
+    </message>
+    <message>
+        <source>Access to the keyring was refused.</source>
+        <translation>Odmówiono dostępu do pęku kluczy.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running.</source>
+        <translation>Nie działa żaden pęk kluczy (Secret Service).</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>nie podano przyczyny</translation>
+    </message>
+    <message>
+        <source>The keyring (Secret Service) failed: %1</source>
+        <translation>Pęk kluczy (Secret Service) zawiódł: %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is not known</source>
+        <translation>ścieżka samego programu jest nieznana</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path holds a control character that a desktop entry cannot hold</source>
+        <translation>ścieżka programu zawiera znak sterujący, którego wpis pulpitu nie może zawierać</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2. Tidewell will not start with the desktop.</source>
+        <translation>Nie można zapisać %1: %2. Tidewell nie będzie uruchamiany z pulpitem.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2. Tidewell will still start with the desktop.</source>
+        <translation>Nie można usunąć %1: %2. Tidewell nadal będzie uruchamiany z pulpitem.</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>
@@ -854,6 +897,89 @@ Hasło użytkownika %1 na %2:</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>%1 could not open %2: %3.</source>
+        <translation>%1 nie może otworzyć %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not use %2: %3.</source>
+        <translation>%1 nie może użyć %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %2: %3.</source>
+        <translation>%1 nie może odczytać elementów z %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %4 from %2: %3.</source>
+        <translation>%1 nie może odczytać elementów z dnia %4 z %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the repeating items of %2: %3.</source>
+        <translation>%1 nie może odczytać powtarzających się elementów z %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not store the item in %2: %3.</source>
+        <translation>%1 nie może zapisać elementu w %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not change the item in %2: %3.</source>
+        <translation>%1 nie może zmienić elementu w %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a change of %2: %3.</source>
+        <translation>%1 nie może rozpocząć zmiany %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not save the changes to %2: %3.</source>
+        <translation>%1 nie może zapisać zmian w %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not undo the changes to %2: %3.</source>
+        <translation>%1 nie może cofnąć zmian w %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not remove the reminder from %2: %3.</source>
+        <translation>%1 nie może usunąć przypomnienia z %2: %3.</translation>
+    </message>
+    <message>
+        <source>The item was not stored.</source>
+        <translation>Element nie został zapisany.</translation>
+    </message>
+    <message>
+        <source>The file was not changed.</source>
+        <translation>Plik nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>It stays in the file.</source>
+        <translation>Pozostaje w pliku.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not available (libqt6sql6-sqlite)</source>
+        <translation>sterownik SQLite biblioteki Qt jest niedostępny (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver gives no SQLite handle</source>
+        <translation>sterownik SQLite biblioteki Qt nie daje uchwytu SQLite</translation>
+    </message>
+    <message>
+        <source>no item file is set</source>
+        <translation>nie ustawiono pliku elementów</translation>
+    </message>
+    <message>
+        <source>the item table is not open</source>
+        <translation>tabela elementów nie jest otwarta</translation>
+    </message>
+    <message>
+        <source>there is no current item</source>
+        <translation>brak bieżącego elementu</translation>
+    </message>
+    <message>
+        <source>the item store</source>
+        <translation>magazyn elementów</translation>
+    </message>
+</context>
+<context>
     <name>SyncCommand</name>
     <message>
         <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
@@ -863,9 +989,244 @@ Hasło użytkownika %1 na %2:</translation>
         <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
         <translation>Synchronizacja kalendarza jest wyłączona („Enabled” w [%1] pliku %2 nie jest równe 1).</translation>
     </message>
+</context>
+<context>
+    <name>SyncText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>Calendar sync: %1</source>
         <translation>Synchronizacja kalendarza: %1</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
+        <translation>Synchronizacja kalendarza: odebrano %1, usunięto %2, wysłano %3, potwierdzono %4.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 pochodzi z innej wersji</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>nie można wczytać jego modułu iCalendar (%1)</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minutę</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 sekundę</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bajtów</translation>
+    </message>
+    <message>
+        <source>%1 is another server than the account&apos;s (%2): the password is not sent there.</source>
+        <translation>%1 to inny serwer niż serwer konta (%2): hasło nie jest tam wysyłane.</translation>
+    </message>
+    <message>
+        <source>%1 sent the request round in redirects.</source>
+        <translation>%1 przekierowuje żądanie w kółko.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to another kind of address (%2), which is not followed.</source>
+        <translation>%1 przekierowuje na adres innego rodzaju (%2), za którym program nie podąża.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to %2, another server: the password is not sent there, so the redirect is not followed.</source>
+        <translation>%1 przekierowuje na %2, inny serwer: hasło nie jest tam wysyłane, więc przekierowanie nie jest wykonywane.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2.</source>
+        <translation>%1 nie zakończył odpowiedzi w ciągu %2.</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2, which is not read.</source>
+        <translation>%1 wysłał odpowiedź większą niż %2, której program nie czyta.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (nothing came for %2).</source>
+        <translation>%1 nie odpowiedział na czas (przez %2 nic nie przyszło).</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted.</source>
+        <translation>Certyfikat %1 nie jest zaufany.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 nie odpowiedział na czas.</translation>
+    </message>
+    <message>
+        <source>%1 was not found (no such host, or no network).</source>
+        <translation>Nie znaleziono %1 (nie ma takiego hosta lub brak sieci).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable (the connection was refused).</source>
+        <translation>%1 jest nieosiągalny (połączenie zostało odrzucone).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable: %2</source>
+        <translation>%1 jest nieosiągalny: %2</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>Synchronizacja została zatrzymana.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 was cut short: %2</source>
+        <translation>Odpowiedź %1 została ucięta: %2</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password (%1 answered 401).</source>
+        <translation>Zła nazwa użytkownika lub hasło (%1 odpowiedział 401).</translation>
+    </message>
+    <message>
+        <source>%1 refused access to %2 (403).</source>
+        <translation>%1 odmówił dostępu do %2 (403).</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at %2 (404).</source>
+        <translation>%1 nie ma niczego pod %2 (404).</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503); it asks to be tried again in %2.</source>
+        <translation>%1 jest na razie niedostępny (503); prosi o ponowną próbę za %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503).</source>
+        <translation>%1 jest na razie niedostępny (503).</translation>
+    </message>
+    <message>
+        <source>%1 had an error (%2).</source>
+        <translation>%1 zgłosił błąd (%2).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 to %3.</source>
+        <translation>%1 odpowiedział %2 na %3.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type, which a WebDAV answer has no use for</source>
+        <translation>odpowiedź deklaruje typ dokumentu, który w odpowiedzi WebDAV jest zbędny</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <translation>odpowiedź nie jest multistatusem WebDAV</translation>
+    </message>
+    <message>
+        <source>the answer lists more than %1 resources</source>
+        <translation>odpowiedź wymienia ponad %1 zasobów</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events: %2.</source>
+        <translation>%1 nie podał listy wydarzeń kalendarza: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events.</source>
+        <translation>%1 nie podał listy wydarzeń kalendarza.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events: %2.</source>
+        <translation>%1 nie wysłał wydarzeń kalendarza: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events.</source>
+        <translation>%1 nie wysłał wydarzeń kalendarza.</translation>
+    </message>
+    <message>
+        <source>%1 is not a CalDAV server (it did not answer as one).</source>
+        <translation>%1 nie jest serwerem CalDAV (nie odpowiedział jak serwer CalDAV).</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your account (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 wskazuje dla Twojego konta inny serwer (%2): hasło nie jest tam wysyłane; wpisz zamiast tego adres kalendarza.</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your calendars (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 wskazuje dla Twoich kalendarzy inny serwer (%2): hasło nie jest tam wysyłane; wpisz zamiast tego adres kalendarza.</translation>
+    </message>
+    <message>
+        <source>%1 does not say where your calendars are: enter a calendar&apos;s address instead.</source>
+        <translation>%1 nie podaje, gdzie są Twoje kalendarze: wpisz zamiast tego adres kalendarza.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, but it has no calendars for this user.</source>
+        <translation>Połączono z %1, ale nie ma on kalendarzy dla tego użytkownika.</translation>
+    </message>
+    <message>
+        <source>No server or calendar address is set.</source>
+        <translation>Nie ustawiono adresu serwera ani kalendarza.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>„%1” nie jest adresem internetowym.</translation>
+    </message>
+    <message>
+        <source>The address of %1 holds a password: it belongs in the keyring or the password command, not in the profile.</source>
+        <translation>Adres %1 zawiera hasło: powinno ono być w pęku kluczy lub w poleceniu hasła, nie w profilu.</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted (http://): only https:// is used for a server on another machine.</source>
+        <translation>%1 nie jest szyfrowany (http://): dla serwera na innym komputerze używany jest tylko https://.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>„%1” nie jest adresem http:// ani https://.</translation>
+    </message>
+    <message>
+        <source>The password command %1 could not be started: %2</source>
+        <translation>Nie można uruchomić polecenia hasła %1: %2</translation>
+    </message>
+    <message>
+        <source>The password command %1 did not finish within a minute.</source>
+        <translation>Polecenie hasła %1 nie zakończyło się w ciągu minuty.</translation>
+    </message>
+    <message>
+        <source>The password command %1 failed (exit code %2).</source>
+        <translation>Polecenie hasła %1 nie powiodło się (kod wyjścia %2).</translation>
+    </message>
+    <message>
+        <source>The password command %1 printed no password.</source>
+        <translation>Polecenie hasła %1 nie wypisało hasła.</translation>
+    </message>
+    <message>
+        <source>No password is stored for %1: set one in Calendar Account, or a &quot;Password Command&quot;.</source>
+        <translation>Nie zapisano hasła dla %1: ustaw je w Koncie kalendarza albo ustaw „Password Command”.</translation>
+    </message>
+    <message>
+        <source>No password for %1 could be read from the keyring (%2).</source>
+        <translation>Nie można odczytać z pęku kluczy hasła dla %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Connected: found 1 calendar.</source>
+        <translation>Połączono: znaleziono 1 kalendarz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minutę</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekundę</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1393,170 @@ Hasło użytkownika %1 na %2:</translation>
     <message>
         <source>They are in %1.</source>
         <translation>Znajdują się w %1.</translation>
+    </message>
+    <message>
+        <source>1 event repeats more often than daily: only its next occurrence was imported.</source>
+        <translation>1 wydarzenie powtarza się częściej niż codziennie: zaimportowano tylko jego najbliższe wystąpienie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat more often than daily: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n wydarzenie powtarza się częściej niż codziennie: zaimportowano tylko jego najbliższe wystąpienie.</numerusform>
+            <numerusform>%n wydarzenia powtarzają się częściej niż codziennie: zaimportowano tylko ich najbliższe wystąpienia.</numerusform>
+            <numerusform>%n wydarzeń powtarza się częściej niż codziennie: zaimportowano tylko ich najbliższe wystąpienia.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; Tidewell imports at most %2 events at a time.</source>
+        <translation>Plik jest większy niż %1 MB; Tidewell importuje naraz najwyżej %2 wydarzeń.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text, which an iCalendar file must be.</source>
+        <translation>Plik nie jest poprawnym tekstem UTF-8, a plik iCalendar musi nim być.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not iCalendar text.</source>
+        <translation>Plik zawiera dane binarne, a nie tekst iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
+        <translation>Plik nie jest plikiem iCalendar: nie zaczyna się od BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 events; Tidewell imports at most %2 at a time.</source>
+        <translation>Plik zawiera %1 wydarzeń; Tidewell importuje naraz najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete iCalendar file: it may have been cut short.</source>
+        <translation>Plik nie jest kompletnym plikiem iCalendar: mógł zostać ucięty.</translation>
+    </message>
+    <message>
+        <source>The file nests components more than %1 deep, which no calendar does.</source>
+        <translation>Plik zagnieżdża składniki głębiej niż na %1 poziomów, czego nie robi żaden kalendarz.</translation>
+    </message>
+    <message>
+        <source>An event or other part of the file has more than %1 properties; Tidewell reads at most %1.</source>
+        <translation>Wydarzenie lub inna część pliku ma ponad %1 właściwości; Tidewell odczytuje najwyżej %1.</translation>
+    </message>
+    <message>
+        <source>(without a name)</source>
+        <translation>(bez nazwy)</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock more than %2 times a year; Tidewell cannot use such a zone.</source>
+        <translation>Strefa czasowa „%1” w pliku zmienia czas ponad %2 razy w roku; Tidewell nie może użyć takiej strefy.</translation>
+    </message>
+    <message>
+        <source>at no set frequency</source>
+        <translation>bez ustalonej częstotliwości</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock by a rule that repeats %2, not yearly; Tidewell cannot use such a zone.</source>
+        <translation>Strefa czasowa „%1” w pliku zmienia czas według reguły powtarzanej %2, a nie co rok; Tidewell nie może użyć takiej strefy.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zones change their clocks more than %1 times in all; Tidewell cannot use so many.</source>
+        <translation>Strefy czasowe w pliku zmieniają czas łącznie ponad %1 razy; Tidewell nie może użyć aż tylu.</translation>
+    </message>
+    <message>
+        <source>There are %1 reminders; Tidewell writes at most %2 to one file, as many as an import reads.</source>
+        <translation>Jest %1 przypomnień; Tidewell zapisuje do jednego pliku najwyżej %2, tyle, ile odczytuje import.</translation>
+    </message>
+    <message>
+        <source>The reminders would make a file larger than %1 MB, more than an import reads.</source>
+        <translation>Przypomnienia dałyby plik większy niż %1 MB, więcej, niż odczytuje import.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 pochodzi z innej wersji</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>nie można wczytać jego modułu iCalendar (%1)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>Exported 1 reminder to %1.</source>
+        <translation>Wyeksportowano 1 przypomnienie do %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n reminders to %1.</source>
+        <translation>
+            <numerusform>Wyeksportowano %n przypomnienie do %1.</numerusform>
+            <numerusform>Wyeksportowano %n przypomnienia do %1.</numerusform>
+            <numerusform>Wyeksportowano %n przypomnień do %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out 1 item whose day or time is not valid.</source>
+        <translation>Pominięto 1 element z nieprawidłowym dniem lub godziną.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n items whose day or time is not valid.</source>
+        <translation>
+            <numerusform>Pominięto %n element z nieprawidłowym dniem lub godziną.</numerusform>
+            <numerusform>Pominięto %n elementy z nieprawidłowym dniem lub godziną.</numerusform>
+            <numerusform>Pominięto %n elementów z nieprawidłowym dniem lub godziną.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not read %2: %3.</source>
+        <translation>%1 nie może odczytać %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not write %2: %3.</source>
+        <translation>%1 nie może zapisać do %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not import %2: %3.</source>
+        <translation>%1 nie może zaimportować %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not export to %2: %3.</source>
+        <translation>%1 nie może wyeksportować do %2: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Niczego nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Niczego nie wyeksportowano.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>to nie jest plik</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was imported from %2.</source>
+        <translation>%1 Niczego nie zaimportowano z %2.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was exported to %2.</source>
+        <translation>%1 Niczego nie wyeksportowano do %2.</translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled.</source>
+        <translation>Import %1 został anulowany.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. It only records where imported and synced reminders came from: move it aside (a new one is made) and import again. %2</source>
+        <translation>%1 jest uszkodzony. Zapisuje tylko, skąd pochodzą zaimportowane i zsynchronizowane przypomnienia: przenieś go gdzie indziej (zostanie utworzony nowy) i zaimportuj ponownie. %2</translation>
     </message>
 </context>
 </TS>

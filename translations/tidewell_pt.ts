@@ -777,6 +777,49 @@ Palavra-passe de %1 em %2:</translation>
     </message>
 </context>
 <context>
+    <name>PlatformText</name>
+    <message>
+        <source>The keyring (Secret Service) did not answer.</source>
+        <translation>O porta-chaves (Secret Service) não respondeu.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account.</source>
+        <translation>O porta-chaves não tem nenhuma palavra-passe para esta conta.</translation>
+    </message>
+    <message>
+        <source>Access to the keyring was refused.</source>
+        <translation>O acesso ao porta-chaves foi recusado.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) is running.</source>
+        <translation>Não está a correr nenhum porta-chaves (Secret Service).</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>nenhum motivo indicado</translation>
+    </message>
+    <message>
+        <source>The keyring (Secret Service) failed: %1</source>
+        <translation>O porta-chaves (Secret Service) falhou: %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is not known</source>
+        <translation>o caminho do próprio programa não é conhecido</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path holds a control character that a desktop entry cannot hold</source>
+        <translation>o caminho do programa contém um carácter de controlo que uma entrada do ambiente de trabalho não pode ter</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2. Tidewell will not start with the desktop.</source>
+        <translation>Não foi possível escrever %1: %2. O Tidewell não vai arrancar com o ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2. Tidewell will still start with the desktop.</source>
+        <translation>Não foi possível remover %1: %2. O Tidewell continua a arrancar com o ambiente de trabalho.</translation>
+    </message>
+</context>
+<context>
     <name>ReminderEngine</name>
     <message>
         <source>The reminders stay in the file; the check tries again in %1 seconds.</source>
@@ -854,6 +897,89 @@ Palavra-passe de %1 em %2:</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>%1 could not open %2: %3.</source>
+        <translation>O %1 não conseguiu abrir %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not use %2: %3.</source>
+        <translation>O %1 não conseguiu usar %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %2: %3.</source>
+        <translation>O %1 não conseguiu ler os itens de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the items of %4 from %2: %3.</source>
+        <translation>O %1 não conseguiu ler os itens de %4 em %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the repeating items of %2: %3.</source>
+        <translation>O %1 não conseguiu ler os itens repetidos de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not store the item in %2: %3.</source>
+        <translation>O %1 não conseguiu guardar o item em %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not change the item in %2: %3.</source>
+        <translation>O %1 não conseguiu alterar o item em %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a change of %2: %3.</source>
+        <translation>O %1 não conseguiu iniciar uma alteração de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not save the changes to %2: %3.</source>
+        <translation>O %1 não conseguiu guardar as alterações em %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not undo the changes to %2: %3.</source>
+        <translation>O %1 não conseguiu desfazer as alterações em %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not remove the reminder from %2: %3.</source>
+        <translation>O %1 não conseguiu remover o lembrete de %2: %3.</translation>
+    </message>
+    <message>
+        <source>The item was not stored.</source>
+        <translation>O item não foi guardado.</translation>
+    </message>
+    <message>
+        <source>The file was not changed.</source>
+        <translation>O ficheiro não foi alterado.</translation>
+    </message>
+    <message>
+        <source>It stays in the file.</source>
+        <translation>Fica no ficheiro.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not available (libqt6sql6-sqlite)</source>
+        <translation>o controlador SQLite do Qt não está disponível (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver gives no SQLite handle</source>
+        <translation>o controlador SQLite do Qt não dá nenhum identificador SQLite</translation>
+    </message>
+    <message>
+        <source>no item file is set</source>
+        <translation>nenhum ficheiro de itens está definido</translation>
+    </message>
+    <message>
+        <source>the item table is not open</source>
+        <translation>a tabela de itens não está aberta</translation>
+    </message>
+    <message>
+        <source>there is no current item</source>
+        <translation>não há nenhum item atual</translation>
+    </message>
+    <message>
+        <source>the item store</source>
+        <translation>o armazenamento de itens</translation>
+    </message>
+</context>
+<context>
     <name>SyncCommand</name>
     <message>
         <source>Calendar sync is not set up: no &quot;Server URL&quot; or &quot;Calendar URL&quot; in [%1] of %2.</source>
@@ -863,9 +989,242 @@ Palavra-passe de %1 em %2:</translation>
         <source>Calendar sync is off (&quot;Enabled&quot; in [%1] of %2 is not 1).</source>
         <translation>A sincronização do calendário está desligada («Enabled» em [%1] de %2 não é 1).</translation>
     </message>
+</context>
+<context>
+    <name>SyncText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>Calendar sync: %1</source>
         <translation>Sincronização do calendário: %1</translation>
+    </message>
+    <message>
+        <source>Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.</source>
+        <translation>Sincronização do calendário: %1 recebidos, %2 removidos, %3 enviados, %4 confirmados.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 é de outra versão</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>não foi possível carregar o seu módulo iCalendar (%1)</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 is another server than the account&apos;s (%2): the password is not sent there.</source>
+        <translation>%1 é outro servidor que não o da conta (%2): a palavra-passe não é enviada para lá.</translation>
+    </message>
+    <message>
+        <source>%1 sent the request round in redirects.</source>
+        <translation>%1 fez o pedido andar às voltas em redirecionamentos.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to another kind of address (%2), which is not followed.</source>
+        <translation>%1 redirecionou para outro tipo de endereço (%2), que não é seguido.</translation>
+    </message>
+    <message>
+        <source>%1 redirected to %2, another server: the password is not sent there, so the redirect is not followed.</source>
+        <translation>%1 redirecionou para %2, outro servidor: a palavra-passe não é enviada para lá, por isso o redirecionamento não é seguido.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2.</source>
+        <translation>%1 não terminou a resposta em %2.</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2, which is not read.</source>
+        <translation>%1 enviou uma resposta maior do que %2, que não é lida.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (nothing came for %2).</source>
+        <translation>%1 não respondeu a tempo (nada chegou durante %2).</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted.</source>
+        <translation>O certificado de %1 não é de confiança.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>%1 was not found (no such host, or no network).</source>
+        <translation>%1 não foi encontrado (esse anfitrião não existe, ou não há rede).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable (the connection was refused).</source>
+        <translation>%1 está inacessível (a ligação foi recusada).</translation>
+    </message>
+    <message>
+        <source>%1 is not reachable: %2</source>
+        <translation>%1 está inacessível: %2</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>A sincronização foi parada.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 was cut short: %2</source>
+        <translation>A resposta de %1 foi interrompida: %2</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password (%1 answered 401).</source>
+        <translation>Nome de utilizador ou palavra-passe errados (%1 respondeu 401).</translation>
+    </message>
+    <message>
+        <source>%1 refused access to %2 (403).</source>
+        <translation>%1 recusou o acesso a %2 (403).</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at %2 (404).</source>
+        <translation>%1 não tem nada em %2 (404).</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503); it asks to be tried again in %2.</source>
+        <translation>%1 não está disponível por agora (503); pede que se tente de novo daqui a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not available for now (503).</source>
+        <translation>%1 não está disponível por agora (503).</translation>
+    </message>
+    <message>
+        <source>%1 had an error (%2).</source>
+        <translation>%1 teve um erro (%2).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 to %3.</source>
+        <translation>%1 respondeu %2 a %3.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type, which a WebDAV answer has no use for</source>
+        <translation>a resposta declara um tipo de documento, que uma resposta WebDAV não usa</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <translation>a resposta não é um multistatus WebDAV</translation>
+    </message>
+    <message>
+        <source>the answer lists more than %1 resources</source>
+        <translation>a resposta lista mais de %1 recursos</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events: %2.</source>
+        <translation>%1 não listou os eventos do calendário: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not list the calendar&apos;s events.</source>
+        <translation>%1 não listou os eventos do calendário.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events: %2.</source>
+        <translation>%1 não enviou os eventos do calendário: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not send the calendar&apos;s events.</source>
+        <translation>%1 não enviou os eventos do calendário.</translation>
+    </message>
+    <message>
+        <source>%1 is not a CalDAV server (it did not answer as one).</source>
+        <translation>%1 não é um servidor CalDAV (não respondeu como tal).</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your account (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 aponta para outro servidor para a sua conta (%2): a palavra-passe não é enviada para lá; introduza antes o endereço de um calendário.</translation>
+    </message>
+    <message>
+        <source>%1 points to another server for your calendars (%2): the password is not sent there; enter a calendar&apos;s address instead.</source>
+        <translation>%1 aponta para outro servidor para os seus calendários (%2): a palavra-passe não é enviada para lá; introduza antes o endereço de um calendário.</translation>
+    </message>
+    <message>
+        <source>%1 does not say where your calendars are: enter a calendar&apos;s address instead.</source>
+        <translation>%1 não diz onde estão os seus calendários: introduza antes o endereço de um calendário.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, but it has no calendars for this user.</source>
+        <translation>Ligado a %1, mas não tem calendários para este utilizador.</translation>
+    </message>
+    <message>
+        <source>No server or calendar address is set.</source>
+        <translation>Não está definido nenhum endereço de servidor ou calendário.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>«%1» não é um endereço web.</translation>
+    </message>
+    <message>
+        <source>The address of %1 holds a password: it belongs in the keyring or the password command, not in the profile.</source>
+        <translation>O endereço de %1 contém uma palavra-passe: ela pertence ao porta-chaves ou ao comando da palavra-passe, não ao perfil.</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted (http://): only https:// is used for a server on another machine.</source>
+        <translation>%1 não está cifrado (http://): para um servidor noutra máquina só se usa https://.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>«%1» não é um endereço http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>The password command %1 could not be started: %2</source>
+        <translation>Não foi possível iniciar o comando da palavra-passe %1: %2</translation>
+    </message>
+    <message>
+        <source>The password command %1 did not finish within a minute.</source>
+        <translation>O comando da palavra-passe %1 não terminou num minuto.</translation>
+    </message>
+    <message>
+        <source>The password command %1 failed (exit code %2).</source>
+        <translation>O comando da palavra-passe %1 falhou (código de saída %2).</translation>
+    </message>
+    <message>
+        <source>The password command %1 printed no password.</source>
+        <translation>O comando da palavra-passe %1 não imprimiu nenhuma palavra-passe.</translation>
+    </message>
+    <message>
+        <source>No password is stored for %1: set one in Calendar Account, or a &quot;Password Command&quot;.</source>
+        <translation>Não há nenhuma palavra-passe guardada para %1: defina uma em Conta do calendário, ou um «Password Command».</translation>
+    </message>
+    <message>
+        <source>No password for %1 could be read from the keyring (%2).</source>
+        <translation>Não foi possível ler do porta-chaves uma palavra-passe para %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Connected: found 1 calendar.</source>
+        <translation>Ligado: encontrado 1 calendário.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1385,167 @@ Palavra-passe de %1 em %2:</translation>
     <message>
         <source>They are in %1.</source>
         <translation>Estão em %1.</translation>
+    </message>
+    <message>
+        <source>1 event repeats more often than daily: only its next occurrence was imported.</source>
+        <translation>1 evento repete-se mais do que diariamente: só a sua próxima ocorrência foi importada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events repeat more often than daily: only their next occurrences were imported.</source>
+        <translation>
+            <numerusform>%n evento repete-se mais do que diariamente: só a sua próxima ocorrência foi importada.</numerusform>
+            <numerusform>%n eventos repetem-se mais do que diariamente: só as suas próximas ocorrências foram importadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O ficheiro está vazio.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; Tidewell imports at most %2 events at a time.</source>
+        <translation>O ficheiro tem mais de %1 MB; o Tidewell importa no máximo %2 eventos de cada vez.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text, which an iCalendar file must be.</source>
+        <translation>O ficheiro não é texto UTF-8 válido, como um ficheiro iCalendar tem de ser.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not iCalendar text.</source>
+        <translation>O ficheiro contém dados binários, não texto iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
+        <translation>O ficheiro não é um ficheiro iCalendar: não começa por BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 events; Tidewell imports at most %2 at a time.</source>
+        <translation>O ficheiro contém %1 eventos; o Tidewell importa no máximo %2 de cada vez.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete iCalendar file: it may have been cut short.</source>
+        <translation>O ficheiro não é um ficheiro iCalendar completo: pode ter sido cortado.</translation>
+    </message>
+    <message>
+        <source>The file nests components more than %1 deep, which no calendar does.</source>
+        <translation>O ficheiro aninha componentes a mais de %1 níveis, o que nenhum calendário faz.</translation>
+    </message>
+    <message>
+        <source>An event or other part of the file has more than %1 properties; Tidewell reads at most %1.</source>
+        <translation>Um evento ou outra parte do ficheiro tem mais de %1 propriedades; o Tidewell lê no máximo %1.</translation>
+    </message>
+    <message>
+        <source>(without a name)</source>
+        <translation>(sem nome)</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock more than %2 times a year; Tidewell cannot use such a zone.</source>
+        <translation>O fuso horário «%1» do ficheiro muda a hora mais de %2 vezes por ano; o Tidewell não consegue usar um fuso assim.</translation>
+    </message>
+    <message>
+        <source>at no set frequency</source>
+        <translation>sem frequência definida</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zone &quot;%1&quot; changes its clock by a rule that repeats %2, not yearly; Tidewell cannot use such a zone.</source>
+        <translation>O fuso horário «%1» do ficheiro muda a hora por uma regra que se repete %2, não anualmente; o Tidewell não consegue usar um fuso assim.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s time zones change their clocks more than %1 times in all; Tidewell cannot use so many.</source>
+        <translation>Os fusos horários do ficheiro mudam a hora mais de %1 vezes no total; o Tidewell não consegue usar tantas.</translation>
+    </message>
+    <message>
+        <source>There are %1 reminders; Tidewell writes at most %2 to one file, as many as an import reads.</source>
+        <translation>Há %1 lembretes; o Tidewell escreve no máximo %2 num ficheiro, tantos quantos uma importação lê.</translation>
+    </message>
+    <message>
+        <source>The reminders would make a file larger than %1 MB, more than an import reads.</source>
+        <translation>Os lembretes dariam um ficheiro com mais de %1 MB, mais do que uma importação lê.</translation>
+    </message>
+    <message>
+        <source>%1 is of another version</source>
+        <translation>%1 é de outra versão</translation>
+    </message>
+    <message>
+        <source>its iCalendar module could not be loaded (%1)</source>
+        <translation>não foi possível carregar o seu módulo iCalendar (%1)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>a saída padrão</translation>
+    </message>
+    <message>
+        <source>Exported 1 reminder to %1.</source>
+        <translation>Exportado 1 lembrete para %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n reminders to %1.</source>
+        <translation>
+            <numerusform>Exportado %n lembrete para %1.</numerusform>
+            <numerusform>Exportados %n lembretes para %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out 1 item whose day or time is not valid.</source>
+        <translation>Omitido 1 item cujo dia ou hora não é válido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n items whose day or time is not valid.</source>
+        <translation>
+            <numerusform>Omitido %n item cujo dia ou hora não é válido.</numerusform>
+            <numerusform>Omitidos %n itens cujo dia ou hora não é válido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not read %2: %3.</source>
+        <translation>O %1 não conseguiu ler %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not write %2: %3.</source>
+        <translation>O %1 não conseguiu escrever em %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not import %2: %3.</source>
+        <translation>O %1 não conseguiu importar %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not export to %2: %3.</source>
+        <translation>O %1 não conseguiu exportar para %2: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Nada foi exportado.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>esse ficheiro não existe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was imported from %2.</source>
+        <translation>%1 Nada foi importado de %2.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was exported to %2.</source>
+        <translation>%1 Nada foi exportado para %2.</translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled.</source>
+        <translation>A importação de %1 foi cancelada.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. It only records where imported and synced reminders came from: move it aside (a new one is made) and import again. %2</source>
+        <translation>%1 está danificado. Só regista de onde vieram os lembretes importados e sincronizados: mova-o para outro lado (é criado um novo) e importe de novo. %2</translation>
     </message>
 </context>
 </TS>

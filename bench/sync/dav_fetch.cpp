@@ -23,12 +23,12 @@ int main(int argc, char* argv[])
     const DavReply reply = client.Xml(verb, QUrl(QString::fromLocal8Bit(argv[1])), {}, "1");
     const qint64 fetched = timer.elapsed();
     long long responses = -1;
-    QString error;
+    SyncProblem error;
     if (reply.Ok())
         if (const auto listing = ParseMultistatus(reply.body, &error))
             responses = static_cast<long long>(listing->resources.size());
     std::printf("fetched in %lld ms, parsed in %lld ms: status %d, %lld bytes, %lld responses; %s%s\n",
                 static_cast<long long>(fetched), static_cast<long long>(timer.elapsed() - fetched), reply.status,
-                static_cast<long long>(reply.body.size()), responses, qPrintable(reply.failure), qPrintable(error));
+                static_cast<long long>(reply.body.size()), responses, reply.failure ? "failed" : "", error ? " (not a multistatus)" : "");
     return reply.Ok() && responses >= 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // start), as the running calendar does it every five minutes.
 // Usage: sync_once <item file> <calendar URL> [user] ; the password, if any, on standard input.
 #include "ical/ICalModule.h"
+#include "settings/SyncText.h"
 #include "sync/SyncSession.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,6 @@ int main(int argc, char* argv[])
         SyncAccount(settings, password, QString::fromLocal8Bit(argv[1]), ical, QDateTime::currentDateTime());
     const qint64 ms = timer.elapsed();
     std::printf("%lld %lld %lld %s\n", static_cast<long long>(ms), static_cast<long long>(report.bytesSent),
-                static_cast<long long>(report.bytesReceived), qPrintable(report.Summary()));
+                static_cast<long long>(report.bytesReceived), qPrintable(SyncSummaryText(report)));
     return report.Ok() ? 0 : 1;
 }

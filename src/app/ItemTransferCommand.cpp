@@ -15,6 +15,6 @@ CommandLine RunItemTransfer(const CommandLine& command, const RunPaths& paths, c
         : ExportICalendarFile(command.file, items, now);
     result.exitCode = outcome.ok ? 0 : 1;
     result.toStderr = !outcome.ok || outcome.wroteStandardOutput;
-    result.text = TransferText(outcome, items) + QLatin1Char('\n');
+    result.text = TransferText(outcome) + QLatin1Char('\n');
     return result;
 }

@@ -6,6 +6,7 @@
 
 #include "ical/ICalModuleLoader.h"
 #include "platform/linux/IniProfile.h"
+#include "settings/SyncText.h"
 #include "sync/SyncSession.h"
 
 namespace {
@@ -32,13 +33,16 @@ CommandLine RunSyncCommand(const QString& profilePath, const RunPaths& paths, Se
     if (!settings.enabled)
         return Answer(false, QCoreApplication::translate("SyncCommand", "Calendar sync is off (\"Enabled\" in [%1] of %2 is not 1).")
                                  .arg(QLatin1String(kSyncSection), profilePath));
-    QString why;
-    const std::optional<QString> password = FetchSyncPassword(settings, keyring, &why);
+    SyncReport refused;
+    const std::optional<QString> password = FetchSyncPassword(settings, keyring, &refused.problem);
     if (!password)
-        return Answer(false, QCoreApplication::translate("SyncCommand", "Calendar sync: %1").arg(why));
-    const ICalModule* ical = LoadICalModule(why);
-    if (!ical)
-        return Answer(false, QCoreApplication::translate("SyncCommand", "Calendar sync: %1").arg(why));
+        return Answer(false, SyncSummaryText(refused));
+    QStringList failures;
+    const ICalModule* ical = LoadICalModule(failures);
+    if (!ical) {
+        refused.problem = {SyncFault::NoICalModule, failures};
+        return Answer(false, SyncSummaryText(refused));
+    }
     const SyncReport report = SyncAccount(settings, *password, PrepareItemFile(paths), *ical, now);
-    return Answer(report.Ok(), report.Summary());
+    return Answer(report.Ok(), SyncSummaryText(report));
 }

@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "FacePainter.h"
+#include "SyncTipText.h"
 #include "core/MonthFace.h"
 #include "core/SkinBitmap.h"
 #include "core/SkinRuns.h"
@@ -77,7 +78,8 @@ void CCalendarDlg::OnInitDialog()
 
     // Changes made here go out within seconds; a sync that fails says so in the tray tip.
     connect(&m_engine, &ReminderEngine::itemsChanged, &m_sync, &SyncService::SyncSoon);
-    connect(&m_sync, &SyncService::tipChanged, this, [this](const QString& tip) { m_trayIcon.SetStatusTip(tip); });
+    connect(&m_sync, &SyncService::tipChanged, this,
+            [this](const SyncTipFacts& tip) { m_trayIcon.SetStatusTip(SyncTipText(tip)); });
     connect(&m_sync, &SyncService::passwordNeeded, this, &CCalendarDlg::AskSyncPassword);
     m_sync.Start();
 

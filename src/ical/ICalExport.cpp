@@ -218,10 +218,7 @@ ICalWriting WriteICalendar(const std::vector<Item>& items, const QDateTime& stam
         return ParseDateKey(item.date) && IsTimeKey(item.time);
     });
     if (exportable > kMaxImportEvents) {
-        writing.error = QStringLiteral("There are %1 reminders; Tidewell writes at most %2 to one file, as many as an "
-                                       "import reads.")
-                            .arg(exportable)
-                            .arg(kMaxImportEvents);
+        writing.problem = {ICalFault::TooManyReminders, {QString::number(exportable), QString::number(kMaxImportEvents)}};
         return writing;
     }
     const icaltimetype now =
@@ -248,21 +245,8 @@ ICalWriting WriteICalendar(const std::vector<Item>& items, const QDateTime& stam
     writing.text = QByteArray(text);
     icalmemory_free_buffer(text);
     if (writing.text.size() > kMaxImportBytes) {
-        writing.error = QStringLiteral("The reminders would make a file larger than %1 MB, more than an import reads.")
-                            .arg(kMaxImportBytes / (1024 * 1024));
+        writing.problem = {ICalFault::FileTooLarge, {QString::number(kMaxImportBytes / (1024 * 1024))}};
         writing.text.clear();
     }
     return writing;
-}
-
-QString ExportSummary(const ICalWriting& writing, const QString& path)
-{
-    QString text = writing.exported == 1
-        ? QStringLiteral("Exported 1 reminder to %1.").arg(path)
-        : QStringLiteral("Exported %1 reminders to %2.").arg(writing.exported).arg(path);
-    if (writing.leftOut > 0)
-        text += writing.leftOut == 1
-            ? QStringLiteral(" Left out 1 item whose day or time is not valid.")
-            : QStringLiteral(" Left out %1 items whose day or time is not valid.").arg(writing.leftOut);
-    return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ICalProblem.h"
 #include "store/Item.h"
 
 #include <QByteArray>
@@ -9,7 +10,7 @@
 #include <vector>
 
 struct ICalWriting {
-    QString error; // why nothing can be exported; empty when `text` holds the file
+    ICalProblem problem; // why nothing can be exported; none when `text` holds the file
     QByteArray text;
     int exported = 0;
     int leftOut = 0; // items whose day or time is not a DateKey or TimeKey
@@ -21,7 +22,7 @@ struct ICalWriting {
 // DESCRIPTION, a display alarm at the start, an audio alarm with the sound file, and the
 // RRULE of the repeat rule (with UNTIL at the end of its last day where the series ends).
 // `stamp` is the DTSTAMP of every event. A file an import would refuse (more events, or more
-// bytes, than it reads) is not made: `error` says why.
+// bytes, than it reads) is not made: `problem` says why.
 // `uids`, when given, holds each item's UID in place of the made one (a synced event keeps its own).
 // `series`, when given, holds beside an item of an imported series that series as its calendar
 // wrote it (ICalReading::series): it is written back as it was, with its own zones.
@@ -29,5 +30,3 @@ ICalWriting WriteICalendar(const std::vector<Item>& items, const QDateTime& stam
                            const QByteArray& zoneName, const std::vector<QByteArray>& uids = {},
                            const std::vector<QByteArray>& series = {});
 
-// "Exported 12 reminders to FILE." and the items left out.
-QString ExportSummary(const ICalWriting& writing, const QString& path);

@@ -874,38 +874,35 @@ ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, icaltime
 {
     PrepareLibical();
     ICalReading reading;
-    const auto refuse = [&reading](const QString& why) {
-        reading.error = why;
+    const auto refuse = [&reading](const ICalProblem& why) {
+        reading.problem = why;
         return reading;
     };
     if (text.isEmpty())
-        return refuse(QStringLiteral("The file is empty."));
+        return refuse({ICalFault::Empty});
     if (text.size() > kMaxImportBytes)
-        return refuse(QStringLiteral("The file is larger than %1 MB; Tidewell imports at most %2 events at a time.")
-                          .arg(kMaxImportBytes / (1024 * 1024))
-                          .arg(kMaxImportEvents));
+        return refuse({ICalFault::TooLarge, {QString::number(kMaxImportBytes / (1024 * 1024)),
+                                                QString::number(kMaxImportEvents)}});
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString decoded = utf8(text); // only whether it decodes matters
     Q_UNUSED(decoded)
     if (utf8.hasError())
-        return refuse(QStringLiteral("The file is not valid UTF-8 text, which an iCalendar file must be."));
+        return refuse({ICalFault::NotUtf8});
     // libical reads up to the first NUL; what follows would be lost without a word.
     if (text.contains('\0'))
-        return refuse(QStringLiteral("The file holds binary data, not iCalendar text."));
+        return refuse({ICalFault::Binary});
     if (!StartsAsCalendar(text))
-        return refuse(QStringLiteral("The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR."));
+        return refuse({ICalFault::NotICalendar});
     const auto tooMany = [&](qsizetype events) {
-        return refuse(QStringLiteral("The file holds %1 events; Tidewell imports at most %2 at a time.")
-                          .arg(events)
-                          .arg(kMaxImportEvents));
+        return refuse({ICalFault::TooManyEvents, {QString::number(events), QString::number(kMaxImportEvents)}});
     };
     // A quick count first, so that a huge file is not parsed to be refused.
     const qsizetype marked = text.count("BEGIN:VEVENT") + text.count("BEGIN:VTODO");
     if (marked > kMaxImportEvents)
         return tooMany(marked);
 
-    const QString beyond = ICalTextProblem(text);
-    if (!beyond.isEmpty())
+    const ICalProblem beyond = ICalTextProblem(text);
+    if (beyond)
         return refuse(beyond);
     Component root(ParseICalText(text), &icalcomponent_free);
     std::vector<icalcomponent*> calendars;
@@ -916,11 +913,11 @@ ICalReading ReadICalendar(const QByteArray& text, const QDateTime& now, icaltime
              c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
             calendars.push_back(c);
     if (calendars.empty())
-        return refuse(QStringLiteral("The file is not a complete iCalendar file: it may have been cut short."));
+        return refuse({ICalFault::CutShort});
     for (icalcomponent* calendar : calendars)
         MapZoneNames(calendar, DefinedZones(calendar));
-    const QString zones = ZoneRulesProblem(calendars);
-    if (!zones.isEmpty())
+    const ICalProblem zones = ZoneRulesProblem(calendars);
+    if (zones)
         return refuse(zones);
 
     std::vector<std::pair<icalcomponent*, bool>> items = ItemsOf(calendars);
@@ -975,66 +972,4 @@ SeriesNext NextSeriesReminder(const QByteArray& series, const QDateTime& after, 
         answer.next = QDateTime(*ParseDateKey(next.date), QTime::fromString(next.time, QStringLiteral("HH:mm")));
     }
     return answer;
-}
-
-namespace {
-// A sentence of the summary, after a space, for one thing or for `count` of them (its "%1");
-// nothing for none.
-QString CountedSentence(int count, const QString& one, const QString& many)
-{
-    if (count == 1)
-        return QLatin1Char(' ') + one;
-    if (count > 1)
-        return QLatin1Char(' ') + many.arg(count);
-    return {};
-}
-} // namespace
-
-QString ImportSummary(const ImportCounts& counts)
-{
-    QStringList skipped;
-    const auto skip = [&](int count, const char* why) {
-        if (count > 0)
-            skipped << QStringLiteral("%1 (%2)").arg(count).arg(QLatin1String(why));
-    };
-    skip(counts.past, "past");
-    skip(counts.duplicate, "already there");
-    skip(counts.cancelled, "cancelled or done");
-    skip(counts.noDate, "no date");
-    skip(counts.invalid, "invalid");
-    QString text = counts.imported == 1 ? QStringLiteral("Imported 1 reminder")
-                                        : QStringLiteral("Imported %1 reminders").arg(counts.imported);
-    if (!skipped.isEmpty())
-        text += QStringLiteral(", skipped ") + skipped.join(QStringLiteral(", "));
-    text += QLatin1Char('.');
-    text += CountedSentence(counts.late,
-                            QStringLiteral("1 event is still to come but its alarm time has passed: it reminds at the "
-                                           "next minute."),
-                            QStringLiteral("%1 events are still to come but their alarm times have passed: they "
-                                           "remind at the next minute."));
-    text += CountedSentence(counts.replaced,
-                            QStringLiteral("1 event imported before had changed: its earlier reminder was replaced."),
-                            QStringLiteral("%1 events imported before had changed: their earlier reminders were "
-                                           "replaced."));
-    text += CountedSentence(counts.withdrawn,
-                            QStringLiteral("1 event imported before is cancelled or done now: its reminder was "
-                                           "removed."),
-                            QStringLiteral("%1 events imported before are cancelled or done now: their reminders "
-                                           "were removed."));
-    text += CountedSentence(counts.endDropped,
-                            QStringLiteral("1 repeating reminder lost the end of its series (UNTIL or COUNT): it "
-                                           "repeats until deleted."),
-                            QStringLiteral("%1 repeating reminders lost the end of their series (UNTIL or COUNT): "
-                                           "they repeat until deleted."));
-    text += CountedSentence(counts.subDaily,
-                            QStringLiteral("1 event repeats more often than daily: only its next occurrence was "
-                                           "imported."),
-                            QStringLiteral("%1 events repeat more often than daily: only their next occurrences "
-                                           "were imported."));
-    text += CountedSentence(counts.nextOnly,
-                            QStringLiteral("1 event repeats in a way Tidewell can't keep: only its next occurrence "
-                                           "was imported."),
-                            QStringLiteral("%1 events repeat in a way Tidewell can't keep: only their next "
-                                           "occurrences were imported."));
-    return text;
 }

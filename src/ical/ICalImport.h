@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ICalProblem.h"
 #include "store/Item.h"
 
 #include <QByteArray>
@@ -33,7 +34,7 @@ constexpr int kMaxImportEvents = 20000;
 constexpr qint64 kMaxImportBytes = 32 * 1024 * 1024;
 
 struct ICalReading {
-    QString error;              // why nothing can be imported; empty when the file was read
+    ICalProblem problem;        // why nothing can be imported; none when the file was read
     std::vector<Item> items; // what the file asks for, in its order (duplicates not yet removed)
     std::vector<QString> uids;  // each item's event UID (empty when it has none), beside `items`
     // Beside `items`: for the item of a repeating event, the series as its calendar wrote it
@@ -71,5 +72,3 @@ struct SeriesNext {
 };
 SeriesNext NextSeriesReminder(const QByteArray& series, const QDateTime& after, _icaltimezone* localZone);
 
-// "Imported 12 reminders, skipped 3 (past), 2 (already there)." and what else happened.
-QString ImportSummary(const ImportCounts& counts);

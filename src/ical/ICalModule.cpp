@@ -9,20 +9,10 @@ ICalReading ICalMapping::Read(const QByteArray& text, const QDateTime& now) cons
     return ReadICalendar(text, now, BuiltinZone(LocalZoneName()));
 }
 
-QString ICalMapping::ImportSummary(const ImportCounts& counts) const
-{
-    return ::ImportSummary(counts);
-}
-
 ICalWriting ICalMapping::Write(const std::vector<Item>& items, const QDateTime& stamp,
                                const std::vector<QByteArray>& series) const
 {
     return WriteICalendar(items, stamp, LocalZoneName(), {}, series);
-}
-
-QString ICalMapping::ExportSummary(const ICalWriting& writing, const QString& path) const
-{
-    return ::ExportSummary(writing, path);
 }
 
 ICalWriting ICalMapping::WriteEvent(const Item& item, const QByteArray& uid, const QDateTime& stamp) const

@@ -15,11 +15,9 @@ public:
     virtual ~ICalModule() = default;
     // ReadICalendar in the system's time zone.
     virtual ICalReading Read(const QByteArray& text, const QDateTime& now) const = 0;
-    virtual QString ImportSummary(const ImportCounts& counts) const = 0;
     // WriteICalendar in the system's time zone; `series` beside `items` as ICalReading has it.
     virtual ICalWriting Write(const std::vector<Item>& items, const QDateTime& stamp,
                               const std::vector<QByteArray>& series = {}) const = 0;
-    virtual QString ExportSummary(const ICalWriting& writing, const QString& path) const = 0;
     // One item as a calendar of one event with the given UID, for a calendar server.
     virtual ICalWriting WriteEvent(const Item& item, const QByteArray& uid, const QDateTime& stamp) const = 0;
     // AcknowledgeAlarms.
@@ -38,17 +36,15 @@ public:
 
 // The interface's name changes whenever the interface does, so that a plug-in left from
 // another version is refused.
-#define TidewellICalModule_iid "org.tidewell.ICalModule/7"
+#define TidewellICalModule_iid "org.tidewell.ICalModule/8"
 Q_DECLARE_INTERFACE(ICalModule, TidewellICalModule_iid)
 
 // The mapping itself, as the plug-in and the code linked into tests and benchmarks offer it.
 class ICalMapping : public ICalModule {
 public:
     ICalReading Read(const QByteArray& text, const QDateTime& now) const override;
-    QString ImportSummary(const ImportCounts& counts) const override;
     ICalWriting Write(const std::vector<Item>& items, const QDateTime& stamp,
                       const std::vector<QByteArray>& series = {}) const override;
-    QString ExportSummary(const ICalWriting& writing, const QString& path) const override;
     ICalWriting WriteEvent(const Item& item, const QByteArray& uid, const QDateTime& stamp) const override;
     QByteArray Acknowledge(const QByteArray& text, const QDateTime& at) const override;
     QByteArray Update(const QByteArray& text, const Item& linked, const Item& changed,

@@ -31,26 +31,25 @@ void UseLinkedICalModule(const ICalModule* module)
     s_linked = module;
 }
 
-const ICalModule* LoadICalModule(QString& why)
+const ICalModule* LoadICalModule(QStringList& failures)
 {
     const QMutexLocker lock(&s_mutex);
     if (s_linked)
         return s_linked;
     if (s_loaded)
         return s_loaded;
-    QStringList failures;
+    failures.clear();
     for (const QString& path : Candidates()) {
         // Qt's own plug-in loader: it checks the build and the interface's version, and keeps
         // the library loaded for the program's life.
         QPluginLoader loader(path);
         const ICalModule* module = qobject_cast<ICalModule*>(loader.instance());
         if (!module) {
-            failures << (loader.isLoaded() ? QStringLiteral("%1 is of another version").arg(path) : loader.errorString());
+            failures << path << (loader.isLoaded() ? QString() : loader.errorString());
             continue;
         }
         s_loaded = module;
         return s_loaded;
     }
-    why = QStringLiteral("its iCalendar module could not be loaded (%1)").arg(failures.join(QStringLiteral("; ")));
     return nullptr;
 }

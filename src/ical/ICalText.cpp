@@ -52,7 +52,7 @@ private:
 };
 } // namespace
 
-QString ICalTextProblem(const QByteArray& text)
+ICalProblem ICalTextProblem(const QByteArray& text)
 {
     LineNames lines(text);
     QByteArray name;
@@ -60,16 +60,13 @@ QString ICalTextProblem(const QByteArray& text)
     while (lines.Next(&name)) {
         if (name == "BEGIN") {
             if (properties.size() > static_cast<size_t>(kMaxICalDepth))
-                return QStringLiteral("The file nests components more than %1 deep, which no calendar does.")
-                    .arg(kMaxICalDepth);
+                return {ICalFault::TooDeep, {QString::number(kMaxICalDepth)}};
             properties.push_back(0);
         } else if (name == "END") {
             if (properties.size() > 1)
                 properties.pop_back();
         } else if (!name.isEmpty() && ++properties.back() > kMaxICalProperties) {
-            return QStringLiteral("An event or other part of the file has more than %1 properties; "
-                                  "Tidewell reads at most %1.")
-                .arg(kMaxICalProperties);
+            return {ICalFault::TooManyProperties, {QString::number(kMaxICalProperties)}};
         }
     }
     return {};
@@ -94,7 +91,7 @@ char* NextICalPiece(char* out, size_t size, void* data)
 
 icalcomponent* ParseICalText(const QByteArray& text)
 {
-    if (!ICalTextProblem(text).isEmpty())
+    if (ICalTextProblem(text))
         return nullptr;
     const qsizetype skip = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     ICalTextFeed feed{text.constData() + skip, text.constData() + text.size(), !text.contains('\n')};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ICalProblem.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -32,8 +34,8 @@ constexpr int kMaxICalProperties = 5000;
 
 // Why the text is not given to libical: components nested deeper than kMaxICalDepth, or a
 // component with more than kMaxICalProperties properties (lines as libical reads them, after
-// unfolding); empty when neither. One pass over the text, without parsing it.
-QString ICalTextProblem(const QByteArray& text);
+// unfolding); none when neither. One pass over the text, without parsing it.
+ICalProblem ICalTextProblem(const QByteArray& text);
 
 // The text parsed by libical (a byte-order mark first is skipped); null when it holds no
 // component, or when ICalTextProblem finds it beyond the bounds. The caller frees the result

@@ -94,23 +94,21 @@ void SeriesOfRows(CAddRst& items, const QString& itemsPath, std::vector<Item>& r
     series = std::move(keptSeries);
 }
 
-// What follows from a failure, with what to do when it is calendar.sync that is damaged: it
-// only says where items came from, so moving it aside loses no reminder.
-QString DamagedSyncFile(const StoreError& error, const QString& consequence)
+// Whether a failure is calendar.sync being damaged: it only says where items came from, so
+// moving it aside loses no reminder.
+bool DamagedSyncFile(const StoreError& error)
 {
     const QString engine = error.EngineText();
-    if (QFileInfo(error.Path()).fileName() != QLatin1String("calendar.sync")
-        || !(engine.contains(QLatin1String("not a database")) || engine.contains(QLatin1String("malformed"))))
-        return consequence;
-    return QStringLiteral("%1 is damaged. It only records where imported and synced reminders came from: move it "
-                          "aside (a new one is made) and import again. %2")
-        .arg(error.Path(), consequence);
+    return QFileInfo(error.Path()).fileName() == QLatin1String("calendar.sync")
+        && (engine.contains(QLatin1String("not a database")) || engine.contains(QLatin1String("malformed")));
 }
 
-QString CouldNot(const QString& what, const QString& path, const QString& why, const QString& consequence)
+TransferOutcome Failed(TransferStep step, TransferFault fault, const QString& path, const QString& itemsPath,
+                       const QString& detail = {})
 {
-    return QStringLiteral("%1 could not %2 %3: %4. %5")
-        .arg(QCoreApplication::applicationName(), what, path, why, consequence);
+    TransferOutcome outcome{false, step, fault, path, itemsPath};
+    outcome.detail = detail;
+    return outcome;
 }
 
 // Thrown inside the transaction when the import was cancelled meanwhile: it rolls back.
@@ -387,39 +385,42 @@ ImportCounts Append(const ICalReading& reading, const ICalModule& ical, const QS
 TransferOutcome ImportICalendarFile(const QString& path, const QString& itemsPath, const QDateTime& now,
                                     const std::atomic<bool>* cancelled)
 {
-    const QString nothing = QStringLiteral("Nothing was imported.");
+    constexpr TransferStep kImport = TransferStep::Import;
     const QFileInfo info(path);
     if (!info.isFile())
-        return {false, CouldNot(QStringLiteral("import"), path,
-                                info.exists() ? QStringLiteral("it is not a file") : QStringLiteral("there is no such file"),
-                                nothing)};
+        return Failed(kImport, info.exists() ? TransferFault::NotAFile : TransferFault::NoSuchFile, path, itemsPath);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {false, CouldNot(QStringLiteral("read"), path, file.errorString(), nothing)};
+        return Failed(kImport, TransferFault::CannotRead, path, itemsPath, file.errorString());
     // One byte beyond the limit is enough to tell that a file is too large.
     const QByteArray text = file.read(kMaxImportBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return {false, CouldNot(QStringLiteral("read"), path, file.errorString(), nothing)};
-    QString why;
-    const ICalModule* ical = LoadICalModule(why);
-    if (!ical)
-        return {false, CouldNot(QStringLiteral("import"), path, why, nothing)};
+        return Failed(kImport, TransferFault::CannotRead, path, itemsPath, file.errorString());
+    QStringList failures;
+    const ICalModule* ical = LoadICalModule(failures);
+    if (!ical) {
+        TransferOutcome outcome = Failed(kImport, TransferFault::NoModule, path, itemsPath);
+        outcome.moduleFailures = failures;
+        return outcome;
+    }
     const ICalReading reading = ical->Read(text, now);
-    if (!reading.error.isEmpty())
-        return {false, QStringLiteral("%1 Nothing was imported from %2.").arg(reading.error, path)};
-    const TransferOutcome wasCancelled{false, QStringLiteral("The import of %1 was cancelled. %2").arg(path, nothing)};
+    if (reading.problem) {
+        TransferOutcome outcome = Failed(kImport, TransferFault::Refused, path, itemsPath);
+        outcome.problem = reading.problem;
+        return outcome;
+    }
+    const TransferOutcome wasCancelled = Failed(kImport, TransferFault::Cancelled, path, itemsPath);
     if (cancelled && *cancelled)
         return wasCancelled;
     try {
-        const ImportCounts counts = Append(reading, *ical, itemsPath, now, cancelled);
-        QString summary = ical->ImportSummary(counts);
-        // Said where: the item file may not be the one the user had in mind (an installed
-        // program keeps it in the data folder, not beside itself).
-        if (counts.imported > 0)
-            summary += QStringLiteral(" They are in %1.").arg(itemsPath);
-        return {true, summary, false, counts};
+        TransferOutcome outcome{true, kImport, TransferFault::None, path, itemsPath};
+        outcome.counts = Append(reading, *ical, itemsPath, now, cancelled);
+        return outcome;
     } catch (const StoreError& error) {
-        return {false, error.WithConsequence(DamagedSyncFile(error, nothing)).Message()};
+        TransferOutcome outcome = Failed(kImport, TransferFault::Store, path, itemsPath);
+        outcome.storeFailure = error;
+        outcome.damagedSyncFile = DamagedSyncFile(error);
+        return outcome;
     } catch (const Cancelled&) {
         return wasCancelled;
     }
@@ -427,11 +428,14 @@ TransferOutcome ImportICalendarFile(const QString& path, const QString& itemsPat
 
 TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPath, const QDateTime& now)
 {
-    const QString nothing = QStringLiteral("Nothing was exported.");
-    QString why;
-    const ICalModule* ical = LoadICalModule(why);
-    if (!ical)
-        return {false, CouldNot(QStringLiteral("export to"), path, why, nothing)};
+    constexpr TransferStep kExport = TransferStep::Export;
+    QStringList failures;
+    const ICalModule* ical = LoadICalModule(failures);
+    if (!ical) {
+        TransferOutcome outcome = Failed(kExport, TransferFault::NoModule, path, itemsPath);
+        outcome.moduleFailures = failures;
+        return outcome;
+    }
     std::vector<Item> rows;
     std::vector<QByteArray> series;
     try {
@@ -439,26 +443,34 @@ TransferOutcome ExportICalendarFile(const QString& path, const QString& itemsPat
         rows = AllRows(items);
         SeriesOfRows(items, itemsPath, rows, series);
     } catch (const StoreError& error) {
-        return {false, error.WithConsequence(nothing).Message()};
+        TransferOutcome outcome = Failed(kExport, TransferFault::Store, path, itemsPath);
+        outcome.storeFailure = error;
+        return outcome;
     }
     const ICalWriting writing = ical->Write(rows, now, series);
-    if (!writing.error.isEmpty())
-        return {false, QStringLiteral("%1 Nothing was exported to %2.").arg(writing.error, path)};
+    if (writing.problem) {
+        TransferOutcome outcome = Failed(kExport, TransferFault::Refused, path, itemsPath);
+        outcome.problem = writing.problem;
+        return outcome;
+    }
+    TransferOutcome written{true, kExport, TransferFault::None, path, itemsPath};
+    written.exported = writing.exported;
+    written.leftOut = writing.leftOut;
     if (path == kStandardOutput) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(writing.text) != writing.text.size() || !out.flush())
-            return {false, CouldNot(QStringLiteral("write"), QStringLiteral("standard output"), out.errorString(),
-                                    nothing)};
-        return {true, ical->ExportSummary(writing, QStringLiteral("standard output")), true};
+            return Failed(kExport, TransferFault::CannotWrite, path, itemsPath, out.errorString());
+        written.wroteStandardOutput = true;
+        return written;
     }
     // Only a file is replaced: a device, a pipe or a folder at the path is someone else's.
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isFile())
-        return {false, CouldNot(QStringLiteral("export to"), path, QStringLiteral("it is not a regular file"), nothing)};
+        return Failed(kExport, TransferFault::NotARegularFile, path, itemsPath);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(writing.text) != writing.text.size() || !file.commit())
-        return {false, CouldNot(QStringLiteral("write"), path, file.errorString(), nothing)};
-    return {true, ical->ExportSummary(writing, path)};
+        return Failed(kExport, TransferFault::CannotWrite, path, itemsPath, file.errorString());
+    return written;
 }
 
 SeriesSteps SeriesStepsOf(const QString& itemsPath)
@@ -474,8 +486,8 @@ SeriesSteps SeriesStepsOf(const QString& itemsPath)
             const std::optional<QByteArray> text = SeriesState(items, state).Of(item);
             if (!text)
                 return {};
-            QString why;
-            const ICalModule* ical = LoadICalModule(why);
+            QStringList failures;
+            const ICalModule* ical = LoadICalModule(failures);
             return ical ? StepOf(*ical, item, *text, after) : SeriesStep{};
         } catch (const StoreError&) {
             // Its own rule moves it on, as before series were kept.

@@ -7,17 +7,45 @@
 #include <QString>
 
 #include "store/ItemRetire.h"
+#include "store/StoreError.h"
 
 #include <atomic>
 #include <optional>
 
 
-// What an import or export tells the user: its summary, or why nothing was done.
+enum class TransferStep { Import, Export };
+
+// Why an import or export did nothing.
+enum class TransferFault {
+    None,
+    NoSuchFile,      // nothing at the path to import
+    NotAFile,        // a folder or the like at the path to import
+    NotARegularFile, // a device, pipe or folder at the path to export to
+    CannotRead,      // `detail` says why
+    CannotWrite,     // `detail` says why
+    NoModule,        // `moduleFailures` (LoadICalModule's)
+    Refused,         // the file, or the reminders as one, cannot be: `problem`
+    Cancelled,
+    Store,           // `storeFailure`
+};
+
+// What an import or export did, or why it did nothing, for the windows to tell.
 struct TransferOutcome {
     bool ok = false;
-    QString message;
+    TransferStep step = TransferStep::Import;
+    TransferFault fault = TransferFault::None;
+    QString path;      // the iCalendar file, or kStandardOutput
+    QString itemsPath; // the item file imported into
+    QString detail = {};  // Qt's own text of a read or write that failed
+    ICalProblem problem = {};
+    QStringList moduleFailures = {};
+    std::optional<StoreError> storeFailure = std::nullopt;
+    // The store's failure is that calendar.sync is damaged: moving it aside loses no reminder.
+    bool damagedSyncFile = false;
     bool wroteStandardOutput = false; // the export went there: its summary goes elsewhere
-    std::optional<ImportCounts> counts = std::nullopt; // what an import that ran did, for the windows to tell
+    std::optional<ImportCounts> counts = std::nullopt; // what an import that ran did
+    int exported = 0; // reminders written by an export
+    int leftOut = 0;  // items an export left out (ICalWriting::leftOut)
 };
 
 // The export's path that stands for standard output, so that an export can be piped.

@@ -197,7 +197,7 @@ auto Texts(const Item& item)
 bool ReadsAs(const QByteArray& text, const Item& changed, const QDateTime& now, icaltimezone* localZone)
 {
     const ICalReading reading = ReadICalendar(text, now, localZone);
-    return reading.error.isEmpty() && reading.items.size() == 1 && Texts(reading.items.front()) == Texts(changed);
+    return !reading.problem && reading.items.size() == 1 && Texts(reading.items.front()) == Texts(changed);
 }
 } // namespace
 

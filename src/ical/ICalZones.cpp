@@ -25,13 +25,13 @@ QString ZoneName(icalcomponent* zone)
 {
     icalproperty* tzid = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
     const char* name = tzid ? icalproperty_get_tzid(tzid) : nullptr;
-    return name ? QString::fromUtf8(name) : QStringLiteral("(without a name)");
+    return name ? QString::fromUtf8(name) : QString();
 }
 
 QString FrequencyName(icalrecurrencetype_frequency frequency)
 {
     const char* name = icalrecur_freq_to_string(frequency);
-    return name ? QString::fromLatin1(name).toLower() : QStringLiteral("at no set frequency");
+    return name ? QString::fromLatin1(name).toLower() : QString();
 }
 
 // How many clock changes one observance's rule makes in a year, from its first few years;
@@ -52,7 +52,7 @@ std::optional<int> ChangesPerYear(const icalrecurrencetype& rule, const icaltime
 
 // Adds the clock changes libical may work out for one observance of a zone; why it cannot
 // be used, if it cannot.
-QString CountChanges(icalcomponent* zone, icalcomponent* part, qint64& changes)
+ICalProblem CountChanges(icalcomponent* zone, icalcomponent* part, qint64& changes)
 {
     const icalcomponent_kind kind = icalcomponent_isa(part);
     if (kind != ICAL_XSTANDARD_COMPONENT && kind != ICAL_XDAYLIGHT_COMPONENT)
@@ -66,15 +66,10 @@ QString CountChanges(icalcomponent* zone, icalcomponent* part, qint64& changes)
          p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
         const icalrecurrencetype rule = icalproperty_get_rrule(p);
         if (rule.freq != ICAL_YEARLY_RECURRENCE)
-            return QStringLiteral("The file's time zone \"%1\" changes its clock by a rule that repeats %2, not "
-                                  "yearly; Tidewell cannot use such a zone.")
-                .arg(ZoneName(zone), FrequencyName(rule.freq));
+            return {ICalFault::ZoneNotYearly, {ZoneName(zone), FrequencyName(rule.freq)}};
         const std::optional<int> perYear = ChangesPerYear(rule, start);
         if (!perYear)
-            return QStringLiteral("The file's time zone \"%1\" changes its clock more than %2 times a year; "
-                                  "Tidewell cannot use such a zone.")
-                .arg(ZoneName(zone))
-                .arg(kMaxChangesPerYear);
+            return {ICalFault::ZoneTooOften, {ZoneName(zone), QString::number(kMaxChangesPerYear)}};
         const int lastYear =
             icaltime_is_null_time(rule.until) ? kLastExpandedYear : std::min(kLastExpandedYear, rule.until.year);
         qint64 ruleChanges = static_cast<qint64>(std::max(0, lastYear - start.year + 1)) * *perYear;
@@ -129,7 +124,7 @@ void PrepareLibical()
     (void)prepared;
 }
 
-QString ZoneRulesProblem(const std::vector<icalcomponent*>& calendars)
+ICalProblem ZoneRulesProblem(const std::vector<icalcomponent*>& calendars)
 {
     qint64 changes = 0;
     for (icalcomponent* calendar : calendars) {
@@ -137,14 +132,12 @@ QString ZoneRulesProblem(const std::vector<icalcomponent*>& calendars)
              zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
             for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); part;
                  part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
-                const QString problem = CountChanges(zone, part, changes);
-                if (!problem.isEmpty())
+                const ICalProblem problem = CountChanges(zone, part, changes);
+                if (problem)
                     return problem;
             }
             if (changes > kMaxZoneChanges)
-                return QStringLiteral("The file's time zones change their clocks more than %1 times in all; Tidewell "
-                                      "cannot use so many.")
-                    .arg(kMaxZoneChanges);
+                return {ICalFault::ZonesTooMany, {QString::number(kMaxZoneChanges)}};
         }
     }
     return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ICalProblem.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -31,8 +33,8 @@ QByteArray KnownZoneName(const QByteArray& tzid);
 void PrepareLibical();
 
 // Why the time zones the calendars of a file define themselves (their VTIMEZONEs) cannot be
-// used; empty when they can. libical works out every clock change of a zone, from its first observance on,
+// used; none when they can. libical works out every clock change of a zone, from its first observance on,
 // in memory and at once: an observance that repeats other than yearly (by the minute, say),
 // one that changes the clock more than a few times a year, or zones that together change it
 // more often than Tidewell should hold would make an import run for minutes and fill memory.
-QString ZoneRulesProblem(const std::vector<icalcomponent_impl*>& calendars);
+ICalProblem ZoneRulesProblem(const std::vector<icalcomponent_impl*>& calendars);

@@ -123,7 +123,7 @@ void CCheckItemsDlg::OnExport()
 
 void CCheckItemsDlg::TellOutcome(const TransferOutcome& outcome)
 {
-    Tell(TransferText(outcome, m_platform.itemsPath), !outcome.ok);
+    Tell(TransferText(outcome), !outcome.ok);
 }
 
 void CCheckItemsDlg::Tell(const QString& text, bool failed)

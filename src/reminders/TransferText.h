@@ -9,6 +9,9 @@
 // may not be the one the user had in mind.
 QString ImportSummaryText(const ImportCounts& counts, const QString& itemsPath);
 
-// What to tell of an import or export: an import's summary made from its counts, otherwise
-// the outcome's own message.
-QString TransferText(const TransferOutcome& outcome, const QString& itemsPath);
+// Why a file cannot be imported, or the reminders cannot be written as one: "The file is empty."
+// Empty for no problem.
+QString ICalProblemText(const ICalProblem& problem);
+
+// What to tell of an import or export: its summary, or why nothing was done.
+QString TransferText(const TransferOutcome& outcome);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "SyncText.h"
 #include "sync/SyncSettings.h"
 
 std::optional<QString> AccountFormProblem(const QString& urlText, bool syncEnabled)
@@ -15,7 +16,9 @@ std::optional<QString> AccountFormProblem(const QString& urlText, bool syncEnabl
     // With sync off the address only waits in the profile, but a password in it never does.
     if (!syncEnabled && url.password().isEmpty())
         return std::nullopt;
-    return TransportProblem(url);
+    if (const std::optional<SyncProblem> problem = TransportProblem(url))
+        return SyncProblemText(*problem);
+    return std::nullopt;
 }
 
 QString CalendarUrlToStore(const QString& enteredUrl, const QString& storedServerUrl,

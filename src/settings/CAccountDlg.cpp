@@ -3,6 +3,8 @@
 #include "ui_account.h"
 
 #include "AccountForm.h"
+#include "SyncText.h"
+#include "ui/PlatformText.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/SecretStore.h"
@@ -108,7 +110,7 @@ void CAccountDlg::OnInitDialog()
     const QString key = CalendarSyncKey(stored);
     if (key.isEmpty())
         return;
-    QString why;
+    SecretFailure why;
     bool noService = false;
     std::optional<QString> secret;
     {
@@ -191,11 +193,17 @@ std::optional<QString> CAccountDlg::PasswordForTest(QString* why) const
     // What a sync would use: the profile's password command, else the keyring.
     SyncSettings settings = FormSettings();
     settings.passwordCommand = ReadSyncSettings(m_platform.profile).passwordCommand;
-    if (!settings.passwordCommand.isEmpty())
-        return FetchSyncPassword(settings, &m_platform.secretStore, why);
+    if (!settings.passwordCommand.isEmpty()) {
+        SyncProblem problem;
+        const std::optional<QString> password = FetchSyncPassword(settings, &m_platform.secretStore, &problem);
+        if (!password)
+            *why = SyncProblemText(problem);
+        return password;
+    }
     // A password kept nowhere is tried empty, as a server without logins takes it.
     const QString key = CalendarSyncKey(settings);
-    return key.isEmpty() ? QString() : m_platform.secretStore.Read(key, why).value_or(QString());
+    SecretFailure none;
+    return key.isEmpty() ? QString() : m_platform.secretStore.Read(key, &none).value_or(QString());
 }
 
 void CAccountDlg::OnTest()
@@ -211,7 +219,7 @@ void CAccountDlg::OnTest()
     const QUrl url(m_ui->IDC_URL->text().trimmed(), QUrl::StrictMode);
     // Nothing is sent, the password least of all, where it could be read on the way.
     if (const auto problem = TransportProblem(url)) {
-        m_ui->IDC_INFO->setText(*problem);
+        m_ui->IDC_INFO->setText(SyncProblemText(*problem));
         return;
     }
     std::optional<QString> password;
@@ -259,7 +267,7 @@ void CAccountDlg::OnTestAnswered(const Discovery& discovery)
         m_ui->IDC_INFO->setText(tr("The test was stopped."));
         return;
     }
-    m_ui->IDC_INFO->setText(DescribeDiscovery(discovery));
+    m_ui->IDC_INFO->setText(DiscoveryText(discovery));
     m_found = discovery.calendars;
     // Those kept before stay ticked; with none kept, every one found is (they all hold events
     // or tasks).
@@ -304,18 +312,18 @@ void CAccountDlg::OnOK()
     const QString password = m_ui->IDC_PASSWORD->text();
     const QString key = CalendarSyncKey(settings);
     if (!password.isEmpty() && !key.isEmpty()) {
-        QString why;
+        SecretFailure why;
         bool stored = false;
         bool noService = false;
         {
             Busy busy(*this);
             stored = m_platform.secretStore.Write(key, password, &why);
             if (!stored) {
-                QString again;
+                SecretFailure again;
                 m_platform.secretStore.Read(key, &again, &noService);
             } else if (!m_storedKey.isEmpty() && m_storedKey != key) {
                 // The account moved: its old password is no one's now.
-                QString ignored;
+                SecretFailure ignored;
                 m_platform.secretStore.Remove(m_storedKey, &ignored);
             }
         }
@@ -327,7 +335,7 @@ void CAccountDlg::OnOK()
                                                       "in the profile."),
                                        appName, MessageBox::Icon::None);
         } else if (!stored)
-            m_platform.messageBox.Show(this, tr("The password could not be kept in the keyring: %1").arg(why),
+            m_platform.messageBox.Show(this, tr("The password could not be kept in the keyring: %1").arg(SecretFailureText(why)),
                                        appName, MessageBox::Icon::Stop);
     } else if (!password.isEmpty()) {
         m_platform.messageBox.Show(this, tr("The password was not kept: there is no server address "

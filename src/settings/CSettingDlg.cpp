@@ -11,6 +11,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "ui/PlatformText.h"
 #include "core/ItemKeys.h"
 #include "ui/WindowPlacement.h"
 
@@ -152,9 +153,9 @@ void CSettingDlg::OnOK()
     profile.WriteProfileInt(kSection, Key(kKeyOnTop), m_ui->IDC_ONTOP->isChecked() ? 1 : 0);
     profile.WriteProfileInt(kSection, Key(kKeyUseNotifications), m_ui->IDC_NOTIFICATIONS->isChecked() ? 1 : 0);
     // A failure is told, and the rest of OK goes on: the settings above are already written.
-    QString error;
+    AutostartFailure error;
     if (!m_platform.autostart.SetEnabled(m_ui->IDC_AUTOSTART->isChecked(), &error))
-        m_platform.messageBox.Show(this, error, QCoreApplication::applicationName(),
+        m_platform.messageBox.Show(this, AutostartFailureText(error), QCoreApplication::applicationName(),
                                    MessageBox::Icon::Stop);
     if (m_pCalendarWnd) {
         m_pCalendarWnd->HideUntilRebuilt();

@@ -83,20 +83,52 @@ std::optional<FileIdentity> IdentityOf(const QString& path)
     return FileIdentity{st.st_dev, st.st_ino};
 }
 
-const QString kNotStored = QStringLiteral("The item was not stored.");
-const QString kUnchanged = QStringLiteral("The file was not changed.");
+constexpr StoreConsequence kNotStored = StoreConsequence::NotStored;
+constexpr StoreConsequence kUnchanged = StoreConsequence::Unchanged;
+
+// The step's name in the log, which stays in English for whoever reads it.
+const char* LogName(StoreAction action)
+{
+    switch (action) {
+    case StoreAction::None:
+        break;
+    case StoreAction::Open:
+        return "open";
+    case StoreAction::Use:
+        return "use";
+    case StoreAction::ReadItems:
+    case StoreAction::ReadItemsOfDay:
+        return "read items";
+    case StoreAction::ReadRepeating:
+        return "read repeating items";
+    case StoreAction::StoreItem:
+        return "store an item";
+    case StoreAction::ChangeItem:
+        return "change an item";
+    case StoreAction::StartChange:
+        return "begin a transaction";
+    case StoreAction::SaveChanges:
+        return "commit";
+    case StoreAction::UndoChanges:
+        return "roll back";
+    case StoreAction::RemoveReminder:
+        return "remove a reminder";
+    }
+    return "";
+}
 
 // Runs a step of the store; a failure leaves it saying what was tried, on which file, and
 // what follows, with the engine's text kept. `path` is read only on failure, so a step may
 // find the file itself.
 template <typename Step>
-decltype(auto) Told(const QString& action, const QString& path, const QString& consequence, Step&& step)
+decltype(auto) Told(const StoreStep& action, const QString& path, StoreConsequence consequence, Step&& step)
 {
     try {
         return step();
     } catch (const StoreError& error) {
-        qCDebug(lcStore) << "could not" << action << path << ":" << error.EngineText();
-        throw StoreError(action, path, error.EngineText(), consequence);
+        qCDebug(lcStore) << "could not" << LogName(action.action) << action.day << path << ":" << error.EngineText()
+                         << "cause" << int(error.Cause());
+        throw StoreError(action, path, error, consequence);
     }
 }
 
@@ -212,7 +244,7 @@ private:
 
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         if (!db.isValid())
-            throw StoreError(QStringLiteral("Qt's SQLite driver is not available (libqt6sql6-sqlite)"));
+            throw StoreError(StoreCause::NoDriver);
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
         if (!db.open())
@@ -282,22 +314,21 @@ CAddRst::Connection& CAddRst::Connect()
 {
     if (!m_connection) {
         if (m_path.isEmpty())
-            throw StoreError(QStringLiteral("no item file is set"));
+            throw StoreError(StoreCause::NoItemFile);
         auto connection = std::make_unique<Connection>(m_path);
         for (const auto& attached : m_attached)
-            Told(QStringLiteral("open"), attached.first, kUnchanged,
+            Told(StoreAction::Open, attached.first, kUnchanged,
                  [&] { connection->Attach(attached.first, attached.second); });
         m_connection = std::move(connection);
     }
     return *m_connection;
 }
 
-QString CAddRst::ReadAction() const
+StoreStep CAddRst::ReadAction() const
 {
     if (m_repeatingOnly)
-        return QStringLiteral("read the repeating items of");
-    return m_dayKey ? QStringLiteral("read the items of %1 from").arg(*m_dayKey)
-                    : QStringLiteral("read the items of");
+        return StoreAction::ReadRepeating;
+    return m_dayKey ? StoreStep(StoreAction::ReadItemsOfDay, *m_dayKey) : StoreStep(StoreAction::ReadItems);
 }
 
 void CAddRst::Open(const std::optional<QString>& dayKey)
@@ -317,7 +348,7 @@ void CAddRst::OpenRows(const std::optional<QString>& dayKey, bool repeatingOnly)
     m_repeatingOnly = repeatingOnly;
     // The whole table is opened only to append.
     const bool reading = dayKey || repeatingOnly;
-    const QString action = reading ? ReadAction() : QStringLiteral("open");
+    const StoreStep action = reading ? ReadAction() : StoreStep(StoreAction::Open);
     try {
         Told(action, m_path, reading ? kUnchanged : kNotStored, [&] {
             // A file that is not there holds no items: reading it makes no file. (An append
@@ -422,8 +453,7 @@ void CAddRst::LoadCurrent()
 void CAddRst::AddNew()
 {
     if (!m_open)
-        throw StoreError(QStringLiteral("store the item in"), m_path,
-                         QStringLiteral("the item table is not open"), kNotStored);
+        throw StoreError(StoreAction::StoreItem, m_path, StoreError(StoreCause::TableNotOpen), kNotStored);
     m_adding = true;
     m_editing = false;
     m_date.clear();
@@ -438,8 +468,7 @@ void CAddRst::AddNew()
 void CAddRst::Edit()
 {
     if (IsEOF() || m_rows[m_current].deleted)
-        throw StoreError(QStringLiteral("change the item in"), m_path,
-                         QStringLiteral("there is no current item"), kUnchanged);
+        throw StoreError(StoreAction::ChangeItem, m_path, StoreError(StoreCause::NoCurrentItem), kUnchanged);
     m_adding = false;
     m_editing = true;
 }
@@ -483,7 +512,7 @@ void CAddRst::UpdateEdited()
         return;
     values << row.item.rowId;
     // The row id tells the row apart even from another row with equal values.
-    Told(QStringLiteral("change the item in"), m_path, kUnchanged, [&] {
+    Told(StoreAction::ChangeItem, m_path, kUnchanged, [&] {
         Connect()
             .Exec(QStringLiteral("UPDATE addtable SET %1 WHERE rowid = ?").arg(columns.join(QStringLiteral(", "))),
                   values)
@@ -495,14 +524,14 @@ void CAddRst::UpdateEdited()
 
 void CAddRst::BeginTrans()
 {
-    Told(QStringLiteral("start a change of"), m_path, kUnchanged,
+    Told(StoreAction::StartChange, m_path, kUnchanged,
          [&] { Connect().Exec(QStringLiteral("BEGIN IMMEDIATE")).finish(); });
     m_inTransaction = true;
 }
 
 void CAddRst::CommitTrans()
 {
-    Told(QStringLiteral("save the changes to"), m_path, kUnchanged,
+    Told(StoreAction::SaveChanges, m_path, kUnchanged,
          [&] { Connect().Exec(QStringLiteral("COMMIT")).finish(); });
     m_inTransaction = false;
 }
@@ -511,7 +540,7 @@ void CAddRst::Rollback()
 {
     m_inTransaction = false;
     if (m_connection)
-        Told(QStringLiteral("undo the changes to"), m_path, kUnchanged,
+        Told(StoreAction::UndoChanges, m_path, kUnchanged,
              [&] { m_connection->Exec(QStringLiteral("ROLLBACK")).finish(); });
 }
 
@@ -520,8 +549,7 @@ void CAddRst::Delete()
     if (IsEOF() || m_rows[m_current].deleted)
         return;
     // The row id tells the row apart even from another row with equal values.
-    Told(QStringLiteral("remove the reminder from"), m_path,
-         QStringLiteral("It stays in the file."), [&] {
+    Told(StoreAction::RemoveReminder, m_path, StoreConsequence::StaysInFile, [&] {
              Connect()
                  .Exec(QStringLiteral("DELETE FROM addtable WHERE rowid = ?"),
                        {m_rows[m_current].item.rowId})
@@ -564,7 +592,7 @@ void CAddRst::Close()
     m_current = 0;
 }
 
-std::vector<Item> CAddRst::Select(const QString& action, const QString& where, const QVariantList& values)
+std::vector<Item> CAddRst::Select(const StoreStep& action, const QString& where, const QVariantList& values)
 {
     std::vector<Item> items;
     try {
@@ -590,25 +618,25 @@ std::vector<Item> CAddRst::Select(const QString& action, const QString& where, c
 std::vector<Item> CAddRst::ItemsOn(const QDate& day)
 {
     const QString key = DateKey(day);
-    return Select(QStringLiteral("read the items of %1 from").arg(key), QStringLiteral("date = ?"), {key});
+    return Select(StoreStep(StoreAction::ReadItemsOfDay, key), QStringLiteral("date = ?"), {key});
 }
 
 std::vector<Item> CAddRst::ItemsOn(const QDate& day, const QString& from, const QString& to)
 {
     const QString key = DateKey(day);
-    return Select(QStringLiteral("read the items of %1 from").arg(key), QStringLiteral("date = ? AND time BETWEEN ? AND ?"),
+    return Select(StoreStep(StoreAction::ReadItemsOfDay, key), QStringLiteral("date = ? AND time BETWEEN ? AND ?"),
                   {key, from, to});
 }
 
 std::vector<Item> CAddRst::RepeatingItems()
 {
-    return Select(QStringLiteral("read the repeating items of"),
+    return Select(StoreAction::ReadRepeating,
                   QStringLiteral("prepare IS NOT NULL AND prepare <> ''"), {});
 }
 
 std::vector<Item> CAddRst::AllItems()
 {
-    return Select(QStringLiteral("read the items of"), QStringLiteral("1"), {});
+    return Select(StoreAction::ReadItems, QStringLiteral("1"), {});
 }
 
 qint64 CAddRst::Append(const Item& item)
@@ -616,7 +644,7 @@ qint64 CAddRst::Append(const Item& item)
     qint64 rowId = 0;
     // delbool gets no value, nor does prepare for a one-off item: the table's defaults apply,
     // as they always have.
-    Told(QStringLiteral("store the item in"), m_path, kNotStored, [&] {
+    Told(StoreAction::StoreItem, m_path, kNotStored, [&] {
         if (item.prepare.isEmpty())
             Connect().Exec(QStringLiteral("INSERT INTO addtable (date, time, title, matter, wave) VALUES (?, ?, ?, ?, ?)"),
                       {item.date, item.time, item.title, item.matter, item.wave});
@@ -636,14 +664,14 @@ void CAddRst::Attach(const QString& path, const QString& schema)
 {
     m_attached.emplace_back(path, schema);
     if (m_connection)
-        Told(QStringLiteral("open"), path, kUnchanged, [&] { m_connection->Attach(path, schema); });
+        Told(StoreAction::Open, path, kUnchanged, [&] { m_connection->Attach(path, schema); });
 }
 
 std::vector<QVariantList> CAddRst::Run(const QString& sql, const QVariantList& values)
 {
     std::vector<QVariantList> rows;
     const QString where = m_attached.empty() ? m_path : m_attached.front().first;
-    Told(QStringLiteral("use"), where, kUnchanged, [&] {
+    Told(StoreAction::Use, where, kUnchanged, [&] {
         QSqlQuery& query = Connect().Exec(sql, values);
         const int columns = query.record().count();
         while (query.next()) {
@@ -671,7 +699,7 @@ bool CAddRst::Change(const Item& item, const Item& changed)
     if (!FileThere())
         return false;
     int count = 0;
-    Told(QStringLiteral("change the item in"), m_path, kUnchanged, [&] {
+    Told(StoreAction::ChangeItem, m_path, kUnchanged, [&] {
         QSqlQuery& query = Connect().Exec(
             QStringLiteral("UPDATE addtable SET date = ?, time = ?, title = ?, matter = ?, wave = ?, prepare = ? WHERE ")
                 + kSameRow,
@@ -689,7 +717,7 @@ bool CAddRst::Retire(const Item& item, const std::optional<Occurrence>& next)
         return false;
     int changed = 0;
     if (next) {
-        Told(QStringLiteral("change the item in"), m_path, kUnchanged, [&] {
+        Told(StoreAction::ChangeItem, m_path, kUnchanged, [&] {
             const QString time = next->time.isEmpty() ? item.time : next->time;
             QSqlQuery& query = Connect().Exec(QStringLiteral("UPDATE addtable SET date = ?, time = ?, prepare = ? WHERE ")
                                                   + kSameRow,
@@ -698,7 +726,7 @@ bool CAddRst::Retire(const Item& item, const std::optional<Occurrence>& next)
             query.finish();
         });
     } else {
-        Told(QStringLiteral("remove the reminder from"), m_path, QStringLiteral("It stays in the file."), [&] {
+        Told(StoreAction::RemoveReminder, m_path, StoreConsequence::StaysInFile, [&] {
             QSqlQuery& query = Connect().Exec(QStringLiteral("DELETE FROM addtable WHERE ") + kSameRow, SameRowValues(item));
             changed = query.numRowsAffected();
             query.finish();

@@ -2,6 +2,7 @@
 
 #include "Item.h"
 #include "core/RepeatRule.h"
+#include "StoreError.h"
 
 #include <QString>
 
@@ -109,9 +110,9 @@ private:
     // Whether a file stands at the path (or none is set, which Connect reports); drops a
     // connection to a file that is no longer there.
     bool FileThere();
-    std::vector<Item> Select(const QString& action, const QString& where, const QVariantList& values);
+    std::vector<Item> Select(const StoreStep& action, const QString& where, const QVariantList& values);
     Connection& Connect();
-    QString ReadAction() const;
+    StoreStep ReadAction() const;
     // Reads the next rows of the snapshot after the given row id.
     void LoadPage(std::optional<qint64> afterRowId); // nullopt: from the first row
     void LoadCurrent();

@@ -26,7 +26,7 @@ DefensiveConnection::DefensiveConnection(const QSqlDatabase& db) : m_budget(std:
 {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(handle.data()))
-        throw StoreError(QStringLiteral("Qt's SQLite driver gives no SQLite handle"));
+        throw StoreError(StoreCause::NoHandle);
     sqlite3* h = *static_cast<sqlite3* const*>(handle.data());
     for (const int option : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_TRUSTED_SCHEMA})
         sqlite3_db_config(h, option, 0, nullptr);

@@ -79,7 +79,7 @@ void FoldReport(SyncReport& account, const SyncReport& one, const QString& name,
             account.calendar = name;
     }
     if (!one.Ok() && account.Ok()) {
-        account.problem = several ? QStringLiteral("%1: %2").arg(name, one.problem) : one.problem;
+        account.problem = one.problem;
         account.failure = one.failure;
         account.calendar = several ? name : QString();
     }

@@ -14,7 +14,7 @@
 struct ServerResources {
     DavReply reply;
     bool parsed = false;
-    QString notParsed; // why the body was no multistatus we take, when it was not
+    SyncProblem notParsed; // why the body was no multistatus we take, when it was not
     std::vector<DavResource> resources; // hrefs as the server wrote them
 };
 

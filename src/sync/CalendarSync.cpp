@@ -30,7 +30,7 @@ constexpr qint64 kListWholeEverySecs = 3600;
 // Thrown when the server cannot be reached or refuses: the sync stops where it is, and
 // every step committed so far stands.
 struct Stop {
-    QString why;
+    SyncProblem why;
     SyncReport::Failure failure;
     std::chrono::seconds retryAfter{0};
 };
@@ -67,11 +67,11 @@ private:
     }
     // The answer came but was not taken: the reason, where the reader gave one (a listing past
     // its bound, a declared entity), goes with it.
-    [[noreturn]] void NotListed(const QString& what, const ServerResources& answer)
+    [[noreturn]] void NotListed(SyncFault what, const ServerResources& answer)
     {
-        const QString told = answer.notParsed.isEmpty()
-            ? QStringLiteral("%1 did not %2.").arg(m_calendar.host(), what)
-            : QStringLiteral("%1 did not %2: %3.").arg(m_calendar.host(), what, answer.notParsed);
+        SyncProblem told{what, {m_calendar.host()}};
+        if (answer.notParsed)
+            told.inner = std::make_shared<const SyncProblem>(answer.notParsed);
         throw Stop{told, SyncReport::Failure::Server, {}};
     }
 
@@ -123,7 +123,7 @@ private:
     {
         const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
         const ICalWriting event = m_ical.WriteEvent(item, uid.toUtf8(), m_now);
-        if (!event.error.isEmpty() || event.exported != 1)
+        if (event.problem || event.exported != 1)
             return; // a day or time no calendar has: it stays here alone
         const std::optional<QString> href = Key(uid + QStringLiteral(".ics"));
         if (!href)
@@ -148,7 +148,7 @@ private:
                 // Not on the server yet: the text still to be sent says the change, under its UID.
                 const ICalWriting text = m_ical.WriteEvent(changed, event->uid.toUtf8(), m_now);
                 m_store.InTransaction([&] {
-                    if (text.error.isEmpty() && text.exported == 1) {
+                    if (!text.problem && text.exported == 1) {
                         m_state.PutEvent({event->href, event->uid, event->etag, text.text});
                         m_state.Link(link.href, changed);
                     } else {
@@ -462,7 +462,7 @@ private:
         if (!answer.reply.Ok())
             Fail(answer.reply);
         if (!answer.parsed)
-            NotListed(QStringLiteral("list the calendar's events"), answer);
+            NotListed(SyncFault::NotListed, answer);
         if (answer.unchanged)
             return;
         const Listing listing = Listed(answer);
@@ -490,7 +490,7 @@ private:
             if (!all.reply.Ok())
                 Fail(all.reply);
             if (!all.parsed)
-                NotListed(QStringLiteral("send the calendar's events"), all);
+                NotListed(SyncFault::NotSent, all);
             TakeEvents(Asked(all, QSet<QString>(plan.fetch.cbegin(), plan.fetch.cend())), known, leaving);
         } else {
             // Each batch lands with its items and state; the token only once all have.
@@ -500,7 +500,7 @@ private:
                 if (!got.reply.Ok())
                     Fail(got.reply);
                 if (!got.parsed)
-                    NotListed(QStringLiteral("send the calendar's events"), got);
+                    NotListed(SyncFault::NotSent, got);
                 TakeEvents(Asked(got, QSet<QString>(batch.cbegin(), batch.cend())), known, leaving);
             }
         }
@@ -606,17 +606,6 @@ private:
 };
 } // namespace
 
-QString SyncReport::Summary() const
-{
-    if (!Ok())
-        return QStringLiteral("Calendar sync: %1").arg(problem);
-    return QStringLiteral("Calendar sync: %1 received, %2 removed, %3 sent, %4 acknowledged.")
-        .arg(received)
-        .arg(removed)
-        .arg(created)
-        .arg(acknowledged);
-}
-
 CalendarSync::CalendarSync(DavClient& client, const ICalModule& ical, QString itemsPath, QUrl calendar,
                            QString account)
     : m_client(&client), m_own(std::make_unique<DavCalendarServer>(client, calendar)), m_server(*m_own), m_ical(ical),
@@ -631,7 +620,8 @@ CalendarSync::CalendarSync(CalendarServer& server, const ICalModule& ical, QStri
 
 CalendarSync::~CalendarSync() = default;
 
-int LeaveCalendars(const QString& itemsPath, const QString& account, const QStringList& chosen, QString* why)
+int LeaveCalendars(const QString& itemsPath, const QString& account, const QStringList& chosen,
+                   std::optional<StoreError>* failure)
 {
     try {
         CAddRst store(itemsPath);
@@ -642,8 +632,8 @@ int LeaveCalendars(const QString& itemsPath, const QString& account, const QStri
                 gone += state.Leave(url);
         return gone;
     } catch (const StoreError& error) {
-        if (why)
-            *why = error.Message();
+        if (failure)
+            *failure = error;
         return 0;
     }
 }
@@ -660,7 +650,7 @@ SyncReport CalendarSync::Run(const QDateTime& now)
         report.failure = stop.failure;
         report.retryAfter = stop.retryAfter;
     } catch (const StoreError& error) {
-        report.problem = error.Message();
+        report.problem = {SyncFault::Store, {}, nullptr, error};
         report.failure = SyncReport::Failure::Local;
     }
     if (m_client) {

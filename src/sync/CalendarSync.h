@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DavClient.h"
+#include "SyncProblem.h"
+#include "store/StoreError.h"
 
 #include <QDateTime>
 #include <QString>
@@ -8,6 +10,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 class CalendarServer;
 class ICalModule;
@@ -15,7 +18,7 @@ class ICalModule;
 // What one sync did, and why it stopped early when it did.
 struct SyncReport {
     using Failure = DavFailure;
-    QString problem; // empty when the sync ran through
+    SyncProblem problem; // none when the sync ran through
     Failure failure = Failure::None;
     int received = 0;     // events new or changed on the server, read
     int removed = 0;      // events gone from the server
@@ -41,9 +44,7 @@ struct SyncReport {
     qint64 bytesSent = 0;
     qint64 bytesReceived = 0;
 
-    bool Ok() const { return problem.isEmpty(); }
-    // "Calendar sync: 3 received, 1 sent, 2 acknowledged." or the problem.
-    QString Summary() const;
+    bool Ok() const { return !problem; }
 };
 
 // One two-way sync of the item file with a CalDAV calendar collection: the decisions are
@@ -84,5 +85,6 @@ private:
 
 // The account's calendars that the state holds and `chosen` (URLs, fully encoded) no longer
 // names leave, with their items (see SyncState::Leave). Returns how many items went; a store
-// that cannot be opened leaves nothing and says why.
-int LeaveCalendars(const QString& itemsPath, const QString& account, const QStringList& chosen, QString* why = nullptr);
+// that cannot be opened leaves nothing and gives its failure.
+int LeaveCalendars(const QString& itemsPath, const QString& account, const QStringList& chosen,
+                   std::optional<StoreError>* failure = nullptr);

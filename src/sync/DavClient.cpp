@@ -20,7 +20,7 @@ namespace {
 constexpr int kMaxRedirects = 5;
 // What Qt may hold for a reply before it is read: an answer streams in at most this much at a time.
 constexpr qint64 kReadBuffer = 1024 * 1024;
-const QString kStopped = QStringLiteral("The sync was stopped.");
+const SyncProblem kStopped{SyncFault::Stopped};
 
 bool IsRedirect(int status)
 {
@@ -33,27 +33,6 @@ qint64 HeaderBytes(const QList<QPair<QByteArray, QByteArray>>& headers)
     for (const auto& [name, value] : headers)
         bytes += name.size() + value.size() + 4; // ": " and the line end
     return bytes;
-}
-
-QString SpanText(std::chrono::milliseconds span)
-{
-    using namespace std::chrono;
-    if (span >= minutes(1) && span % minutes(1) == 0ms) {
-        const auto count = duration_cast<minutes>(span).count();
-        return count == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(count);
-    }
-    if (span >= seconds(1) && span % seconds(1) == 0ms) {
-        const auto count = duration_cast<seconds>(span).count();
-        return count == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(count);
-    }
-    return QStringLiteral("%1 ms").arg(span.count());
-}
-
-QString SizeText(qint64 bytes)
-{
-    constexpr qint64 kMB = 1024 * 1024;
-    return bytes >= kMB && bytes % kMB == 0 ? QStringLiteral("%1 MB").arg(bytes / kMB)
-                                            : QStringLiteral("%1 bytes").arg(bytes);
 }
 
 const char* BoundName(DavBound bound)
@@ -71,21 +50,26 @@ const char* BoundName(DavBound bound)
     return "";
 }
 
-QString TransportFailure(const QNetworkReply& reply, const QUrl& url)
+SyncProblem TransportFailure(const QNetworkReply& reply, const QUrl& url)
 {
     switch (reply.error()) {
     case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("The certificate of %1 is not trusted.").arg(url.host());
+        return {SyncFault::Untrusted, {url.host()}};
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:
-        return QStringLiteral("%1 did not answer in time.").arg(url.host());
+        return {SyncFault::NoAnswerInTime, {url.host()}};
     case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("%1 was not found (no such host, or no network).").arg(url.host());
+        return {SyncFault::HostNotFound, {url.host()}};
     case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("%1 is not reachable (the connection was refused).").arg(url.host());
+        return {SyncFault::ConnectionRefused, {url.host()}};
     default:
-        return QStringLiteral("%1 is not reachable: %2").arg(url.host(), reply.errorString());
+        return {SyncFault::Unreachable, {url.host(), reply.errorString()}};
     }
+}
+
+QString Ms(std::chrono::milliseconds span)
+{
+    return QString::number(span.count());
 }
 
 // Errors of the connection rather than of the answer's status: with a status, the body is cut.
@@ -141,8 +125,7 @@ DavReply DavClient::Send(const QByteArray& verb, const QUrl& url, const QByteArr
     answer.url = url;
     if (credentials && !SameOrigin(url, m_origin)) {
         answer.refusedTarget = url;
-        answer.failure = QStringLiteral("%1 is another server than the account's (%2): the password is not sent there.")
-                             .arg(OriginText(url), OriginText(m_origin));
+        answer.failure = {SyncFault::OtherServer, {OriginText(url), OriginText(m_origin)}};
         return answer;
     }
     QUrl target = url;
@@ -161,21 +144,18 @@ DavReply DavClient::Send(const QByteArray& verb, const QUrl& url, const QByteArr
             return answer;
         const QUrl next = target.resolved(QUrl::fromEncoded(location));
         if (hop >= kMaxRedirects || !next.isValid()) {
-            answer.failure = QStringLiteral("%1 sent the request round in redirects.").arg(url.host());
+            answer.failure = {SyncFault::RedirectLoop, {url.host()}};
             return answer;
         }
         // An https address never hands the password on to plain http, nor the reverse.
         if (next.scheme().compare(target.scheme(), Qt::CaseInsensitive) != 0) {
             answer.refusedTarget = next;
-            answer.failure = QStringLiteral("%1 redirected to another kind of address (%2), which is not followed.")
-                                 .arg(target.host(), next.scheme());
+            answer.failure = {SyncFault::RedirectScheme, {target.host(), next.scheme()}};
             return answer;
         }
         if (credentials && !SameOrigin(next, m_origin)) {
             answer.refusedTarget = next;
-            answer.failure = QStringLiteral("%1 redirected to %2, another server: the password is not sent there, so "
-                                            "the redirect is not followed.")
-                                 .arg(OriginText(target), next.toDisplayString(QUrl::RemoveUserInfo));
+            answer.failure = {SyncFault::RedirectElsewhere, {OriginText(target), next.toDisplayString(QUrl::RemoveUserInfo)}};
             return answer;
         }
         target = next;
@@ -189,8 +169,7 @@ DavReply DavClient::Exchange(const QByteArray& verb, const QUrl& target, const Q
     answer.url = target;
     if (left <= std::chrono::milliseconds(0)) {
         answer.bound = DavBound::Deadline;
-        answer.failure = QStringLiteral("%1 did not finish its answer within %2.")
-                             .arg(target.host(), SpanText(m_limits.total));
+        answer.failure = {SyncFault::Deadline, {target.host(), Ms(m_limits.total)}};
         return answer;
     }
     QNetworkRequest request(target);
@@ -285,25 +264,22 @@ DavReply DavClient::Exchange(const QByteArray& verb, const QUrl& target, const Q
     answer.bound = stop;
     switch (stop) {
     case DavBound::Size:
-        answer.failure =
-            QStringLiteral("%1 sent an answer larger than %2, which is not read.").arg(target.host(), SizeText(m_limits.maxBytes));
+        answer.failure = {SyncFault::TooLarge, {target.host(), QString::number(m_limits.maxBytes)}};
         break;
     case DavBound::Deadline:
-        answer.failure = QStringLiteral("%1 did not finish its answer within %2.")
-                             .arg(target.host(), SpanText(m_limits.total));
+        answer.failure = {SyncFault::Deadline, {target.host(), Ms(m_limits.total)}};
         break;
     case DavBound::Silence:
-        answer.failure = QStringLiteral("%1 did not answer in time (nothing came for %2).")
-                             .arg(target.host(), SpanText(m_limits.silence));
+        answer.failure = {SyncFault::Silence, {target.host(), Ms(m_limits.silence)}};
         break;
     case DavBound::None:
         if (answer.status == 0)
             answer.failure = TransportFailure(*reply, target);
         else if (IsTransportError(error))
-            answer.failure = QStringLiteral("The answer of %1 was cut short: %2").arg(target.host(), reply->errorString());
+            answer.failure = {SyncFault::CutShort, {target.host(), reply->errorString()}};
         break;
     }
-    if (!answer.failure.isEmpty())
+    if (answer.failure)
         answer.body.clear(); // a part of an answer is no answer
     qCDebug(lcSync, "%s %s -> %d in %lld ms%s", verb.constData(), qUtf8Printable(target.path()), answer.status,
             static_cast<long long>(clock.elapsed()), BoundName(stop));
@@ -329,26 +305,11 @@ DavFailure FailureOf(const DavReply& reply)
     return reply.status == 401 ? DavFailure::Login : DavFailure::Server;
 }
 
-QString DescribeFailure(const DavReply& reply)
+SyncProblem DescribeFailure(const DavReply& reply)
 {
-    if (!reply.failure.isEmpty())
+    if (reply.failure)
         return reply.failure;
-    const QString host = reply.url.host();
-    switch (reply.status) {
-    case 401:
-        return QStringLiteral("Wrong user name or password (%1 answered 401).").arg(host);
-    case 403:
-        return QStringLiteral("%1 refused access to %2 (403).").arg(host, reply.url.path());
-    case 404:
-        return QStringLiteral("%1 has nothing at %2 (404).").arg(host, reply.url.path());
-    case 503:
-        if (reply.retryAfter)
-            return QStringLiteral("%1 is not available for now (503); it asks to be tried again in %2.")
-                .arg(host, SpanText(*reply.retryAfter));
-        return QStringLiteral("%1 is not available for now (503).").arg(host);
-    default:
-        if (reply.status >= 500)
-            return QStringLiteral("%1 had an error (%2).").arg(host).arg(reply.status);
-        return QStringLiteral("%1 answered %2 to %3.").arg(host).arg(reply.status).arg(reply.url.path());
-    }
+    return {SyncFault::Status,
+            {reply.url.host(), reply.url.path(), QString::number(reply.status),
+             reply.status == 503 && reply.retryAfter ? QString::number(reply.retryAfter->count()) : QString()}};
 }

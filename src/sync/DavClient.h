@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "SyncProblem.h"
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -22,14 +24,14 @@ struct DavReply {
     QByteArray body;
     QByteArray etag; // the ETag header, quotes kept
     QUrl url;        // where the answer came from, after redirects
-    QString failure;
+    SyncProblem failure;
     DavBound bound = DavBound::None;
     QUrl refusedTarget; // a redirect's target that was not followed (another server or scheme)
     // How long a 503 or 429 asks the client to wait before it tries again (`Retry-After`, as
     // seconds or as a date), at most `kMaxRetryAfter`.
     std::optional<std::chrono::seconds> retryAfter;
 
-    bool Answered() const { return failure.isEmpty(); }
+    bool Answered() const { return !failure; }
     bool Ok() const { return Answered() && status >= 200 && status < 300; }
 };
 
@@ -98,6 +100,5 @@ QString OriginText(const QUrl& url);
 enum class DavFailure { None, Unreachable, Login, Server, Local };
 DavFailure FailureOf(const DavReply& reply);
 
-// Plain words for an answer that is not a success, for the user: "Wrong user name or
-// password (the server answered 401)." and the like.
-QString DescribeFailure(const DavReply& reply);
+// Why an answer is not a success: its failure, else its status (with where it came from).
+SyncProblem DescribeFailure(const DavReply& reply);

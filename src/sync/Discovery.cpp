@@ -15,7 +15,7 @@ const QByteArray kFindProps =
 // One PROPFIND and what it told of the resource asked about.
 struct Step {
     std::optional<Multistatus> answer;
-    QString problem;
+    SyncProblem problem;
     DavFailure failure = DavFailure::None;
     int status = 0;
     QUrl at;          // where the answer came from, after redirects: hrefs resolve against it
@@ -59,7 +59,7 @@ Step Find(DavClient& client, const QUrl& url, const QByteArray& depth)
     step.answer = ParseMultistatus(reply.body);
     if (!step.answer) {
         step.failure = DavFailure::Server;
-        step.problem = QStringLiteral("%1 is not a CalDAV server (it did not answer as one).").arg(url.host());
+        step.problem = {SyncFault::NotCalDav, {url.host()}};
     } else if (const DavResource* self = Self(*step.answer, step.at)) {
         step.self = *self;
     }
@@ -76,11 +76,9 @@ QString NameOf(const DavResource& resource, const QUrl& url)
     return path.section(QLatin1Char('/'), -1);
 }
 
-QString Elsewhere(const QUrl& url, const QString& what, const QUrl& there)
+SyncProblem Elsewhere(const QUrl& url, SyncFault what, const QUrl& there)
 {
-    return QStringLiteral("%1 points to another server for %2 (%3): the password is not sent there; enter a "
-                          "calendar's address instead.")
-        .arg(url.host(), what, there.toDisplayString(QUrl::RemoveUserInfo));
+    return {what, {url.host(), there.toDisplayString(QUrl::RemoveUserInfo)}};
 }
 } // namespace
 
@@ -93,13 +91,12 @@ bool HoldsEventsOrTasks(const QStringList& components)
 Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
 {
     Discovery found;
-    const auto fail = [&found](const QString& problem, DavFailure failure) {
+    const auto fail = [&found](const SyncProblem& problem, DavFailure failure) {
         found.problem = problem;
         found.failure = failure;
         return found;
     };
-    const QString nowhere =
-        QStringLiteral("%1 does not say where your calendars are: enter a calendar's address instead.").arg(url.host());
+    const SyncProblem nowhere{SyncFault::NoCalendarHome, {url.host()}};
 
     Step step = Find(client, url, "0");
     if (step.answer && step.self.isCalendar) {
@@ -132,7 +129,7 @@ Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
     } else {
         const QUrl principal = step.at.resolved(QUrl(step.self.currentUserPrincipal));
         if (!SameOrigin(principal, url))
-            return fail(Elsewhere(url, QStringLiteral("your account"), principal), DavFailure::Local);
+            return fail(Elsewhere(url, SyncFault::AccountElsewhere, principal), DavFailure::Local);
         const Step me = Find(client, principal, "0");
         if (!me.answer)
             return fail(me.problem, me.failure);
@@ -141,7 +138,7 @@ Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
         home = me.at.resolved(QUrl(me.self.calendarHomeSet));
     }
     if (!SameOrigin(home, url))
-        return fail(Elsewhere(url, QStringLiteral("your calendars"), home), DavFailure::Local);
+        return fail(Elsewhere(url, SyncFault::CalendarsElsewhere, home), DavFailure::Local);
 
     const Step list = Find(client, home, "1");
     if (!list.answer)
@@ -162,17 +159,9 @@ Discovery DiscoverCalendars(DavClient& client, const QUrl& url)
     }
     if (found.calendars.empty()) {
         if (!away.isEmpty())
-            return fail(Elsewhere(url, QStringLiteral("your calendars"), away), DavFailure::Local);
-        return fail(QStringLiteral("Connected to %1, but it has no calendars for this user.").arg(url.host()),
+            return fail(Elsewhere(url, SyncFault::CalendarsElsewhere, away), DavFailure::Local);
+        return fail({SyncFault::NoCalendars, {url.host()}},
                     DavFailure::Server);
     }
     return found;
-}
-
-QString DescribeDiscovery(const Discovery& discovery)
-{
-    if (!discovery.problem.isEmpty())
-        return discovery.problem;
-    return discovery.calendars.size() == 1 ? QStringLiteral("Connected: found 1 calendar.")
-                                           : QStringLiteral("Connected: found %1 calendars.").arg(discovery.calendars.size());
 }

@@ -16,7 +16,7 @@ struct CalendarInfo {
 };
 
 struct Discovery {
-    QString problem; // empty when the server answered as a CalDAV server
+    SyncProblem problem; // none when the server answered as a CalDAV server
     DavFailure failure = DavFailure::None;
     std::vector<CalendarInfo> calendars;
 };
@@ -27,6 +27,3 @@ bool HoldsEventsOrTasks(const QStringList& components);
 // The calendars reachable from `url`: the calendar itself when it is one, else through
 // /.well-known/caldav, the current user's principal and its calendar home.
 Discovery DiscoverCalendars(DavClient& client, const QUrl& url);
-
-// What the "Test" button says: "Connected: found 3 calendars." or the problem.
-QString DescribeDiscovery(const Discovery& discovery);

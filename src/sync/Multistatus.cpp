@@ -130,10 +130,10 @@ DavResource ReadResponse(QXmlStreamReader& xml)
 }
 } // namespace
 
-std::optional<Multistatus> ParseMultistatus(const QByteArray& body, QString* error)
+std::optional<Multistatus> ParseMultistatus(const QByteArray& body, SyncProblem* error)
 {
     QXmlStreamReader xml(body);
-    const auto fail = [&](const QString& why) -> std::optional<Multistatus> {
+    const auto fail = [&](const SyncProblem& why) -> std::optional<Multistatus> {
         if (error)
             *error = why;
         return std::nullopt;
@@ -142,16 +142,16 @@ std::optional<Multistatus> ParseMultistatus(const QByteArray& body, QString* err
     // the expansion of each entity, not their sum, and a server's answer has no use for them.
     while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
         if (xml.tokenType() == QXmlStreamReader::DTD)
-            return fail(QStringLiteral("the answer declares a document type, which a WebDAV answer has no use for"));
+            return fail({SyncFault::DocumentType});
     }
     if (xml.tokenType() != QXmlStreamReader::StartElement || !Is(xml, kDav, "multistatus"))
-        return fail(xml.hasError() ? xml.errorString() : QStringLiteral("the answer is not a WebDAV multistatus"));
+        return fail({SyncFault::NotMultistatus, {xml.hasError() ? xml.errorString() : QString()}});
     Multistatus result;
     while (xml.readNextStartElement()) {
         if (Is(xml, kDav, "response")) {
             if (result.resources.size() == kMaxMultistatusResponses)
-                return fail(QStringLiteral("the answer lists more than %1 resources")
-                                .arg(QLocale(QLocale::English).toString(qulonglong{kMaxMultistatusResponses})));
+                return fail({SyncFault::TooManyResources,
+                             {QLocale(QLocale::English).toString(qulonglong{kMaxMultistatusResponses})}});
             result.resources.push_back(ReadResponse(xml));
         } else if (Is(xml, kDav, "sync-token")) {
             result.syncToken = xml.readElementText().trimmed();
@@ -160,6 +160,6 @@ std::optional<Multistatus> ParseMultistatus(const QByteArray& body, QString* err
         }
     }
     if (xml.hasError())
-        return fail(xml.errorString());
+        return fail({SyncFault::NotMultistatus, {xml.errorString()}});
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SyncProblem.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -38,4 +40,4 @@ inline constexpr std::size_t kMaxMultistatusResponses = 100000;
 
 // Reads a multistatus body; none, with `error` saying why, when it is not one (not XML, another
 // root element, a document type with its entities, or more than `kMaxMultistatusResponses`).
-std::optional<Multistatus> ParseMultistatus(const QByteArray& body, QString* error = nullptr);
+std::optional<Multistatus> ParseMultistatus(const QByteArray& body, SyncProblem* error = nullptr);

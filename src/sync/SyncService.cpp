@@ -42,8 +42,8 @@ void SyncService::Start()
     }
     if (!m_enabled) {
         m_timer.stop();
-        if (!m_tip.isEmpty())
-            Q_EMIT tipChanged(m_tip = QString());
+        if (m_tip.kind != SyncTipFacts::Kind::None)
+            Q_EMIT tipChanged(m_tip = SyncTipFacts());
         return;
     }
     if (!m_thread)
@@ -91,11 +91,11 @@ void SyncService::Begin()
         return;
     // Read on this thread: the profile and the module loader are the GUI's.
     const SyncSettings settings = ReadSyncSettings(m_profile);
-    QString why;
-    const ICalModule* ical = LoadICalModule(why);
+    QStringList failures;
+    const ICalModule* ical = LoadICalModule(failures);
     if (!ical) {
         SyncReport report;
-        report.problem = why;
+        report.problem = {SyncFault::NoICalModule, failures};
         report.failure = DavFailure::Local;
         Finished(report, false);
         return;
@@ -109,7 +109,7 @@ void SyncService::Begin()
     const std::optional<QString> typed = typedFits ? m_sessionPassword : std::nullopt;
     m_thread.reset(QThread::create([this, settings, keyring, ical, itemsPath, typed] {
         SyncReport report;
-        QString why;
+        SyncProblem why;
         bool noKeyring = false;
         const std::optional<QString> password = typed ? typed : FetchSyncPassword(settings, keyring, &why, &noKeyring);
         if (password) {
@@ -152,7 +152,7 @@ void SyncService::Finished(const SyncReport& report, bool cutShort)
     } else {
         ++m_failures;
     }
-    const QString tip = SyncTip(m_lastSynced, report, QDateTime::currentDateTime());
+    const SyncTipFacts tip = SyncTip(m_lastSynced, report, QDateTime::currentDateTime());
     if (tip != m_tip)
         Q_EMIT tipChanged(m_tip = tip);
     Q_EMIT synced(report);

@@ -2,6 +2,7 @@
 
 #include "CalendarSync.h"
 #include "SyncSettings.h"
+#include "SyncStatus.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -38,11 +39,11 @@ public:
     // now; kept only while the program runs, and sent to no other account.
     void SetSessionPassword(const QString& password);
 
-    // The tray tip's line: empty while syncs go through, or while the account is off.
-    const QString& Tip() const { return m_tip; }
+    // What the tray tip tells: none while syncs go through, or while the account is off.
+    const SyncTipFacts& Tip() const { return m_tip; }
 
 Q_SIGNALS:
-    void tipChanged(const QString& tip);
+    void tipChanged(const SyncTipFacts& tip);
     void synced(const SyncReport& report);
     // No keyring answers and no command gives the password: the user is asked, once a run.
     void passwordNeeded(const QString& user, const QString& host);
@@ -63,7 +64,7 @@ private:
     SyncSettings m_running; // the account of the sync under way
     int m_failures = 0;
     std::optional<QDateTime> m_lastSynced;
-    QString m_tip;
+    SyncTipFacts m_tip;
     std::optional<QString> m_sessionPassword;
     QString m_sessionPasswordKey; // whose it is
     bool m_askedForPassword = false;

@@ -14,15 +14,14 @@
 namespace {
 constexpr int kCommandTimeoutMs = 60000; // a command may ask the user to unlock something
 
-std::optional<QString> RunPasswordCommand(const QStringList& command, QString* why)
+std::optional<QString> RunPasswordCommand(const QStringList& command, SyncProblem* why)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(command.first(), command.mid(1));
     if (!process.waitForStarted()) {
-        *why = QStringLiteral("The password command %1 could not be started: %2")
-                   .arg(command.first(), process.errorString());
+        *why = {SyncFault::CommandNotStarted, {command.first(), process.errorString()}};
         return std::nullopt;
     }
     QDeadlineTimer deadline(kCommandTimeoutMs);
@@ -33,13 +32,11 @@ std::optional<QString> RunPasswordCommand(const QStringList& command, QString* w
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished();
-        *why = QStringLiteral("The password command %1 did not finish within a minute.").arg(command.first());
+        *why = {SyncFault::CommandTimedOut, {command.first()}};
         return std::nullopt;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        *why = QStringLiteral("The password command %1 failed (exit code %2).")
-                   .arg(command.first())
-                   .arg(process.exitCode());
+        *why = {SyncFault::CommandFailed, {command.first(), QString::number(process.exitCode())}};
         return std::nullopt;
     }
     // The first line, as vdirsyncer's fetch takes it; the line end is not part of it.
@@ -48,14 +45,14 @@ std::optional<QString> RunPasswordCommand(const QStringList& command, QString* w
     if (out.endsWith('\r'))
         out.chop(1);
     if (out.isEmpty()) {
-        *why = QStringLiteral("The password command %1 printed no password.").arg(command.first());
+        *why = {SyncFault::CommandSilent, {command.first()}};
         return std::nullopt;
     }
     return QString::fromUtf8(out);
 }
 } // namespace
 
-std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretStore* keyring, QString* why,
+std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretStore* keyring, SyncProblem* why,
                                          bool* noKeyring)
 {
     if (!settings.passwordCommand.isEmpty())
@@ -63,17 +60,16 @@ std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretSto
     if (settings.user.isEmpty())
         return QString();
     if (!keyring) {
-        *why = QStringLiteral("No password is stored for %1: set one in Calendar Account, or a \"Password Command\".")
-                   .arg(settings.user);
+        *why = {SyncFault::NoPasswordStored, {settings.user}};
         return std::nullopt;
     }
-    QString keyringWhy;
+    SecretFailure keyringWhy;
     bool noService = false;
     if (std::optional<QString> password = keyring->Read(CalendarSyncKey(settings), &keyringWhy, &noService))
         return password;
     if (noKeyring)
         *noKeyring = noService;
-    *why = QStringLiteral("No password for %1 could be read from the keyring (%2).").arg(settings.user, keyringWhy);
+    *why = {SyncFault::KeyringFailed, {settings.user}, nullptr, std::nullopt, keyringWhy};
     return std::nullopt;
 }
 
@@ -101,7 +97,7 @@ SyncReport SyncAccount(const SyncSettings& settings, const QString& password, co
     std::vector<CalendarInfo> found;
     if (chosen.isEmpty()) {
         const Discovery discovery = DiscoverCalendars(client, settings.serverUrl);
-        if (!discovery.problem.isEmpty()) {
+        if (discovery.problem) {
             report.problem = discovery.problem;
             report.failure = discovery.failure;
             report.bytesSent = client.BytesSent();
@@ -117,10 +113,10 @@ SyncReport SyncAccount(const SyncSettings& settings, const QString& password, co
         QStringList keep;
         for (const ChosenCalendar& calendar : calendars)
             keep << calendar.url.toString(QUrl::FullyEncoded);
-        QString why;
-        report.left = LeaveCalendars(itemsPath, account, keep, &why);
-        if (!why.isEmpty()) {
-            report.problem = why;
+        std::optional<StoreError> failure;
+        report.left = LeaveCalendars(itemsPath, account, keep, &failure);
+        if (failure) {
+            report.problem = {SyncFault::Store, {}, nullptr, failure};
             report.failure = SyncReport::Failure::Local;
             return report;
         }

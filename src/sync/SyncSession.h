@@ -16,7 +16,7 @@ class SecretStore;
 // shell), else from the keyring under CalendarSyncKey. None, with `why`, when neither gives
 // one; `*noKeyring` then tells that no keyring answered, so only the user can give it. An
 // account without a user needs none (an empty password).
-std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretStore* keyring, QString* why,
+std::optional<QString> FetchSyncPassword(const SyncSettings& settings, SecretStore* keyring, SyncProblem* why,
                                          bool* noKeyring = nullptr);
 
 // One sync of the account: the transport checked, the calendars discovered when only a server

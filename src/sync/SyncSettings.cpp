@@ -50,25 +50,21 @@ QStringList SplitCommand(const QString& text)
     return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-std::optional<QString> TransportProblem(const QUrl& url)
+std::optional<SyncProblem> TransportProblem(const QUrl& url)
 {
     if (url.isEmpty())
-        return QStringLiteral("No server or calendar address is set.");
+        return SyncProblem{SyncFault::NoAddress};
     if (!url.isValid() || url.host().isEmpty())
-        return QStringLiteral("\"%1\" is not a web address.").arg(url.toString());
+        return SyncProblem{SyncFault::NotWebAddress, {url.toString()}};
     if (!url.password().isEmpty())
-        return QStringLiteral("The address of %1 holds a password: it belongs in the keyring or the "
-                              "password command, not in the profile.")
-            .arg(url.host());
+        return SyncProblem{SyncFault::PasswordInAddress, {url.host()}};
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return std::nullopt;
     if (scheme == QLatin1String("http")) {
         if (IsLoopback(url.host()))
             return std::nullopt;
-        return QStringLiteral("%1 is not encrypted (http://): only https:// is used for a server on "
-                              "another machine.")
-            .arg(url.host());
+        return SyncProblem{SyncFault::NotEncrypted, {url.host()}};
     }
-    return QStringLiteral("\"%1\" is not an http:// or https:// address.").arg(url.toString());
+    return SyncProblem{SyncFault::NotHttp, {url.toString()}};
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "SyncProblem.h"
+
 #include <optional>
 
 class Profile;
@@ -39,4 +41,4 @@ QStringList SplitCommand(const QString& text);
 
 // Why the program will not talk to `url`, or none when it may: HTTPS anywhere, plain HTTP only
 // to the machine itself (a password sent in the clear over a network is anyone's).
-std::optional<QString> TransportProblem(const QUrl& url);
+std::optional<SyncProblem> TransportProblem(const QUrl& url);

@@ -22,7 +22,25 @@ std::chrono::milliseconds NextSyncDelay(int failures);
 // available for now asked.
 std::chrono::milliseconds NextSyncAfter(int failures, const SyncReport& last);
 
-// The tray tip's line while the account's last sync failed: "Calendar sync: last synced
-// 14:05, server not reachable"; after a sync that went through but met a read-only calendar
-// or an empty listing it did not believe, that; else empty.
-QString SyncTip(const std::optional<QDateTime>& lastSynced, const SyncReport& last, const QDateTime& now);
+// What the tray tip tells of the account's last sync; the tray words it ("Calendar sync: last
+// synced 14:05, server not reachable").
+struct SyncTipFacts {
+    enum class Kind {
+        None,          // syncs go through: the icon's own tip
+        ReadOnly,      // went through, but the calendar (`calendar`, with several) refused a write
+        KeptFromEmpty, // went through, but `kept` reminders were kept from an empty listing
+        Failed,        // failed for `failure`, at `calendar` with several
+    };
+    Kind kind = Kind::None;
+    QString calendar = {};
+    int kept = 0;
+    DavFailure failure = DavFailure::None;
+    std::optional<QDateTime> lastSynced = std::nullopt; // Failed: when the account last synced
+    bool syncedToday = false; // told as a time alone; an earlier day is named
+
+    bool operator==(const SyncTipFacts&) const = default;
+};
+
+// The tip after `last`: a failed sync, or one that went through but met a read-only calendar
+// or an empty listing it did not believe; else none.
+SyncTipFacts SyncTip(const std::optional<QDateTime>& lastSynced, const SyncReport& last, const QDateTime& now);

@@ -1,7 +1,7 @@
 #include "HandlerGuard.h"
 
 #include "platform/MessageBox.h"
-#include "store/StoreError.h"
+#include "StoreErrorText.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -23,9 +23,9 @@ bool RunHandler(MessageBox& messageBox, QWidget* owner, const std::function<void
 void ReportStoreError(MessageBox& messageBox, QWidget* owner, const StoreError& error,
                       QString* lastReported)
 {
-    if (!lastReported || *lastReported != error.Message())
-        messageBox.Show(owner, error.Message(), QCoreApplication::applicationName(),
-                        MessageBox::Icon::Stop);
+    const QString text = StoreErrorText(error);
+    if (!lastReported || *lastReported != text)
+        messageBox.Show(owner, text, QCoreApplication::applicationName(), MessageBox::Icon::Stop);
     if (lastReported)
-        *lastReported = error.Message();
+        *lastReported = text;
 }

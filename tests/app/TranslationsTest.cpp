@@ -1,4 +1,6 @@
 #include "app/Translations.h"
+#include "settings/SyncText.h"
+#include "calendar/SyncTipText.h"
 #include "calendar/CTrayIcon.h"
 #include "core/MonthFace.h"
 #include "ical/ICalImport.h"
@@ -107,7 +109,7 @@ TEST(Translations, TheTrayMenuAndADialogComeOutInGermanAndBackInEnglish)
 TEST(Translations, TheTraysSyncStateIsInTheLanguage)
 {
     SyncReport refused;
-    refused.problem = QStringLiteral("401");
+    refused.problem = {SyncFault::Status, {QStringLiteral("dav.example.org"), QStringLiteral("/"), QStringLiteral("401")}};
     refused.failure = DavFailure::Login;
     SyncReport readOnly;
     readOnly.readOnly = true;
@@ -115,12 +117,12 @@ TEST(Translations, TheTraysSyncStateIsInTheLanguage)
     const std::optional<QDateTime> never;
     {
         Language german(QLocale::German);
-        EXPECT_EQ(SyncTip(never, refused, now),
+        EXPECT_EQ(SyncTipText(SyncTip(never, refused, now)),
                   QStringLiteral("Kalenderabgleich: noch nicht abgeglichen, falsches Passwort"));
-        EXPECT_TRUE(SyncTip(never, readOnly, now)
+        EXPECT_TRUE(SyncTipText(SyncTip(never, readOnly, now))
                         .startsWith(QStringLiteral("Kalenderabgleich: Der Kalender ist schreibgeschützt")));
     }
-    EXPECT_EQ(SyncTip(never, refused, now), QStringLiteral("Calendar sync: not synced yet, wrong password"));
+    EXPECT_EQ(SyncTipText(SyncTip(never, refused, now)), QStringLiteral("Calendar sync: not synced yet, wrong password"));
 }
 
 TEST(Translations, ALanguageWithoutACatalogueInstallsNothing)
@@ -141,33 +143,6 @@ TEST(Translations, TheFaceNamesMonthsAndWeekdaysInTheLanguage)
     EXPECT_EQ(FaceWords(3), (QStringList{QStringLiteral("So"), QStringLiteral("Mo"), QStringLiteral("Di"),
                                          QStringLiteral("Mi"), QStringLiteral("Do"), QStringLiteral("Fr"),
                                          QStringLiteral("Sa"), QStringLiteral("März,")}));
-}
-
-TEST(Translations, TheImportSummaryInEnglishIsTheOneTheImportItselfWrites)
-{
-    const QString path = QStringLiteral("/home/u/calendar.dat");
-    const auto counts = [](int imported, int past, int duplicate, int late, int replaced, int withdrawn) {
-        ImportCounts c;
-        c.imported = imported;
-        c.past = past;
-        c.duplicate = duplicate;
-        c.cancelled = late == 1 ? 1 : 0;
-        c.noDate = replaced;
-        c.invalid = withdrawn;
-        c.late = late;
-        c.replaced = replaced;
-        c.withdrawn = withdrawn;
-        c.endDropped = past;
-        c.nextOnly = duplicate;
-        return c;
-    };
-    for (const ImportCounts& c : {counts(0, 0, 0, 0, 0, 0), counts(1, 0, 0, 0, 0, 0), counts(12, 3, 2, 0, 0, 0),
-                                  counts(1, 1, 1, 1, 1, 1), counts(5, 2, 3, 4, 2, 7), counts(0, 0, 4, 0, 0, 0)}) {
-        QString expected = ImportSummary(c);
-        if (c.imported > 0)
-            expected += QStringLiteral(" They are in %1.").arg(path);
-        EXPECT_EQ(ImportSummaryText(c, path), expected);
-    }
 }
 
 TEST(Translations, TheImportSummaryTakesEachLanguagesPluralForms)

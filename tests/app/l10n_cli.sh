@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The command line speaks the user's language: --help and the --import summary read in German
-# under LANG=de_DE.UTF-8 (the locale need not be generated: Qt reads LANG itself), and under
-# LANG=C, or a language without a catalogue, they are the English texts exactly.
+# The command line speaks the user's language: --help, the --import summary, a failure of the
+# item store and what --sync tells read in German under LANG=de_DE.UTF-8 (the locale need not be
+# generated: Qt reads LANG itself), and under LANG=C, or a language without a catalogue, they are
+# the English texts exactly; the engines' own texts (SQLite's) stay as the engines give them.
 # Usage: l10n_cli.sh <Tidewell executable> <its iCalendar module>
 set -euo pipefail
 exe=$1
@@ -89,4 +90,29 @@ expect_equal "--import summary in German" \
 expect_equal "--import summary again in German" \
   "0 Erinnerungen importiert, übersprungen: 1 (vergangen), 2 (schon vorhanden)." \
   "$(LANG=de_DE.UTF-8 "$work/de/$(basename "$exe")" --import "$work/in.ics")"
+
+# 3. A store failure: an item file that is no database (root may write any file, so it is
+# not made read-only).
+mkdir -p "$work/bad"
+cp "$exe" "$module" "$work/bad/"
+head -c 4096 /dev/zero | tr '\0' '7' >"$work/bad/calendar.dat"
+bad() { LANG=$1 "$work/bad/$(basename "$exe")" --import "$work/in.ics" 2>&1 || true; }
+damaged="$work/bad/calendar.sync"
+expect_equal "a store failure under LANG=C" \
+  "Tidewell could not use $damaged: file is not a database. $damaged is damaged. It only records where imported and synced reminders came from: move it aside (a new one is made) and import again. Nothing was imported." \
+  "$(bad C)"
+expect_equal "a store failure in German" \
+  "Tidewell konnte $damaged nicht verwenden: file is not a database. $damaged ist beschädigt. Sie hält nur fest, woher importierte und abgeglichene Erinnerungen kamen: Verschieben Sie sie (eine neue wird angelegt) und importieren Sie erneut. Es wurde nichts importiert." \
+  "$(bad de_DE.UTF-8)"
+
+# 4. --sync: an account on another machine over plain http is refused before anything is sent.
+mkdir -p "$XDG_CONFIG_HOME"
+printf '%s\n' '[Calendar Sync]' 'Enabled=1' 'Server URL=http://dav.example.org/' >"$XDG_CONFIG_HOME/Tidewell.INI"
+sync() { LANG=$1 "$work/c/$(basename "$exe")" --sync 2>&1 || true; }
+expect_equal "--sync under LANG=C" \
+  "Calendar sync: dav.example.org is not encrypted (http://): only https:// is used for a server on another machine." \
+  "$(sync C)"
+expect_equal "--sync in German" \
+  "Kalenderabgleich: dav.example.org ist nicht verschlüsselt (http://): Für einen Server auf einem anderen Rechner wird nur https:// verwendet." \
+  "$(sync de_DE.UTF-8)"
 echo "ok"

@@ -16,9 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ICalMapping mapping;
     const ICalReading reading = mapping.Read(text, FuzzNow());
     FUZZ_CHECK(reading.items.size() == reading.uids.size());
-    FUZZ_CHECK(reading.error.isEmpty() || reading.items.empty());
-    (void)mapping.ImportSummary(reading.counts);
-    if (reading.error.isEmpty()) {
+    FUZZ_CHECK(!reading.problem || reading.items.empty());
+    if (!reading.problem) {
         const QByteArray acknowledged = mapping.Acknowledge(text, FuzzNow());
         // What was marked is read again as the next sync reads it.
         if (!acknowledged.isEmpty())

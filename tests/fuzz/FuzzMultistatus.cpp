@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    QString error;
+    SyncProblem error;
     const std::optional<Multistatus> answer = ParseMultistatus(FuzzBytes(data, size), &error);
-    FUZZ_CHECK(answer || !error.isEmpty());
+    FUZZ_CHECK(answer || error);
     if (!answer)
         return 0;
     const ICalMapping mapping;

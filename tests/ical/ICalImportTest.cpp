@@ -1,6 +1,7 @@
 // The mapping of iCalendar text to items, without a store. The suite runs with
 // TZ=Europe/Berlin, so local time is Berlin time.
 #include "ical/ICalImport.h"
+#include "reminders/TransferText.h"
 #include "ical/ICalText.h"
 #include "ical/ICalZones.h"
 
@@ -33,7 +34,7 @@ ICalReading Read(const QByteArray& text, const QDateTime& now = kNow, const char
 // The items read, by title.
 QMap<QString, Item> ByTitle(const ICalReading& reading)
 {
-    EXPECT_EQ(reading.error, QString());
+    EXPECT_EQ(ICalProblemText(reading.problem), QString());
     QMap<QString, Item> items;
     for (const Item& item : reading.items)
         items.insert(item.title, item);
@@ -146,7 +147,7 @@ TEST(ICalImport, AnEventStillToComeWhoseAlarmHasGoneRemindsAtTheNextMinute)
         "SUMMARY:Weekly from tomorrow\r\n" + alarm2DaysBefore + "END:VEVENT\r\n"
         "BEGIN:VEVENT\r\nUID:4\r\nDTSTART;TZID=Europe/Berlin:20300110T113000\r\nSUMMARY:Begun\r\n"
         "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT1H\r\nEND:VALARM\r\nEND:VEVENT\r\n"));
-    EXPECT_EQ(reading.error, QString());
+    EXPECT_EQ(ICalProblemText(reading.problem), QString());
     std::vector<std::tuple<QString, QString, QString, QString>> items;
     for (const Item& item : reading.items)
         items.emplace_back(item.title, item.date, item.time, item.prepare);
@@ -159,10 +160,6 @@ TEST(ICalImport, AnEventStillToComeWhoseAlarmHasGoneRemindsAtTheNextMinute)
                                   row("Weekly from tomorrow", "1-16-2030", "10:00", "weekly")}));
     EXPECT_EQ(reading.counts.late, 3);
     EXPECT_EQ(reading.counts.past, 1);
-    ImportCounts counts;
-    counts.imported = counts.late = 1;
-    EXPECT_EQ(ImportSummary(counts), QStringLiteral("Imported 1 reminder. 1 event is still to come but its alarm time "
-                                                    "has passed: it reminds at the next minute."));
 
     // At the day's last minute, the next one is tomorrow's first.
     const ICalReading lastMinute = Read(Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART;TZID=Europe/Berlin:20300111T100000\r\n"
@@ -211,14 +208,10 @@ TEST(ICalImport, InvalidDatesTimesAndAlarmsAreRefused)
         const QByteArray kind = task ? "VTODO" : "VEVENT";
         const ICalReading reading =
             Read(Calendar("BEGIN:" + kind + "\r\nUID:1\r\nSUMMARY:x\r\n" + c.lines + "END:" + kind + "\r\n"));
-        EXPECT_EQ(reading.error, QString()) << c.name;
+        EXPECT_EQ(ICalProblemText(reading.problem), QString()) << c.name;
         EXPECT_TRUE(reading.items.empty()) << c.name << ": " << (reading.items.empty() ? "" : reading.items[0].date.toStdString());
         EXPECT_EQ(reading.counts.invalid, 1) << c.name;
     }
-    ImportCounts counts;
-    counts.imported = 2;
-    counts.invalid = 3;
-    EXPECT_EQ(ImportSummary(counts), QStringLiteral("Imported 2 reminders, skipped 3 (invalid)."));
 }
 
 // Each kept rule becomes the item's repeat rule at its first occurrence after now (one the
@@ -343,7 +336,7 @@ TEST(ICalImport, BadFilesAreRefusedWithTheirReason)
     };
     for (const auto& c : cases) {
         const ICalReading reading = Read(c.text);
-        EXPECT_TRUE(reading.error.contains(QLatin1String(c.reason))) << c.name << ": " << reading.error.toStdString();
+        EXPECT_TRUE(ICalProblemText(reading.problem).contains(QLatin1String(c.reason))) << c.name << ": " << ICalProblemText(reading.problem).toStdString();
         EXPECT_TRUE(reading.items.empty()) << c.name;
     }
 }
@@ -385,13 +378,13 @@ TEST(ICalImport, ZonesThatChangeTheClockTooOftenAreRefused)
     };
     for (const auto& c : cases) {
         const ICalReading reading = Read(Calendar(c.zones + event));
-        EXPECT_TRUE(reading.error.contains(QLatin1String(c.reason))) << c.name << ": " << reading.error.toStdString();
+        EXPECT_TRUE(ICalProblemText(reading.problem).contains(QLatin1String(c.reason))) << c.name << ": " << ICalProblemText(reading.problem).toStdString();
         EXPECT_TRUE(reading.items.empty()) << c.name;
     }
     // Zones count together, also those of several calendars in one file.
     {
         const ICalReading reading = Read(Calendar(manyZones("A")) + Calendar(manyZones("B") + zone("Odd", yearly) + event));
-        EXPECT_TRUE(reading.error.contains(QLatin1String("more than 100000 times in all"))) << reading.error.toStdString();
+        EXPECT_TRUE(ICalProblemText(reading.problem).contains(QLatin1String("more than 100000 times in all"))) << ICalProblemText(reading.problem).toStdString();
         EXPECT_TRUE(reading.items.empty());
     }
     ExpectItems(ByTitle(Read(Calendar(zone("Odd", yearly) + event))), {{"x", "3-1-2030", "10:00"}});
@@ -427,7 +420,7 @@ TEST(ICalText, DeepNestingAndCrowdedComponentsAreFoundBeforeParsing)
         {"5001 as folded parts of one line", "BEGIN:VCALENDAR\r\nX-A:1" + QByteArray("\r\n 2").repeated(5001) + "\r\nEND:VCALENDAR\r\n", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ICalTextProblem(c.text).isEmpty(), !c.refused) << c.name;
+        EXPECT_EQ(bool(ICalTextProblem(c.text)), c.refused) << c.name;
         const std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> root(ParseICalText(c.text),
                                                                                  &icalcomponent_free);
         EXPECT_EQ(root == nullptr, c.refused) << c.name;
@@ -459,20 +452,9 @@ TEST(ICalText, TheParserIsFedPieceByPiece)
     const QByteArray details(10 * 1024 * 1024, 'd');
     const ICalReading reading = Read(Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20300301T100000Z\r\nDESCRIPTION:" + details
                                               + "\r\nSUMMARY:long\r\nEND:VEVENT\r\n"));
-    ASSERT_EQ(reading.items.size(), 1u) << reading.error.toStdString();
+    ASSERT_EQ(reading.items.size(), 1u) << ICalProblemText(reading.problem).toStdString();
     EXPECT_EQ(reading.items[0].title, QStringLiteral("long"));
     EXPECT_EQ(reading.items[0].matter, QString(254, QLatin1Char('d')));
-}
-
-TEST(ICalImport, TheSummarySaysWhatWasSkippedAndWhatRulesLost)
-{
-    EXPECT_EQ(ImportSummary({12, 3, 2}), QStringLiteral("Imported 12 reminders, skipped 3 (past), 2 (already there)."));
-    EXPECT_EQ(ImportSummary({1}), QStringLiteral("Imported 1 reminder."));
-    EXPECT_EQ(ImportSummary({0, 0, 0, 1, 2, 1, 2}),
-              QStringLiteral("Imported 0 reminders, skipped 1 (cancelled or done), 2 (no date). 1 repeating "
-                             "reminder lost the end of its series (UNTIL or COUNT): it repeats until deleted. "
-                             "2 events repeat in a way Tidewell can't keep: only their next occurrences were "
-                             "imported."));
 }
 
 TEST(ICalZones, TheSystemZoneIsNamedAsTheZoneDatabaseNamesIt)

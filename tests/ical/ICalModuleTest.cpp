@@ -2,6 +2,7 @@
 // suite does, and an import or export without it says so. The suite's other tests use the
 // linked code, set up here for all of them.
 #include "ical/ICalModule.h"
+#include "reminders/TransferText.h"
 #include "ical/ICalModuleLoader.h"
 #include "ical/ICalTransfer.h"
 
@@ -36,16 +37,15 @@ TEST(ICalModule, TheBuiltModuleReadsAndWritesAsTheLinkedCode)
     const QByteArray text = file.readAll();
     const ICalModule* linked = &kLinkedMapping;
     const ICalReading read = module->Read(text, kNow);
-    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    ASSERT_TRUE(ICalProblemText(read.problem).isEmpty()) << ICalProblemText(read.problem).toStdString();
     ASSERT_EQ(read.items.size(), 7u);
     EXPECT_EQ(read.items, linked->Read(text, kNow).items);
-    EXPECT_EQ(module->ImportSummary(read.counts), linked->ImportSummary(read.counts));
+    EXPECT_EQ(read.counts.imported, linked->Read(text, kNow).counts.imported);
 
     const ICalWriting written = module->Write(read.items, kNow);
     EXPECT_EQ(written.exported, 7);
     EXPECT_EQ(written.text, linked->Write(read.items, kNow).text);
-    EXPECT_EQ(module->ExportSummary(written, QStringLiteral("/x.ics")),
-              linked->ExportSummary(written, QStringLiteral("/x.ics")));
+    EXPECT_EQ(written.leftOut, linked->Write(read.items, kNow).leftOut);
 }
 
 TEST(ICalModule, WithoutItsModuleAnImportOrExportSaysSoAndChangesNothing)
@@ -58,11 +58,11 @@ TEST(ICalModule, WithoutItsModuleAnImportOrExportSaysSoAndChangesNothing)
     UseLinkedICalModule(&kLinkedMapping);
 
     EXPECT_FALSE(imported.ok);
-    EXPECT_TRUE(imported.message.contains(QStringLiteral("iCalendar module could not be loaded")))
-        << imported.message.toStdString();
-    EXPECT_TRUE(imported.message.endsWith(QStringLiteral("Nothing was imported."))) << imported.message.toStdString();
+    EXPECT_TRUE(TransferText(imported).contains(QStringLiteral("iCalendar module could not be loaded")))
+        << TransferText(imported).toStdString();
+    EXPECT_TRUE(TransferText(imported).endsWith(QStringLiteral("Nothing was imported."))) << TransferText(imported).toStdString();
     EXPECT_FALSE(QFile::exists(db.Path()));
     EXPECT_FALSE(exported.ok);
-    EXPECT_TRUE(exported.message.endsWith(QStringLiteral("Nothing was exported."))) << exported.message.toStdString();
+    EXPECT_TRUE(TransferText(exported).endsWith(QStringLiteral("Nothing was exported."))) << TransferText(exported).toStdString();
     EXPECT_FALSE(QFile::exists(out));
 }

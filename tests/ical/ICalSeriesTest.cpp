@@ -2,6 +2,7 @@
 // moved on after each popup, exported as its calendar wrote it. The suite runs with
 // TZ=Europe/Berlin.
 #include "ical/ICalExport.h"
+#include "reminders/TransferText.h"
 #include "ical/ICalImport.h"
 #include "ical/ICalTransfer.h"
 #include "ical/ICalZones.h"
@@ -182,7 +183,7 @@ TEST(ICalSeries, ASeriesMovesOnAfterEachPopupAndIsExportedAsWritten)
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1-17-2030 16:00")}); // the 15th is left out
 
     const TransferOutcome again = ImportICalendarFile(path, db.Path(), At(2030, 1, 4, 12, 0));
-    EXPECT_TRUE(again.message.startsWith(QLatin1String("Imported 0 reminders"))) << again.message.toStdString();
+    EXPECT_TRUE(TransferText(again).startsWith(QLatin1String("Imported 0 reminders"))) << TransferText(again).toStdString();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1-17-2030 16:00")});
 
     const QString exported = db.dir.filePath(QStringLiteral("out.ics"));
@@ -214,7 +215,7 @@ TEST(ICalSeries, AMovedOccurrenceIsExportedWithItsSeriesOnly)
               (QStringList{QStringLiteral("1-7-2030 11:00"), QStringLiteral("1-15-2030 14:00")}));
     const QString exported = db.dir.filePath(QStringLiteral("out.ics"));
     const TransferOutcome outcome = ExportICalendarFile(exported, db.Path(), At(2030, 1, 1, 12, 0));
-    ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
+    ASSERT_TRUE(outcome.ok) << TransferText(outcome).toStdString();
     QFile in(exported);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     const QByteArray text = in.readAll();
@@ -231,7 +232,7 @@ TEST(ICalSeries, WhatRealCalendarsWriteIsReadAsTheyMeanIt)
     const QDateTime now = At(2030, 1, 1, 0, 0);
     const auto only = [&](const QByteArray& text) {
         const ICalReading reading = ReadICalendar(text, now, berlin);
-        EXPECT_EQ(reading.error, QString());
+        EXPECT_EQ(ICalProblemText(reading.problem), QString());
         EXPECT_EQ(reading.items.size(), 1u);
         return reading.items.empty() ? Item{} : reading.items.front();
     };

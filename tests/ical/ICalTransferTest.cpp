@@ -6,6 +6,7 @@
 #include "ical/ICalZones.h"
 #include "store/Item.h"
 #include "store/SyncState.h"
+#include "reminders/TransferText.h"
 
 #include "support/ItemDatabase.h"
 
@@ -100,7 +101,7 @@ TEST(ICalTransfer, ImportAppendsOnceAndTellsWhatItSkipped)
     Append(db, {Row("3-13-2030", "09:30", QStringLiteral("Half an hour before"))}); // typed in by hand
     const TransferOutcome first = ImportICalendarFile(Fixture("alarms.ics"), db.Path(), kNow);
     EXPECT_TRUE(first.ok);
-    EXPECT_EQ(first.message, QStringLiteral("Imported 8 reminders, skipped 1 (past), 1 (already there), "
+    EXPECT_EQ(TransferText(first), QStringLiteral("Imported 8 reminders, skipped 1 (past), 1 (already there), "
                                             "2 (cancelled or done), 2 (no date). They are in %1.")
                                  .arg(db.Path()));
     const QStringList rows = Rows(db);
@@ -109,7 +110,7 @@ TEST(ICalTransfer, ImportAppendsOnceAndTellsWhatItSkipped)
 
     const TransferOutcome again = ImportICalendarFile(Fixture("alarms.ics"), db.Path(), kNow);
     EXPECT_TRUE(again.ok);
-    EXPECT_EQ(again.message, QStringLiteral("Imported 0 reminders, skipped 1 (past), 9 (already there), "
+    EXPECT_EQ(TransferText(again), QStringLiteral("Imported 0 reminders, skipped 1 (past), 9 (already there), "
                                             "2 (cancelled or done), 2 (no date)."));
     EXPECT_EQ(Rows(db), rows);
 }
@@ -122,8 +123,8 @@ TEST(ICalTransfer, AReimportedChangedEventReplacesItsEarlierReminder)
     QTemporaryDir dir;
     const auto import = [&](const QByteArray& events) {
         const TransferOutcome outcome = ImportICalendarFile(Write(dir, "cal.ics", Calendar(events)), db.Path(), kNow);
-        EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
-        return outcome.message;
+        EXPECT_TRUE(outcome.ok) << TransferText(outcome).toStdString();
+        return TransferText(outcome);
     };
     const QByteArray pills = Event("pills@x", "20300301T080000", "Pills", "FREQ=DAILY");
     const QByteArray lunch = Event("lunch@x", "20300301T120000", "Lunch");
@@ -159,7 +160,7 @@ TEST(ICalTransfer, AReimportedChangedEventReplacesItsEarlierReminder)
     const QByteArray walk = Calendar(Event("walk@x", "20300101T070000", "Walk", "FREQ=DAILY"));
     const QString walkFile = Write(dir, "walk.ics", walk);
     EXPECT_TRUE(ImportICalendarFile(walkFile, db.Path(), kNow.addDays(-2)).ok);
-    EXPECT_TRUE(ImportICalendarFile(walkFile, db.Path(), kNow).message.startsWith(
+    EXPECT_TRUE(TransferText(ImportICalendarFile(walkFile, db.Path(), kNow)).startsWith(
         QLatin1String("Imported 0 reminders, skipped 1 (already there).")));
     EXPECT_TRUE(Rows(db).contains(QStringLiteral("1-9-2030|07:00|Walk|||daily")));
 
@@ -191,7 +192,7 @@ TEST(ICalTransfer, AnImportLeavesTheSyncedCalendarsEventsAndTakesOverOlderImport
         state.Link(QStringLiteral("/cal/hike.ics"), hike);
     }
     const auto import = [&](const QByteArray& events) {
-        return ImportICalendarFile(Write(dir, "cal.ics", Calendar(events)), db.Path(), kNow).message;
+        return TransferText(ImportICalendarFile(Write(dir, "cal.ics", Calendar(events)), db.Path(), kNow));
     };
     const QByteArray trip = Event("trip@x", "20300305T070000", "Trip");
     EXPECT_TRUE(import(Event("review@x", "20300302T080000", "Review") + trip)
@@ -228,8 +229,8 @@ TEST(ICalTransfer, ABadFileOrAStoreFailureChangesNothing)
     for (const auto& c : cases) {
         const TransferOutcome outcome = ImportICalendarFile(c.path, db.Path(), kNow);
         EXPECT_FALSE(outcome.ok) << c.reason;
-        EXPECT_TRUE(outcome.message.contains(QLatin1String(c.reason))) << outcome.message.toStdString();
-        EXPECT_TRUE(outcome.message.contains(QLatin1String("Nothing was imported"))) << outcome.message.toStdString();
+        EXPECT_TRUE(TransferText(outcome).contains(QLatin1String(c.reason))) << TransferText(outcome).toStdString();
+        EXPECT_TRUE(TransferText(outcome).contains(QLatin1String("Nothing was imported"))) << TransferText(outcome).toStdString();
         EXPECT_EQ(Rows(db), before) << c.reason;
     }
 
@@ -240,8 +241,9 @@ TEST(ICalTransfer, ABadFileOrAStoreFailureChangesNothing)
     db.CloseSide();
     const TransferOutcome refused = ImportICalendarFile(Fixture("alarms.ics"), db.Path(), kNow);
     EXPECT_FALSE(refused.ok);
-    EXPECT_TRUE(refused.message.contains(QLatin1String("integer overflow"))) << refused.message.toStdString();
-    EXPECT_TRUE(refused.message.endsWith(QLatin1String("Nothing was imported."))) << refused.message.toStdString();
+    const QString told = TransferText(refused);
+    EXPECT_TRUE(told.contains(QLatin1String("integer overflow"))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QLatin1String("Nothing was imported."))) << told.toStdString();
     EXPECT_EQ(Rows(db), before);
 }
 
@@ -270,7 +272,7 @@ TEST(ICalTransfer, AnImportWaitsOutAnotherProgramsShortLock)
     locked.get_future().wait();
     const TransferOutcome outcome = ImportICalendarFile(Fixture("zones.ics"), db.Path(), kNow);
     other.join();
-    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.ok) << TransferText(outcome).toStdString();
     EXPECT_EQ(Rows(db).size(), 9); // theirs, ours and the file's seven
 }
 
@@ -285,13 +287,13 @@ TEST(ICalTransfer, ExportThenImportIntoAnEmptyStoreGivesTheSameItems)
     const QString path = dir.filePath(QStringLiteral("out.ics"));
     const TransferOutcome exported = ExportICalendarFile(path, source.Path(), kNow);
     EXPECT_TRUE(exported.ok);
-    EXPECT_EQ(exported.message,
+    EXPECT_EQ(TransferText(exported),
               QStringLiteral("Exported 8 reminders to %1. Left out 2 items whose day or time is not valid.").arg(path));
 
     ItemDatabase target;
     const TransferOutcome imported = ImportICalendarFile(path, target.Path(), kNow);
     EXPECT_TRUE(imported.ok);
-    EXPECT_EQ(imported.message, QStringLiteral("Imported 8 reminders. They are in %1.").arg(target.Path()));
+    EXPECT_EQ(TransferText(imported), QStringLiteral("Imported 8 reminders. They are in %1.").arg(target.Path()));
     EXPECT_EQ(Rows(target), Rows(source).mid(0, static_cast<qsizetype>(kItems.size())));
 }
 
@@ -313,7 +315,7 @@ TEST(ICalTransfer, ARoundTripKeepsSeriesEndsAndTimesTheClockSkips)
 
     ItemDatabase target;
     const TransferOutcome imported = ImportICalendarFile(path, target.Path(), kNow);
-    EXPECT_EQ(imported.message, QStringLiteral("Imported 5 reminders. They are in %1.").arg(target.Path()));
+    EXPECT_EQ(TransferText(imported), QStringLiteral("Imported 5 reminders. They are in %1.").arg(target.Path()));
     EXPECT_EQ(Rows(target).join(QLatin1Char('\n')).toStdString(), Rows(source).join(QLatin1Char('\n')).toStdString());
 }
 
@@ -325,22 +327,22 @@ TEST(ICalTransfer, TheExportWritesNoMoreThanAnImportReads)
     for (int i = 0; i < kMaxImportEvents; ++i)
         items.push_back(Row("3-1-2030", "10:00", QStringLiteral("Item %1").arg(i)));
     const ICalWriting all = WriteICalendar(items, kNow, "Europe/Berlin");
-    ASSERT_EQ(all.error, QString());
+    ASSERT_EQ(ICalProblemText(all.problem), QString());
     const ICalReading read = ReadICalendar(all.text, kNow, BuiltinZone("Europe/Berlin"));
-    EXPECT_EQ(read.error, QString());
+    EXPECT_EQ(ICalProblemText(read.problem), QString());
     EXPECT_EQ(read.items.size(), items.size());
 
     items.push_back(Row("3-1-2030", "10:00", QStringLiteral("One more")));
     const ICalWriting tooMany = WriteICalendar(items, kNow, "Europe/Berlin");
-    EXPECT_TRUE(tooMany.error.contains(QLatin1String("There are 20001 reminders; Tidewell writes at most 20000")))
-        << tooMany.error.toStdString();
+    EXPECT_TRUE(ICalProblemText(tooMany.problem).contains(QLatin1String("There are 20001 reminders; Tidewell writes at most 20000")))
+        << ICalProblemText(tooMany.problem).toStdString();
     EXPECT_TRUE(tooMany.text.isEmpty());
     // Long sound paths make a file larger than an import reads.
     const QString longPath = QLatin1Char('/') + QString(4 * 1024 * 1024, QLatin1Char('s')) + QStringLiteral(".wav");
     const ICalWriting tooLarge =
         WriteICalendar(std::vector<Item>(9, Row("3-1-2030", "10:00", QStringLiteral("loud"), {}, longPath)), kNow,
                        "Europe/Berlin");
-    EXPECT_TRUE(tooLarge.error.contains(QLatin1String("larger than 32 MB"))) << tooLarge.error.toStdString();
+    EXPECT_TRUE(ICalProblemText(tooLarge.problem).contains(QLatin1String("larger than 32 MB"))) << ICalProblemText(tooLarge.problem).toStdString();
 
     ItemDatabase db;
     Append(db, {Row("3-1-2030", "10:00", QStringLiteral("first"))});
@@ -350,8 +352,8 @@ TEST(ICalTransfer, TheExportWritesNoMoreThanAnImportReads)
     const QString out = db.dir.filePath(QStringLiteral("out.ics"));
     const TransferOutcome refused = ExportICalendarFile(out, db.Path(), kNow);
     EXPECT_FALSE(refused.ok);
-    EXPECT_TRUE(refused.message.endsWith(QStringLiteral("Nothing was exported to %1.").arg(out)))
-        << refused.message.toStdString();
+    EXPECT_TRUE(TransferText(refused).endsWith(QStringLiteral("Nothing was exported to %1.").arg(out)))
+        << TransferText(refused).toStdString();
     EXPECT_FALSE(QFile::exists(out));
 }
 
@@ -366,7 +368,7 @@ TEST(ICalTransfer, AnImportRunsOnAnotherThread)
     TransferOutcome outcome;
     std::thread worker([&] { outcome = ImportICalendarFile(Fixture("zones.ics"), db.Path(), kNow); });
     worker.join();
-    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.ok) << TransferText(outcome).toStdString();
     mine.Close();
     EXPECT_EQ(Rows(db).size(), 8);
 }
@@ -402,6 +404,6 @@ TEST(ICalTransfer, AnExportThatCannotBeWrittenSaysSo)
     const TransferOutcome outcome =
         ExportICalendarFile(db.dir.filePath(QStringLiteral("no such folder/out.ics")), db.Path(), kNow);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.message.contains(QLatin1String("could not write"))) << outcome.message.toStdString();
-    EXPECT_TRUE(outcome.message.endsWith(QLatin1String("Nothing was exported."))) << outcome.message.toStdString();
+    EXPECT_TRUE(TransferText(outcome).contains(QLatin1String("could not write"))) << TransferText(outcome).toStdString();
+    EXPECT_TRUE(TransferText(outcome).endsWith(QLatin1String("Nothing was exported."))) << TransferText(outcome).toStdString();
 }

@@ -1,6 +1,7 @@
 // Faults real calendars showed in the import's bookkeeping: each import of an unchanged file
 // must change nothing, whatever the file's shape. The suite runs with TZ=Europe/Berlin.
 #include "ical/ICalTransfer.h"
+#include "reminders/TransferText.h"
 #include "store/CAddRst.h"
 #include "store/ItemRetire.h"
 
@@ -46,7 +47,7 @@ TEST(ImportFaults, OneUidGivingTheSameItemTwiceIsUnchangedOnTheNextImport)
     const QStringList first = Rows(db);
     EXPECT_EQ(first, QStringList{QStringLiteral("1-10-2030 08:00 Bins")});
     const TransferOutcome again = ImportICalendarFile(path, db.Path(), now.addSecs(60));
-    EXPECT_EQ(again.message, QStringLiteral("Imported 0 reminders, skipped 2 (already there)."));
+    EXPECT_EQ(TransferText(again), QStringLiteral("Imported 0 reminders, skipped 2 (already there)."));
     EXPECT_EQ(db.Sql(QStringLiteral("SELECT rowid FROM addtable")), QStringList{QStringLiteral("1")});
 }
 
@@ -65,7 +66,7 @@ TEST(ImportFaults, ALateReminderShownIsNotAddedAgainByTheNextImport)
         ASSERT_TRUE(RetireItem(store, store.AllItems().front(), now.addSecs(60)));
     }
     const TransferOutcome again = ImportICalendarFile(path, db.Path(), now.addDays(1));
-    EXPECT_TRUE(again.ok) << again.message.toStdString();
+    EXPECT_TRUE(again.ok) << TransferText(again).toStdString();
     EXPECT_EQ(Rows(db), QStringList());
 }
 
@@ -83,7 +84,7 @@ TEST(ImportFaults, DetailsEndingInASpaceDoNotDoubleAnItem)
     const QDateTime now(QDate(2030, 1, 1), QTime(12, 0));
     ASSERT_TRUE(ExportICalendarFile(exported, db.Path(), now).ok);
     const TransferOutcome back = ImportICalendarFile(exported, db.Path(), now);
-    EXPECT_EQ(back.message, QStringLiteral("Imported 0 reminders, skipped 1 (already there)."));
+    EXPECT_EQ(TransferText(back), QStringLiteral("Imported 0 reminders, skipped 1 (already there)."));
     EXPECT_EQ(Rows(db).size(), 1);
 }
 
@@ -100,8 +101,8 @@ TEST(ImportFaults, ADamagedSyncFileIsNamedInTheMessage)
     const QString path = Put(db, Calendar("BEGIN:VEVENT\r\nUID:a@x\r\nDTSTART:20300110T080000\r\nSUMMARY:A\r\nEND:VEVENT\r\n"));
     const TransferOutcome outcome = ImportICalendarFile(path, db.Path(), QDateTime(QDate(2030, 1, 1), QTime(12, 0)));
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.message.contains(QLatin1String("calendar.sync"))) << outcome.message.toStdString();
-    EXPECT_TRUE(outcome.message.contains(QLatin1String("damaged"))) << outcome.message.toStdString();
+    EXPECT_TRUE(TransferText(outcome).contains(QLatin1String("calendar.sync"))) << TransferText(outcome).toStdString();
+    EXPECT_TRUE(TransferText(outcome).contains(QLatin1String("damaged"))) << TransferText(outcome).toStdString();
     EXPECT_EQ(Rows(db), QStringList());
 }
 

@@ -5,6 +5,7 @@
 // imported from there. One "yyyy-MM-dd HH:mm" line a reminder, in order.
 // Usage: series_minutes [--export] FILE FROM TO   (FROM and TO as yyyy-MM-ddTHH:mm)
 #include "ical/ICalModule.h"
+#include "reminders/TransferText.h"
 #include "ical/ICalModuleLoader.h"
 #include "ical/ICalTransfer.h"
 #include "store/CAddRst.h"
@@ -31,7 +32,7 @@ bool Fail(const QString& why)
 bool Import(const QString& file, const QString& items, const QDateTime& at)
 {
     const TransferOutcome outcome = ImportICalendarFile(file, items, at);
-    return outcome.ok || Fail(outcome.message);
+    return outcome.ok || Fail(TransferText(outcome));
 }
 } // namespace
 
@@ -56,7 +57,7 @@ int main(int argc, char* argv[])
         const QString exported = dir.filePath(QStringLiteral("exported.ics"));
         const TransferOutcome outcome = ExportICalendarFile(exported, items, from);
         if (!outcome.ok)
-            return Fail(outcome.message), 1;
+            return Fail(TransferText(outcome)), 1;
         QDir().mkpath(dir.filePath(QStringLiteral("second")));
         items = dir.filePath(QStringLiteral("second/calendar.dat"));
         if (!Import(exported, items, from))

@@ -21,11 +21,11 @@ template <typename Check>
 void MixThreads(KeychainSecretStore& store, int rounds, Check check)
 {
     for (int round = 0; round < rounds; ++round) {
-        QString why;
+        SecretFailure why;
         store.Read(kKey, &why);
         std::optional<QString> fromThread;
         std::unique_ptr<QThread> sync(QThread::create([&] {
-            QString threadWhy;
+            SecretFailure threadWhy;
             fromThread = store.Read(kKey, &threadWhy);
         }));
         sync->start();
@@ -76,24 +76,24 @@ TEST_F(WithSecretService, WritesReadsOverwritesAndRemoves)
 {
     const QString first = QStringLiteral("first pässword ✓");
     const QString second = QStringLiteral("second-one");
-    QString why;
+    SecretFailure why;
     bool noService = true;
 
     EXPECT_EQ(store.Read(kKey, &why, &noService), std::nullopt);
     EXPECT_FALSE(noService) << "a missing entry is not a missing keyring";
-    EXPECT_FALSE(why.isEmpty());
+    EXPECT_EQ(why.kind, SecretFailure::Kind::NoEntry);
 
-    ASSERT_TRUE(store.Write(kKey, first, &why)) << why.toStdString();
+    ASSERT_TRUE(store.Write(kKey, first, &why)) << why.detail.toStdString();
     EXPECT_EQ(store.Read(kKey, &why, &noService), first);
     EXPECT_FALSE(noService);
 
-    ASSERT_TRUE(store.Write(kKey, second, &why)) << why.toStdString();
+    ASSERT_TRUE(store.Write(kKey, second, &why)) << why.detail.toStdString();
     EXPECT_EQ(store.Read(kKey, &why), second);
     // Keys are apart: another account's entry is not this one.
     EXPECT_EQ(store.Read(QStringLiteral("bob@dav.example.org"), &why), std::nullopt);
     EXPECT_FALSE(HomeHolds(second));
 
-    ASSERT_TRUE(store.Remove(kKey, &why)) << why.toStdString();
+    ASSERT_TRUE(store.Remove(kKey, &why)) << why.detail.toStdString();
     noService = true;
     EXPECT_EQ(store.Read(kKey, &why, &noService), std::nullopt);
     EXPECT_FALSE(noService);
@@ -102,8 +102,8 @@ TEST_F(WithSecretService, WritesReadsOverwritesAndRemoves)
 
 TEST_F(WithSecretService, AnswersThreadsThatComeAndGo)
 {
-    QString why;
-    ASSERT_TRUE(store.Write(kKey, QStringLiteral("pw-start"), &why)) << why.toStdString();
+    SecretFailure why;
+    ASSERT_TRUE(store.Write(kKey, QStringLiteral("pw-start"), &why)) << why.detail.toStdString();
     int round = 0;
     MixThreads(store, 10, [&](const std::optional<QString>& read) {
         EXPECT_EQ(read, round == 0 ? QStringLiteral("pw-start") : QStringLiteral("pw-%1").arg(round - 1));
@@ -112,7 +112,7 @@ TEST_F(WithSecretService, AnswersThreadsThatComeAndGo)
     // A second store of the same process shares the keyring's thread.
     KeychainSecretStore other;
     EXPECT_EQ(other.Read(kKey, &why), QStringLiteral("pw-9"));
-    EXPECT_TRUE(store.Remove(kKey, &why)) << why.toStdString();
+    EXPECT_TRUE(store.Remove(kKey, &why)) << why.detail.toStdString();
 }
 
 // Once crashed in QtKeychain's posted events, as a job made on an ended thread was gone.
@@ -121,10 +121,10 @@ TEST_F(WithoutSecretService, ThreadsThatComeAndGoNeitherCrashNorWedgeTheKeyring)
     MixThreads(store, 20, [](const std::optional<QString>& read) { EXPECT_EQ(read, std::nullopt); });
     QElapsedTimer timer;
     timer.start();
-    QString why;
+    SecretFailure why;
     bool noService = false;
     EXPECT_EQ(store.Read(kKey, &why, &noService), std::nullopt);
-    EXPECT_TRUE(noService) << why.toStdString();
+    EXPECT_TRUE(noService) << why.detail.toStdString();
     EXPECT_LT(timer.elapsed(), 60000) << "still answered at once";
 }
 
@@ -134,16 +134,16 @@ TEST_F(WithoutSecretService, ReportsNoServicePromptlyAndKeepsNothingInTheClear)
     // Far beyond the store's own patience would mean the bus answered nothing at all.
     QElapsedTimer timer;
     timer.start();
-    QString why;
+    SecretFailure why;
     bool noService = false;
     EXPECT_EQ(store.Read(kKey, &why, &noService), std::nullopt);
     EXPECT_TRUE(noService);
-    EXPECT_FALSE(why.isEmpty());
+    EXPECT_NE(why.kind, SecretFailure::Kind::NoEntry) << "no keyring is not a missing entry";
 
-    why.clear();
+    why = {};
     EXPECT_FALSE(store.Write(kKey, secret, &why));
-    EXPECT_FALSE(why.isEmpty());
-    EXPECT_FALSE(why.contains(secret));
+    EXPECT_NE(why.kind, SecretFailure::Kind::NoEntry);
+    EXPECT_FALSE(why.detail.contains(secret));
     EXPECT_FALSE(store.Remove(kKey, &why));
     EXPECT_LT(timer.elapsed(), 60000) << "each call should fail at once, not wait for a timeout";
 

@@ -1,4 +1,5 @@
 #include "platform/linux/XdgAutostart.h"
+#include "ui/PlatformText.h"
 
 #include "support/Unprivileged.h"
 
@@ -109,8 +110,8 @@ TEST(XdgAutostart, WritesTheEntryForTheRunningProgramRemovesItAndReadsTheStateBa
     EXPECT_EQ(XdgAutostart::EntryPath(), entry);
     EXPECT_FALSE(autostart.IsEnabled());
 
-    QString error;
-    ASSERT_TRUE(autostart.SetEnabled(true, &error)) << error.toStdString();
+    AutostartFailure error;
+    ASSERT_TRUE(autostart.SetEnabled(true, &error)) << AutostartFailureText(error).toStdString();
     EXPECT_TRUE(autostart.IsEnabled());
     const QString text = QString::fromUtf8(ReadFile(entry));
     EXPECT_TRUE(text.startsWith(QLatin1String("[Desktop Entry]\n"))) << text.toStdString();
@@ -125,7 +126,7 @@ TEST(XdgAutostart, WritesTheEntryForTheRunningProgramRemovesItAndReadsTheStateBa
                     == QStringList{QStringLiteral("tidewell.desktop")}) // nothing left over
         << "a temporary file is left beside the entry";
 
-    ASSERT_TRUE(autostart.SetEnabled(false, &error)) << error.toStdString();
+    ASSERT_TRUE(autostart.SetEnabled(false, &error)) << AutostartFailureText(error).toStdString();
     EXPECT_FALSE(QFile::exists(entry));
     EXPECT_FALSE(autostart.IsEnabled());
     EXPECT_TRUE(autostart.SetEnabled(false, &error)); // already off
@@ -155,10 +156,10 @@ TEST(XdgAutostart, AnEntryThatCannotBeWrittenIsReportedWithItsFileAndWhy)
     blocker.close();
     const ScopedEnv env("XDG_CONFIG_HOME", notAFolder);
     XdgAutostart autostart;
-    QString error;
+    AutostartFailure error;
     EXPECT_FALSE(autostart.SetEnabled(true, &error));
-    EXPECT_TRUE(error.contains(notAFolder + QStringLiteral("/autostart/tidewell.desktop"))) << error.toStdString();
-    EXPECT_TRUE(error.contains(QLatin1String("will not start with the desktop"))) << error.toStdString();
+    EXPECT_TRUE(AutostartFailureText(error).contains(notAFolder + QStringLiteral("/autostart/tidewell.desktop"))) << AutostartFailureText(error).toStdString();
+    EXPECT_TRUE(AutostartFailureText(error).contains(QLatin1String("will not start with the desktop"))) << AutostartFailureText(error).toStdString();
     EXPECT_FALSE(autostart.IsEnabled());
 }
 
@@ -167,15 +168,15 @@ TEST(XdgAutostart, AnEntryThatCannotBeRemovedIsReportedAndStays)
     QTemporaryDir dir;
     const ScopedEnv env("XDG_CONFIG_HOME", dir.path());
     XdgAutostart autostart;
-    QString error;
-    ASSERT_TRUE(autostart.SetEnabled(true, &error)) << error.toStdString();
+    AutostartFailure error;
+    ASSERT_TRUE(autostart.SetEnabled(true, &error)) << AutostartFailureText(error).toStdString();
     const QString folder = dir.filePath(QStringLiteral("autostart"));
     AsUnprivilegedUser({dir.path()}, [&] {
         ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         EXPECT_FALSE(autostart.SetEnabled(false, &error));
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        EXPECT_TRUE(error.contains(XdgAutostart::EntryPath())) << error.toStdString();
-        EXPECT_TRUE(error.contains(QLatin1String("will still start with the desktop"))) << error.toStdString();
+        EXPECT_TRUE(AutostartFailureText(error).contains(XdgAutostart::EntryPath())) << AutostartFailureText(error).toStdString();
+        EXPECT_TRUE(AutostartFailureText(error).contains(QLatin1String("will still start with the desktop"))) << AutostartFailureText(error).toStdString();
         EXPECT_TRUE(autostart.IsEnabled());
     });
 }

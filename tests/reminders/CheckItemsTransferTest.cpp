@@ -1,5 +1,6 @@
 // The Import... and Export... buttons of Check Items, against a real item file.
 #include "reminders/BackgroundImport.h"
+#include "reminders/TransferText.h"
 #include "reminders/CCheckItemsDlg.h"
 
 #include "support/Child.h"
@@ -89,6 +90,6 @@ TEST(CheckItemsTransfer, AnImportRunsBesideTheEventLoopAndCancelStoresNothing)
     poll.stop();
     EXPECT_TRUE(cancelClicked);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.message.contains(QLatin1String("cancelled"))) << outcome.message.toStdString();
+    EXPECT_TRUE(TransferText(outcome).contains(QLatin1String("cancelled"))) << TransferText(outcome).toStdString();
     EXPECT_TRUE(db.Sql(QStringLiteral("SELECT title FROM addtable")).isEmpty());
 }

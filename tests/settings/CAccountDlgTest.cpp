@@ -1,4 +1,5 @@
 #include "settings/AccountForm.h"
+#include "settings/SyncText.h"
 #include "settings/CAccountDlg.h"
 #include "sync/SyncSettings.h"
 
@@ -24,6 +25,12 @@
 #include <QThread>
 
 namespace {
+QString TransportText(const QUrl& url)
+{
+    const std::optional<SyncProblem> problem = TransportProblem(url);
+    return problem ? SyncProblemText(*problem) : QString();
+}
+
 const QString kSync = QLatin1String(kSyncSection);
 const QString kNoKeyring = QStringLiteral(
     "No keyring (Secret Service) is running: Tidewell will ask for the password at each start, or set "
@@ -250,7 +257,7 @@ TEST_F(AccountTest, AnAddressThatMustNotBeUsedIsToldByTestWithoutAskingTheServer
         auto dlg = Open();
         Fill(*dlg, url, "ann", "s3cret", true);
         RunTest(*dlg);
-        EXPECT_EQ(Info(*dlg), TransportProblem(QUrl(QString::fromUtf8(url), QUrl::StrictMode)).value_or(QString())) << url;
+        EXPECT_EQ(Info(*dlg), TransportText(QUrl(QString::fromUtf8(url), QUrl::StrictMode))) << url;
         EXPECT_FALSE(Info(*dlg).isEmpty()) << url;
         EXPECT_EQ(Child<QListWidget>(*dlg, "IDC_CALENDARS")->count(), 0) << url;
 
@@ -277,7 +284,7 @@ TEST_F(AccountTest, TestListsTheCalendarsTickedAndTheTickedOnesBecomeTheCalendar
 
     ASSERT_EQ(server.asked.size(), 1u);
     EXPECT_EQ(server.asked[0], std::make_tuple(Url("https://dav.example.org/dav/"), QStringLiteral("ann"), QStringLiteral("s3cret")));
-    EXPECT_EQ(Info(*dlg), DescribeDiscovery(server.answer));
+    EXPECT_EQ(Info(*dlg), DiscoveryText(server.answer));
     auto* list = Child<QListWidget>(*dlg, "IDC_CALENDARS");
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Work"));

@@ -192,8 +192,11 @@ TEST_F(SettingsTest, TheStartWithTheDesktopBoxShowsTheStateAndOkSetsIt)
 
 TEST_F(SettingsTest, AnAutostartFailureIsToldAndTheOtherSettingsAreStillWritten)
 {
-    const QString why = QStringLiteral("Could not write /cfg/autostart/tidewell.desktop: Not a directory.");
-    fake.autostart.failure = why;
+    const QString why =
+        QStringLiteral("Could not write /cfg/autostart/tidewell.desktop: Not a directory. Tidewell will not start with "
+                       "the desktop.");
+    fake.autostart.failure = AutostartFailure{true, QStringLiteral("/cfg/autostart/tidewell.desktop"),
+                                              AutostartFailure::Cause::File, QStringLiteral("Not a directory")};
     CSettingDlg dlg(fake.Services());
     dlg.show();
     Child<QCheckBox>(dlg, "IDC_AUTOSTART")->click();

@@ -1,5 +1,6 @@
 #include "store/CAddRst.h"
 #include "store/StoreError.h"
+#include "ui/StoreErrorText.h"
 
 #include "support/ItemDatabase.h"
 #include "support/SkinFiles.h"
@@ -47,7 +48,7 @@ QString StoreFailure(const std::function<void()>& f)
     try {
         f();
     } catch (const StoreError& e) {
-        return e.Message();
+        return StoreErrorText(e);
     }
     return {};
 }

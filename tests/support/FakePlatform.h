@@ -228,15 +228,15 @@ struct FakeShell final : Shell {
 
 struct FakeAutostart final : Autostart {
     bool enabled = false;
-    QString failure; // when set, SetEnabled fails with it
+    std::optional<AutostartFailure> failure; // when set, SetEnabled fails with it
     std::vector<bool> requests; // every SetEnabled, in order
     bool IsEnabled() const override { return enabled; }
-    bool SetEnabled(bool on, QString* error) override
+    bool SetEnabled(bool on, AutostartFailure* error) override
     {
         requests.push_back(on);
-        if (!failure.isEmpty()) {
+        if (failure) {
             if (error)
-                *error = failure;
+                *error = *failure;
             return false;
         }
         enabled = on;
@@ -249,32 +249,32 @@ struct FakeSecretStore final : SecretStore {
     QMap<QString, QString> secrets;
     bool noService = false;
     QStringList written; // keys in the order written
-    std::optional<QString> Read(const QString& key, QString* why, bool* noServiceOut) override
+    std::optional<QString> Read(const QString& key, SecretFailure* why, bool* noServiceOut) override
     {
         if (noServiceOut)
             *noServiceOut = noService;
         if (!noService && secrets.contains(key))
             return secrets.value(key);
         if (why)
-            *why = noService ? QStringLiteral("No keyring.") : QStringLiteral("No such entry.");
+            *why = {noService ? SecretFailure::Kind::NoService : SecretFailure::Kind::NoEntry};
         return std::nullopt;
     }
-    bool Write(const QString& key, const QString& secret, QString* why) override
+    bool Write(const QString& key, const QString& secret, SecretFailure* why) override
     {
         if (noService) {
             if (why)
-                *why = QStringLiteral("No keyring.");
+                *why = {SecretFailure::Kind::NoService};
             return false;
         }
         secrets[key] = secret;
         written << key;
         return true;
     }
-    bool Remove(const QString& key, QString* why) override
+    bool Remove(const QString& key, SecretFailure* why) override
     {
         if (noService) {
             if (why)
-                *why = QStringLiteral("No keyring.");
+                *why = {SecretFailure::Kind::NoService};
             return false;
         }
         secrets.remove(key);

@@ -1,4 +1,5 @@
 #include "sync/CalendarChoice.h"
+#include "settings/SyncText.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST(CalendarChoice, OneCalendarsFailureIsNamedAndTheOthersCountsKept)
     home.received = 2;
     home.created = 1;
     SyncReport work;
-    work.problem = QStringLiteral("dav.example.org did not list the calendar (500).");
+    work.problem = {SyncFault::Status, {QStringLiteral("dav.example.org"), QStringLiteral("/work/"), QStringLiteral("500")}};
     work.failure = DavFailure::Server;
     SyncReport family;
     family.received = 3;
@@ -83,7 +84,7 @@ TEST(CalendarChoice, OneCalendarsFailureIsNamedAndTheOthersCountsKept)
     EXPECT_TRUE(account.readOnly);
     EXPECT_EQ(account.calendar, QStringLiteral("Work"));
     EXPECT_EQ(account.failure, DavFailure::Server);
-    EXPECT_EQ(account.problem, QStringLiteral("Work: dav.example.org did not list the calendar (500)."));
+    EXPECT_EQ(SyncProblemText(account), QStringLiteral("Work: dav.example.org had an error (500)."));
 
     // The read-only one named when nothing failed; one calendar alone is not named.
     SyncReport readOnly;
@@ -91,6 +92,6 @@ TEST(CalendarChoice, OneCalendarsFailureIsNamedAndTheOthersCountsKept)
     EXPECT_EQ(readOnly.calendar, QStringLiteral("Family"));
     SyncReport alone;
     FoldReport(alone, work, QStringLiteral("Work"), false);
-    EXPECT_EQ(alone.problem, work.problem);
+    EXPECT_EQ(SyncProblemText(alone), SyncProblemText(work.problem));
     EXPECT_TRUE(alone.calendar.isEmpty());
 }

@@ -9,6 +9,8 @@
 #include "support/ItemDatabase.h"
 #include "sync/CalendarServer.h"
 #include "sync/CalendarSync.h"
+#include "settings/SyncText.h"
+#include "reminders/TransferText.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +45,7 @@ public:
     bool landThen412 = false;       // ours lands, but the answer is lost and a retry gets 412
     std::vector<DavResource> extraInMultiget; // resources nobody asked for
     DavReply listAnswer;                      // when set (a status), the listing's answer instead
-    QString listNotTaken;                     // the listing's body refused by the reader, and why
+    SyncProblem listNotTaken;                     // the listing's body refused by the reader, and why
     // Sync tokens kept, and any token answered with every member and no word of those gone, as
     // DAViCal answers one it never gave out.
     bool tokensForgetRemovals = false;
@@ -67,7 +69,7 @@ public:
             return listing;
         }
         listing.reply = Answer(207);
-        if (!listNotTaken.isEmpty()) {
+        if (listNotTaken) {
             listing.notParsed = listNotTaken;
             return listing;
         }
@@ -119,7 +121,7 @@ public:
         requests << QStringLiteral("GET ") + key;
         if (cutGet) {
             DavReply cut;
-            cut.failure = QStringLiteral("127.0.0.1 closed the connection before the answer was complete.");
+            cut.failure = {SyncFault::CutShort, {QStringLiteral("127.0.0.1"), QStringLiteral("Remote host closed the connection")}};
             return cut;
         }
         const auto it = resources.find(key);
@@ -271,7 +273,7 @@ TEST_F(CalendarSyncTest, ARoundTripLeavesItemsAsTheyAre)
     server.Put(kA, FakeServer::Event("a", "Meeting", "20270310T090000"));
     const qint64 mine = Append(Local("Mine"));
     SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.received, 1);
     EXPECT_EQ(report.created, 1);
     EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Meeting"), QStringLiteral("Mine")}));
@@ -279,7 +281,7 @@ TEST_F(CalendarSyncTest, ARoundTripLeavesItemsAsTheyAre)
 
     report = Sync();
     EXPECT_TRUE(report.Ok());
-    EXPECT_EQ(report.Summary(), QStringLiteral("Calendar sync: 0 received, 0 removed, 0 sent, 0 acknowledged."));
+    EXPECT_EQ(SyncSummaryText(report), QStringLiteral("Calendar sync: 0 received, 0 removed, 0 sent, 0 acknowledged."));
     EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
 }
 
@@ -289,7 +291,7 @@ TEST_F(CalendarSyncTest, A412OnCreateKeepsTheItemUntilTheServerHoldsIt)
     server.occupyOnCreate = true;
     const qint64 mine = Append(Local("Mine"));
     SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(server.Requests(QStringLiteral("GET")).size(), 1) << "the 412 is checked";
     ASSERT_TRUE(Titled(QStringLiteral("Mine")));
     EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
@@ -297,7 +299,7 @@ TEST_F(CalendarSyncTest, A412OnCreateKeepsTheItemUntilTheServerHoldsIt)
 
     server.occupyOnCreate = false;
     report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.created, 1);
     EXPECT_FALSE(ServerTextWith(QStringLiteral("Mine")).isEmpty()) << "sent under another name";
     EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Mine"), QStringLiteral("Not ours")}));
@@ -327,7 +329,7 @@ TEST_F(CalendarSyncTest, AListingWithoutEtagsKeepsWhatWasJustSent)
     server.putGivesNoEtag = true;
     const qint64 mine = Append(Local("Mine"));
     SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.removed, 0);
     ASSERT_TRUE(Titled(QStringLiteral("Mine")));
     EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
@@ -358,7 +360,7 @@ TEST_F(CalendarSyncTest, AReadOnlyCalendarStopsNothing)
         shared.putStatus = refusal;
         shared.Put(kB, FakeServer::Event("b", "Later", "20270311T090000"));
         SyncReport report = sync.Run(now.addSecs(3600));
-        EXPECT_TRUE(report.Ok()) << report.problem.toStdString();
+        EXPECT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
         EXPECT_TRUE(report.readOnly);
         EXPECT_EQ(report.received, 1) << "other events come in";
         EXPECT_EQ(CAddRst(here.Path()).AllItems().size(), 1u);
@@ -376,7 +378,7 @@ TEST_F(CalendarSyncTest, AnItemMadeHereStaysWhileTheCalendarTakesNoWrites)
     server.putStatus = 403;
     const qint64 mine = Append(Local("Mine"));
     SyncReport report = Sync();
-    EXPECT_TRUE(report.Ok()) << report.problem.toStdString();
+    EXPECT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_TRUE(report.readOnly);
     EXPECT_EQ(Titled(QStringLiteral("Mine"))->rowId, mine);
     server.putStatus = 0;
@@ -408,7 +410,7 @@ TEST_F(CalendarSyncTest, AnAcknowledgementCutShortIsKeptAndSentLater)
     server.truncateGet = false;
 
     report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.acknowledged, 1);
     EXPECT_TRUE(Acknowledgements().empty());
     EXPECT_TRUE(ServerTextWith(QStringLiteral("Meeting")).contains(QStringLiteral("X-MOZ-LASTACK")));
@@ -430,7 +432,7 @@ TEST_F(CalendarSyncTest, ASeriesKeptAsItsNextOccurrenceMovesOnOnceAcknowledged)
     }
     now = QDateTime(QDate(2027, 3, 10), QTime(9, 1));
     const SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.acknowledged, 1);
     items = Items();
     ASSERT_EQ(items.size(), 1u);
@@ -486,7 +488,7 @@ TEST_F(CalendarSyncTest, AMultigetAnswerIsTakenOnlyForTheHrefsAsked)
     server.extraInMultiget = {stray, unknown};
     server.Put(kB, FakeServer::Event("b", "Later", "20270311T090000"));
     const SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.received, 1);
     EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Later"), QStringLiteral("Meeting")}));
     EXPECT_EQ(Titled(QStringLiteral("Meeting"))->rowId, before.rowId);
@@ -499,7 +501,7 @@ TEST_F(CalendarSyncTest, OneUidAtTwoHrefsIsOneItem)
     server.Put(kB, text);
     server.Put(kA, text);
     SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.duplicates, 1);
     EXPECT_EQ(Titles(), QStringList{QStringLiteral("Meeting")});
 
@@ -524,7 +526,7 @@ TEST_F(CalendarSyncTest, HrefsOutsideTheCalendarAreIgnored)
     for (const QString& href : outside)
         server.Put(href, FakeServer::Event("o", "Outside", "20270310T090000"));
     const SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.ignored, outside.size());
     EXPECT_TRUE(Items().empty());
     for (const QString& request : server.requests)
@@ -551,7 +553,7 @@ TEST_F(CalendarSyncTest, TheEnginesFactsSayWhatIsAcknowledged)
     }
     now = QDateTime(QDate(2027, 3, 11), QTime(9, 2));
     const SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.acknowledged, 1);
     const QString daily = ServerTextWith(QStringLiteral("Daily"));
     const QString stamp = QDateTime(QDate(2027, 3, 11), QTime(9, 0)).toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
@@ -581,7 +583,7 @@ TEST_F(CalendarSyncTest, ASnoozeHereIsWrittenOnItsEventAndSendsNoNewOne)
     const qint64 copy = Items().front().rowId;
     now = QDateTime(QDate(2027, 3, 10), QTime(9, 1));
     SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.created, 0);
     EXPECT_EQ(report.snoozed, 1);
     EXPECT_EQ(report.acknowledged, 0) << "the snooze acknowledges the alarm that rang";
@@ -607,7 +609,7 @@ TEST_F(CalendarSyncTest, ASnoozeHereIsWrittenOnItsEventAndSendsNoNewOne)
     }
     now = QDateTime(QDate(2027, 3, 10), QTime(9, 6));
     report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.acknowledged, 1);
     const QString rung = ServerTextWith(QStringLiteral("Call the plumber"));
     EXPECT_EQ(rung.count(QStringLiteral("ACKNOWLEDGED:") + Utc(until)), 2) << rung.toStdString();
@@ -631,7 +633,7 @@ TEST_F(CalendarSyncTest, ASnoozeSnoozedAgainBeforeASyncIsWrittenOnce)
     }
     now = QDateTime(QDate(2027, 3, 10), QTime(9, 6));
     const SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.created, 0);
     EXPECT_EQ(report.snoozed, 1);
     EXPECT_EQ(server.resources.size(), 1u);
@@ -655,7 +657,7 @@ TEST_F(CalendarSyncTest, ASnoozedOccurrenceOfASeriesStaysWithItsSeries)
     }
     now = QDateTime(QDate(2027, 3, 10), QTime(9, 2));
     SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.snoozed, 1);
     EXPECT_EQ(report.created, 0);
     const QDateTime occurrence(QDate(2027, 3, 10), QTime(9, 0));
@@ -699,7 +701,7 @@ TEST_F(CalendarSyncTest, ASnoozeMeetingA412IsWrittenAgainUnlessDismissedElsewher
             server.Put(kA, text);
         };
         const SyncReport report = sync.Run(QDateTime(QDate(2027, 3, 10), QTime(9, 1, 30)));
-        ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+        ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
         const QString text = QString::fromUtf8(shared.resources[kA].text);
         EXPECT_EQ(shared.resources.size(), 1u);
         if (!dismissed) {
@@ -731,7 +733,7 @@ TEST_F(CalendarSyncTest, ASnoozeOnACalendarThatTakesNoWritesRingsHereOnly)
     server.putStatus = 403;
     now = QDateTime(QDate(2027, 3, 10), QTime(9, 1));
     SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_TRUE(report.readOnly);
     EXPECT_EQ(report.snoozed + report.created, 0);
     EXPECT_EQ(server.resources[kA].text, before);
@@ -757,7 +759,7 @@ TEST_F(CalendarSyncTest, AnotherDevicesSnoozeMovesTheReminderHere)
                                          .constData()));
     now = QDateTime(QDate(2027, 3, 10), QTime(9, 0, 30));
     const SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.received, 1);
     ASSERT_EQ(Items().size(), 1u);
     EXPECT_EQ(Items().front().time, QStringLiteral("09:15"));
@@ -790,7 +792,7 @@ TEST_F(CalendarSyncTest, ASnoozedItemOfNoCalendarIsACopyOfItsOwn)
             ASSERT_TRUE(SnoozeItem(store, mine, snoozedAt, SnoozeUntil(snoozedAt, 5)));
         }
         const SyncReport report = sync.Run(QDateTime(QDate(2027, 3, 10), QTime(9, 1)));
-        ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+        ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
         EXPECT_EQ(report.snoozed, 0);
         const std::vector<Item> items = CAddRst(here.Path()).AllItems();
         ASSERT_EQ(items.size(), 1u);
@@ -835,7 +837,7 @@ TEST_F(ChangedHereTest, ReplacesItsEventInPlace)
 {
     Change();
     SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.updated, 1);
     EXPECT_EQ(report.created, 0);
     EXPECT_EQ(report.acknowledged, 0);
@@ -882,7 +884,7 @@ TEST_F(ChangedHereTest, AChangeThereTooLetsTheServersVersionWin)
         server.ifMatch.clear();
         Change();
         const SyncReport report = Sync();
-        ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+        ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
         EXPECT_EQ(report.overruled, 1);
         EXPECT_EQ(report.updated + report.created, 0);
         EXPECT_EQ(server.Requests(QStringLiteral("PUT")).size(), c.puts);
@@ -901,7 +903,7 @@ TEST_F(ChangedHereTest, AReadOnlyCalendarKeepsTheChangeHereAndIsNotAskedAgain)
     server.putStatus = 403;
     const Item changed = Change();
     SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_TRUE(report.readOnly);
     EXPECT_EQ(Items(), std::vector<Item>{changed});
     EXPECT_EQ(server.Requests(QStringLiteral("PUT")).size(), 1);
@@ -920,7 +922,7 @@ TEST_F(ChangedHereTest, AChangeItsEventCannotSayGoesAsAnotherEvent)
     changed.time = QStringLiteral("07:30");
     Write(changed);
     const SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.updated, 0);
     EXPECT_EQ(report.created, 1);
     EXPECT_EQ(report.acknowledged, 1) << "the old one rings no more";
@@ -941,7 +943,7 @@ TEST_F(CalendarSyncTest, AChangeBeforeItsEventWentOutIsWhatGoesOut)
     ASSERT_TRUE(Sync().Ok());
     server.putStatus = 0;
     const SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.created, 1);
     ASSERT_EQ(server.resources.size(), 1u);
     EXPECT_FALSE(ServerTextWith(QStringLiteral("Mine\\, changed")).isEmpty());
@@ -960,7 +962,7 @@ TEST_F(CalendarSyncTest, AnImportOfAChangedEventChangesTheEventItWentTo)
         file.write(FakeServer::Event("file-1", summary.constData(), start.constData()));
         file.close();
         const TransferOutcome outcome = ImportICalendarFile(path, db.Path(), now);
-        ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
+        ASSERT_TRUE(outcome.ok) << TransferText(outcome).toStdString();
     };
     import("Dentist", "20270310T100000");
     // An item after it, so that a row id given anew could not be the old one.
@@ -970,7 +972,7 @@ TEST_F(CalendarSyncTest, AnImportOfAChangedEventChangesTheEventItWentTo)
     import("Dentist, moved", "20270310T103000");
     ASSERT_EQ(Items().size(), 2u);
     const SyncReport report = Sync();
-    ASSERT_TRUE(report.Ok()) << report.problem.toStdString();
+    ASSERT_TRUE(report.Ok()) << SyncProblemText(report).toStdString();
     EXPECT_EQ(report.updated, 1);
     EXPECT_EQ(report.created + report.acknowledged, 0);
     ASSERT_EQ(server.resources.size(), 2u);
@@ -1049,11 +1051,12 @@ TEST_F(CalendarSyncTest, AServerThatAsksToWaitIsHeardAndAListingRefusedSaysWhy)
     EXPECT_TRUE(Items().empty());
 
     server.listAnswer = DavReply();
-    server.listNotTaken = QStringLiteral("it lists more than 100000 events, more than a sync takes");
+    server.listNotTaken = {SyncFault::TooManyResources, {QStringLiteral("100,000")}};
     report = Sync();
     EXPECT_FALSE(report.Ok());
     EXPECT_EQ(report.retryAfter, std::chrono::seconds(0));
-    EXPECT_TRUE(report.problem.contains(server.listNotTaken)) << report.problem.toStdString();
+    EXPECT_EQ(SyncProblemText(report),
+              QStringLiteral("127.0.0.1 did not list the calendar's events: the answer lists more than 100,000 resources."));
 }
 
 TEST_F(CalendarSyncTest, ATokenAnsweredWithoutItsRemovalsIsSetAsideOnceAnHour)
@@ -1114,8 +1117,8 @@ TEST_F(CalendarSyncTest, SeveralCalendarsOfAnAccountKeepApart)
     };
     std::vector<SyncReport> reports = syncAll();
     EXPECT_FALSE(reports[0].Ok());
-    ASSERT_TRUE(reports[1].Ok()) << reports[1].problem.toStdString();
-    ASSERT_TRUE(reports[2].Ok()) << reports[2].problem.toStdString();
+    ASSERT_TRUE(reports[1].Ok()) << SyncProblemText(reports[1]).toStdString();
+    ASSERT_TRUE(reports[2].Ok()) << SyncProblemText(reports[2]).toStdString();
     EXPECT_EQ(reports[1].received, 2);
     EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Meeting"), QStringLiteral("Mine"), QStringLiteral("Review"),
                                      QStringLiteral("Standup")}));

@@ -1,4 +1,5 @@
 #include "FakeDav.h"
+#include "settings/SyncText.h"
 
 #include "sync/DavClient.h"
 
@@ -65,15 +66,15 @@ TEST(DavClient, CredentialsGoOnlyToTheAccountsOrigin)
             const std::vector<FakeDav::Request> got(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
             const std::string what = std::string(tls ? "https " : "http ") + c.path;
             if (c.followed) {
-                EXPECT_TRUE(reply.Ok()) << what << ": " << reply.failure.toStdString();
+                EXPECT_TRUE(reply.Ok()) << what << ": " << SyncProblemText(reply.failure).toStdString();
                 EXPECT_EQ(reply.body, "here") << what;
                 ASSERT_EQ(got.size(), 2u) << what;
                 EXPECT_TRUE(got[1].authorization) << what;
                 continue;
             }
             EXPECT_FALSE(reply.Answered()) << what;
-            EXPECT_TRUE(reply.failure.contains(QStringLiteral("another server: the password is not sent there")))
-                << what << ": " << reply.failure.toStdString();
+            EXPECT_TRUE(SyncProblemText(reply.failure).contains(QStringLiteral("another server: the password is not sent there")))
+                << what << ": " << SyncProblemText(reply.failure).toStdString();
             EXPECT_FALSE(reply.refusedTarget.isEmpty()) << what;
             EXPECT_EQ(FailureOf(reply), DavFailure::Local) << what;
             EXPECT_EQ(got.size(), 1u) << what << ": the redirect's target got a request";
@@ -97,14 +98,14 @@ TEST(DavClient, OnlyAClientWithCredentialsKeepsToItsOrigin)
 
     DavClient anonymous{QString(), QString()};
     const DavReply followed = anonymous.Send("GET", server.Url(QStringLiteral("/port/")));
-    EXPECT_TRUE(followed.Ok()) << followed.failure.toStdString();
+    EXPECT_TRUE(followed.Ok()) << SyncProblemText(followed.failure).toStdString();
     EXPECT_EQ(followed.body, "there");
 
     DavClient ann(QStringLiteral("ann"), QStringLiteral("secret"));
     EXPECT_EQ(ann.Send("GET", server.Url(QStringLiteral("/nothing/"))).status, 404); // the first request sets the origin
     const DavReply elsewhere = ann.Send("GET", server.Url(QStringLiteral("/cal/"), FakeDav::Port::Other));
     EXPECT_FALSE(elsewhere.Answered());
-    EXPECT_EQ(elsewhere.failure, QStringLiteral("http://127.0.0.1:%1 is another server than the account's "
+    EXPECT_EQ(SyncProblemText(elsewhere.failure), QStringLiteral("http://127.0.0.1:%1 is another server than the account's "
                                                 "(http://127.0.0.1:%2): the password is not sent there.")
                                      .arg(server.PortNumber(FakeDav::Port::Other))
                                      .arg(server.PortNumber(FakeDav::Port::Main)));
@@ -160,11 +161,11 @@ TEST(DavClient, EveryAnswerIsBoundedInSizeTimeAndSilence)
         const DavReply reply = client.Send("GET", server.Url(QLatin1String(c.path)));
         EXPECT_EQ(reply.bound, c.bound) << c.path;
         if (c.failure.isEmpty()) {
-            EXPECT_TRUE(reply.Ok()) << c.path << ": " << reply.failure.toStdString();
+            EXPECT_TRUE(reply.Ok()) << c.path << ": " << SyncProblemText(reply.failure).toStdString();
             EXPECT_EQ(reply.body.size(), kCap) << c.path;
             continue;
         }
-        EXPECT_TRUE(reply.failure.startsWith(c.failure)) << c.path << ": " << reply.failure.toStdString();
+        EXPECT_TRUE(SyncProblemText(reply.failure).startsWith(c.failure)) << c.path << ": " << SyncProblemText(reply.failure).toStdString();
         EXPECT_TRUE(reply.body.isEmpty()) << c.path;
         EXPECT_FALSE(reply.Ok()) << c.path;
     }
@@ -193,7 +194,7 @@ TEST(DavClient, RetryAfterOfAnUnavailableServerIsCarried)
         EXPECT_TRUE(reply.Answered()) << c.path;
         EXPECT_EQ(reply.retryAfter, c.after) << c.path;
     }
-    EXPECT_EQ(DescribeFailure(client.Send("GET", server.Url(QStringLiteral("/soon/")))),
+    EXPECT_EQ(SyncProblemText(DescribeFailure(client.Send("GET", server.Url(QStringLiteral("/soon/"))))),
               QStringLiteral("127.0.0.1 is not available for now (503); it asks to be tried again in 2 minutes."));
 }
 
@@ -220,7 +221,7 @@ TEST(DavClient, TheLogTellsEachRequestAndNoSecret)
     const DavReply reply = client.Xml("PROPFIND", server.Url(QStringLiteral("/cal/")), "<request-body/>", "1");
     qInstallMessageHandler(before);
     QLoggingCategory::setFilterRules(QString());
-    EXPECT_TRUE(reply.Ok()) << reply.failure.toStdString();
+    EXPECT_TRUE(reply.Ok()) << SyncProblemText(reply.failure).toStdString();
     ASSERT_EQ(g_logged.size(), 1) << g_logged.join(QLatin1Char('\n')).toStdString();
     const QString line = g_logged.front();
     EXPECT_TRUE(line.startsWith(QStringLiteral("tidewell.sync: PROPFIND /cal/ -> 207 in "))) << line.toStdString();

@@ -1,4 +1,5 @@
 #include "sync/DavClient.h"
+#include "settings/SyncText.h"
 #include "sync/Discovery.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(Discovery, WhatWentWrongIsToldInPlainWords)
         // Patience for a busy machine; none to speak of for the server that never answers.
         DavClient client(QStringLiteral("ann"), QStringLiteral("secret"), c.answer.isEmpty() ? 300ms : 30s);
         const Discovery found = DiscoverCalendars(client, server.Url());
-        EXPECT_EQ(DescribeDiscovery(found), c.said);
+        EXPECT_EQ(DiscoveryText(found), c.said);
         EXPECT_EQ(found.failure, c.failure) << c.said.toStdString();
         EXPECT_TRUE(found.calendars.empty());
     }

@@ -1,4 +1,5 @@
 #include "FakeDav.h"
+#include "settings/SyncText.h"
 
 #include "sync/DavClient.h"
 #include "sync/Discovery.h"
@@ -91,7 +92,7 @@ TEST(DiscoveryWire, ARootThatIsNoDavResourceLeadsThroughTheWellKnownAddress)
         DavClient client(QStringLiteral("ann"), QStringLiteral("secret"), DavLimits{30s, 60s});
         const Discovery found = DiscoverCalendars(client, server.Url(QStringLiteral("/")));
         const int status = root[QStringLiteral("status")].toInt();
-        EXPECT_EQ(DescribeDiscovery(found), QStringLiteral("Connected: found 1 calendar.")) << status;
+        EXPECT_EQ(DiscoveryText(found), QStringLiteral("Connected: found 1 calendar.")) << status;
         ASSERT_EQ(found.calendars.size(), 1u) << status;
         EXPECT_EQ(found.calendars[0].url, server.Url(QStringLiteral("/dav/ann/cal/work/"))) << status;
         EXPECT_EQ(found.calendars[0].displayName, QStringLiteral("work"));
@@ -104,7 +105,7 @@ TEST(DiscoveryWire, WithoutAWellKnownAddressTheUserIsAskedForACalendar)
     ASSERT_EQ(server.Problem(), QString());
     DavClient client(QStringLiteral("ann"), QStringLiteral("secret"), DavLimits{30s, 60s});
     const Discovery found = DiscoverCalendars(client, server.Url(QStringLiteral("/")));
-    EXPECT_EQ(found.problem,
+    EXPECT_EQ(SyncProblemText(found.problem),
               QStringLiteral("127.0.0.1 does not say where your calendars are: enter a calendar's address instead."));
     EXPECT_EQ(found.failure, DavFailure::Server);
     ASSERT_EQ(server.Requests().size(), 2u);
@@ -144,8 +145,8 @@ TEST(DiscoveryWire, NothingOnAnotherOriginIsAskedWithThePassword)
         const QString said = QString(c.problem)
                                  .replace(QStringLiteral("%1"), QString::number(server.PortNumber(FakeDav::Port::Other)))
                                  .replace(QStringLiteral("%2"), QString::number(server.PortNumber(FakeDav::Port::Main)));
-        EXPECT_TRUE(found.problem.contains(said)) << c.what << ": " << found.problem.toStdString();
-        EXPECT_TRUE(found.problem.contains(QStringLiteral("the password is not sent there"))) << c.what;
+        EXPECT_TRUE(SyncProblemText(found.problem).contains(said)) << c.what << ": " << SyncProblemText(found.problem).toStdString();
+        EXPECT_TRUE(SyncProblemText(found.problem).contains(QStringLiteral("the password is not sent there"))) << c.what;
         EXPECT_EQ(found.failure, DavFailure::Local) << c.what;
         EXPECT_TRUE(found.calendars.empty()) << c.what;
         for (const FakeDav::Request& request : server.Requests())
@@ -163,6 +164,6 @@ TEST(DiscoveryWire, OnlyTheCalendarsOnTheOriginAreOffered)
     ASSERT_EQ(server.Problem(), QString());
     DavClient client(QStringLiteral("ann"), QStringLiteral("secret"), DavLimits{30s, 60s});
     const Discovery found = DiscoverCalendars(client, server.Url(QStringLiteral("/")));
-    ASSERT_EQ(found.calendars.size(), 1u) << found.problem.toStdString();
+    ASSERT_EQ(found.calendars.size(), 1u) << SyncProblemText(found.problem).toStdString();
     EXPECT_EQ(found.calendars[0].url, server.Url(QStringLiteral("/h/work/")));
 }

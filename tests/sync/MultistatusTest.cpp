@@ -1,5 +1,6 @@
 #include "sync/Discovery.h"
 #include "sync/Multistatus.h"
+#include "settings/SyncText.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,9 @@ TEST(Multistatus, CalendarsAreFoundWithTheirNamesAndOnlyAnsweredPropertiesCount)
       </D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat>
   </D:response>
 </D:multistatus>)";
-    QString error;
+    SyncProblem error;
     const auto parsed = ParseMultistatus(body, &error);
-    ASSERT_TRUE(parsed) << error.toStdString();
+    ASSERT_TRUE(parsed) << SyncProblemText(error).toStdString();
     ASSERT_EQ(parsed->resources.size(), 2u);
     EXPECT_EQ(parsed->resources[0].href, QStringLiteral("/ann/"));
     EXPECT_FALSE(parsed->resources[0].isCalendar);
@@ -93,9 +94,9 @@ TEST(Multistatus, WhatIsNotAMultistatusIsRefusedWithAReason)
         R"(<!DOCTYPE d [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"><!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;"><!ENTITY d2 "&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;"><!ENTITY e "&d2;&d2;&d2;&d2;&d2;&d2;&d2;&d2;&d2;&d2;">]><d:multistatus xmlns:d="DAV:"><d:response><d:href>&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;</d:href></d:response></d:multistatus>)",
     };
     for (const QByteArray& body : bodies) {
-        QString error;
+        SyncProblem error;
         EXPECT_FALSE(ParseMultistatus(body, &error)) << body.left(40).constData();
-        EXPECT_FALSE(error.isEmpty()) << body.left(40).constData();
+        EXPECT_TRUE(error) << body.left(40).constData();
     }
 }
 
@@ -104,9 +105,9 @@ Multistatus ReadCaptured(const char* name)
 {
     QFile file(QStringLiteral(TIDEWELL_DAV_DIR "/") + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    QString error;
+    SyncProblem error;
     const auto parsed = ParseMultistatus(file.readAll(), &error);
-    EXPECT_TRUE(parsed) << name << ": " << error.toStdString();
+    EXPECT_TRUE(parsed) << name << ": " << SyncProblemText(error).toStdString();
     return parsed.value_or(Multistatus{});
 }
 } // namespace
@@ -152,9 +153,9 @@ TEST(Multistatus, AnAnswerThatDeclaresEntitiesIsRefusedBeforeAnyExpansion)
     body += use.repeated(250000);
     body += "</d:href></d:response></d:multistatus>";
     ASSERT_GT(body.size(), 750 * 1000);
-    QString error;
+    SyncProblem error;
     EXPECT_FALSE(ParseMultistatus(body, &error));
-    EXPECT_EQ(error, QStringLiteral("the answer declares a document type, which a WebDAV answer has no use for"));
+    EXPECT_EQ(SyncProblemText(error), QStringLiteral("the answer declares a document type, which a WebDAV answer has no use for"));
 }
 
 TEST(Multistatus, AListingBeyondItsBoundIsRefusedWithAReason)
@@ -167,9 +168,9 @@ TEST(Multistatus, AListingBeyondItsBoundIsRefusedWithAReason)
     const auto atBound = ParseMultistatus(listing(kMaxMultistatusResponses));
     ASSERT_TRUE(atBound);
     EXPECT_EQ(atBound->resources.size(), kMaxMultistatusResponses);
-    QString error;
+    SyncProblem error;
     EXPECT_FALSE(ParseMultistatus(listing(kMaxMultistatusResponses + 1), &error));
-    EXPECT_EQ(error, QStringLiteral("the answer lists more than 100,000 resources"));
+    EXPECT_EQ(SyncProblemText(error), QStringLiteral("the answer lists more than 100,000 resources"));
 }
 
 // A calendar's colour, what it holds and whether the user may write it: an address book or a journal beside the calendars is

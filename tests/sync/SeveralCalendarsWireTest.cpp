@@ -5,6 +5,7 @@
 #include "ical/ICalModule.h"
 #include "store/CAddRst.h"
 #include "support/ItemDatabase.h"
+#include "settings/SyncText.h"
 #include "sync/SyncSession.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(SeveralCalendarsWire, OneCalendarAnswering500LeavesTheOthersSyncing)
         const SyncReport report =
             SyncAccount(settings, {}, db.Path(), kMapping, QDateTime(QDate(2027, 3, 10), QTime(8, 0)), 20s);
         EXPECT_FALSE(report.Ok());
-        EXPECT_EQ(report.failure, SyncReport::Failure::Server) << report.problem.toStdString();
+        EXPECT_EQ(report.failure, SyncReport::Failure::Server) << SyncProblemText(report).toStdString();
         EXPECT_TRUE(report.calendar.contains(QStringLiteral("broken"))) << report.calendar.toStdString();
         EXPECT_EQ(report.received, 1) << "the other calendar synced";
         const std::vector<Item> items = CAddRst(db.Path()).AllItems();

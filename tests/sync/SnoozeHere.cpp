@@ -28,7 +28,7 @@ int main(int argc, char** argv)
             }
         std::fprintf(stderr, "no item titled %s\n", qPrintable(args[2]));
     } catch (const StoreError& error) {
-        std::fprintf(stderr, "%s\n", qPrintable(error.Message()));
+        std::fprintf(stderr, "%s\n", error.what());
     }
     return 1;
 }

@@ -1,4 +1,6 @@
 #include "sync/SyncService.h"
+#include "settings/SyncText.h"
+#include "calendar/SyncTipText.h"
 #include "sync/SyncSettings.h"
 
 #include "ical/ICalModule.h"
@@ -40,14 +42,14 @@ TEST(SyncService, WithoutAKeyringTheUserIsAskedOnceAndTheTypedPasswordIsUsed)
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0][0].toString(), QStringLiteral("ann"));
     EXPECT_EQ(asked[0][1].toString(), QStringLiteral("127.0.0.1"));
-    EXPECT_TRUE(service.Tip().startsWith(QLatin1String("Calendar sync: not synced yet"))) << service.Tip().toStdString();
+    EXPECT_TRUE(SyncTipText(service.Tip()).startsWith(QLatin1String("Calendar sync: not synced yet"))) << SyncTipText(service.Tip()).toStdString();
 
     service.SetSessionPassword(QStringLiteral("typed"));
     service.Start();
     ASSERT_TRUE(synced.wait(10000));
     EXPECT_EQ(qvariant_cast<SyncReport>(synced.last().at(0)).failure, DavFailure::Unreachable)
         << "the server was tried with it";
-    EXPECT_EQ(service.Tip(), QStringLiteral("Calendar sync: not synced yet, server not reachable"));
+    EXPECT_EQ(SyncTipText(service.Tip()), QStringLiteral("Calendar sync: not synced yet, server not reachable"));
     EXPECT_EQ(asked.size(), 1) << "asked once a run";
     service.Stop();
 }
@@ -137,7 +139,7 @@ TEST(SyncService, AChangedAccountCutsTheRunningSyncShortAndSyncsAtOnce)
     ASSERT_TRUE(synced.wait(20000)) << "the new account waited for the slow server";
     ASSERT_EQ(synced.size(), 1);
     EXPECT_EQ(qvariant_cast<SyncReport>(synced[0][0]).failure, DavFailure::Unreachable);
-    EXPECT_EQ(service.Tip(), QStringLiteral("Calendar sync: not synced yet, server not reachable"));
+    EXPECT_EQ(SyncTipText(service.Tip()), QStringLiteral("Calendar sync: not synced yet, server not reachable"));
     service.Stop();
 }
 

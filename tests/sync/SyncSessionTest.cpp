@@ -1,4 +1,6 @@
 #include "sync/SyncSession.h"
+#include "settings/SyncText.h"
+#include "calendar/SyncTipText.h"
 #include "sync/SyncStatus.h"
 
 #include "platform/SecretStore.h"
@@ -15,17 +17,17 @@ using namespace std::chrono_literals;
 namespace {
 struct OneSecret final : SecretStore {
     QString key, secret;
-    std::optional<QString> Read(const QString& k, QString* why, bool* noService) override
+    std::optional<QString> Read(const QString& k, SecretFailure* why, bool* noService) override
     {
         if (noService)
             *noService = false;
         if (k == key)
             return secret;
-        *why = QStringLiteral("no such entry");
+        *why = {SecretFailure::Kind::NoEntry};
         return std::nullopt;
     }
-    bool Write(const QString&, const QString&, QString*) override { return false; }
-    bool Remove(const QString&, QString*) override { return false; }
+    bool Write(const QString&, const QString&, SecretFailure*) override { return false; }
+    bool Remove(const QString&, SecretFailure*) override { return false; }
 };
 
 SyncSettings Account(const char* user, QStringList command = {})
@@ -43,7 +45,7 @@ SyncSettings Account(const char* user, QStringList command = {})
 // there is named in the reason, and no password is made up.
 TEST(SyncPassword, TheCommandComesFirstThenTheKeyring)
 {
-    QString why;
+    SyncProblem why;
     EXPECT_EQ(FetchSyncPassword(Account("ann", {QStringLiteral("/bin/echo"), QStringLiteral("pa ss")}), nullptr, &why),
               std::optional<QString>(QStringLiteral("pa ss")));
     QTemporaryDir dir;
@@ -64,9 +66,10 @@ TEST(SyncPassword, TheCommandComesFirstThenTheKeyring)
         {{QStringLiteral("/no/such/program")}, "could not be started"},
     };
     for (const auto& c : failing) {
-        why.clear();
+        why = {};
         EXPECT_EQ(FetchSyncPassword(Account("ann", c.command), nullptr, &why), std::nullopt) << c.reason;
-        EXPECT_TRUE(why.contains(c.command.first()) && why.contains(QLatin1String(c.reason))) << why.toStdString();
+        const QString told = SyncProblemText(why);
+        EXPECT_TRUE(told.contains(c.command.first()) && told.contains(QLatin1String(c.reason))) << told.toStdString();
     }
 
     // Without a command: none needed without a user, else the keyring's under the account's key.
@@ -77,9 +80,11 @@ TEST(SyncPassword, TheCommandComesFirstThenTheKeyring)
     EXPECT_EQ(keyring.key, QStringLiteral("ann@dav.example.org"));
     EXPECT_EQ(FetchSyncPassword(Account("ann"), &keyring, &why), std::optional<QString>(keyring.secret));
     EXPECT_EQ(FetchSyncPassword(Account("bob"), &keyring, &why), std::nullopt);
-    EXPECT_TRUE(why.contains(QLatin1String("bob"))) << why.toStdString();
+    EXPECT_EQ(SyncProblemText(why),
+              QStringLiteral("No password for bob could be read from the keyring (The keyring holds no password for this "
+                             "account.)."));
     EXPECT_EQ(FetchSyncPassword(Account("ann"), nullptr, &why), std::nullopt);
-    EXPECT_TRUE(why.contains(QLatin1String("Password Command"))) << why.toStdString();
+    EXPECT_TRUE(SyncProblemText(why).contains(QLatin1String("Password Command"))) << SyncProblemText(why).toStdString();
 }
 
 TEST(SyncStatus, FailuresBackOffAndAreToldInOneLine)
@@ -90,7 +95,7 @@ TEST(SyncStatus, FailuresBackOffAndAreToldInOneLine)
         EXPECT_EQ(NextSyncDelay(failures), delay) << failures;
     // A 503's Retry-After holds the next try back, never brings it forward.
     SyncReport unavailable;
-    unavailable.problem = QStringLiteral("not available for now");
+    unavailable.problem = {SyncFault::Status, {QStringLiteral("dav.example.org"), QStringLiteral("/"), QStringLiteral("503")}};
     for (const auto& [failures, retryAfter, delay] : std::vector<std::tuple<int, std::chrono::seconds, std::chrono::milliseconds>>{
              {1, std::chrono::seconds(0), 1min}, {1, std::chrono::seconds(30), 1min}, {1, std::chrono::seconds(600), 10min},
              {6, std::chrono::seconds(3600), 60min}, {6, std::chrono::seconds(60), 30min}}) {
@@ -101,32 +106,32 @@ TEST(SyncStatus, FailuresBackOffAndAreToldInOneLine)
     const QDateTime now(QDate(2030, 1, 10), QTime(14, 30));
     const QDateTime fivePast2(QDate(2030, 1, 10), QTime(14, 5));
     SyncReport ok;
-    EXPECT_EQ(SyncTip(fivePast2, ok, now), QString());
+    EXPECT_EQ(SyncTipText(SyncTip(fivePast2, ok, now)), QString());
     // A sync that went through but met a read-only calendar, or a listing it did not believe.
     SyncReport readOnly;
     readOnly.readOnly = true;
-    EXPECT_EQ(SyncTip(fivePast2, readOnly, now),
+    EXPECT_EQ(SyncTipText(SyncTip(fivePast2, readOnly, now)),
               QStringLiteral("Calendar sync: the calendar is read-only; reminders closed here stay open on your other devices"));
     readOnly.calendar = QStringLiteral("Family");
-    EXPECT_EQ(SyncTip(fivePast2, readOnly, now),
+    EXPECT_EQ(SyncTipText(SyncTip(fivePast2, readOnly, now)),
               QStringLiteral("Calendar sync: the calendar \"Family\" is read-only; reminders closed here stay open on "
                              "your other devices"));
     // One calendar of several failed: the others synced, and the tip names the one.
     SyncReport oneFailed;
-    oneFailed.problem = QStringLiteral("Work: 127.0.0.1 answered 500.");
+    oneFailed.problem = {SyncFault::Status, {QStringLiteral("127.0.0.1"), QStringLiteral("/"), QStringLiteral("500")}};
     oneFailed.failure = DavFailure::Server;
     oneFailed.calendar = QStringLiteral("Work");
-    EXPECT_EQ(SyncTip(fivePast2, oneFailed, now), QStringLiteral("Calendar sync: last synced 14:05, server error at \"Work\""));
+    EXPECT_EQ(SyncTipText(SyncTip(fivePast2, oneFailed, now)), QStringLiteral("Calendar sync: last synced 14:05, server error at \"Work\""));
     SyncReport empty;
     empty.keptFromEmpty = 12;
-    EXPECT_EQ(SyncTip(fivePast2, empty, now),
+    EXPECT_EQ(SyncTipText(SyncTip(fivePast2, empty, now)),
               QStringLiteral("Calendar sync: the calendar listed no events; 12 reminders kept until it does so again"));
     empty.keptFromEmpty = 1;
-    EXPECT_EQ(SyncTip(fivePast2, empty, now),
+    EXPECT_EQ(SyncTipText(SyncTip(fivePast2, empty, now)),
               QStringLiteral("Calendar sync: the calendar listed no events; 1 reminder kept until it does so again"));
     const auto failed = [](DavFailure failure) {
         SyncReport report;
-        report.problem = QStringLiteral("whatever the long reason");
+        report.problem = {SyncFault::Unreachable, {QStringLiteral("dav.example.org"), QStringLiteral("whatever the long reason")}};
         report.failure = failure;
         return report;
     };
@@ -141,7 +146,7 @@ TEST(SyncStatus, FailuresBackOffAndAreToldInOneLine)
         {fivePast2, DavFailure::Server, "Calendar sync: last synced 14:05, server error"},
     };
     for (const auto& c : cases) {
-        const QString tip = SyncTip(c.last, failed(c.failure), now);
+        const QString tip = SyncTipText(SyncTip(c.last, failed(c.failure), now));
         EXPECT_EQ(tip, QLatin1String(c.tip));
         EXPECT_LE(tip.toUtf8().size(), 63) << "fits the tray's tip";
     }

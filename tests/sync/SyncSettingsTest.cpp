@@ -1,4 +1,5 @@
 #include "sync/SyncSettings.h"
+#include "settings/SyncText.h"
 
 #include "support/FakePlatform.h"
 
@@ -52,11 +53,11 @@ TEST(SyncSettings, PlainHttpOnlyToThisMachineAndNoPasswordInTheAddress)
     };
     for (const auto& c : cases) {
         const auto problem = TransportProblem(QUrl(QString::fromLatin1(c.url)));
-        EXPECT_EQ(!problem.has_value(), c.allowed) << c.url << ": " << problem.value_or(QString()).toStdString();
+        EXPECT_EQ(!problem.has_value(), c.allowed) << c.url << ": " << (problem ? SyncProblemText(*problem) : QString()).toStdString();
     }
     const auto secret = TransportProblem(QUrl(QStringLiteral("https://ann:secret@dav.example.org/")));
     ASSERT_TRUE(secret);
-    EXPECT_FALSE(secret->contains(QStringLiteral("secret"))) << "the password is never shown";
+    EXPECT_FALSE(SyncProblemText(*secret).contains(QStringLiteral("secret"))) << "the password is never shown";
 }
 
 TEST(SyncSettings, ThePasswordsKeyIsTheUserAtTheTargetsHostAndPort)

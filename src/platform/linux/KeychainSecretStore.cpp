@@ -122,32 +122,32 @@ Outcome Run(std::function<QKeychain::Job*()> make, std::chrono::milliseconds pat
     return pending->outcome;
 }
 
-QString Explain(const Outcome& outcome)
+SecretFailure Explain(const Outcome& outcome)
 {
+    using Kind = SecretFailure::Kind;
     if (!outcome.finished)
-        return QStringLiteral("The keyring (Secret Service) did not answer.");
-    const QString detail = outcome.errorText.isEmpty() ? QStringLiteral("no reason given") : outcome.errorText;
+        return {Kind::NoAnswer};
     switch (outcome.error) {
     case QKeychain::EntryNotFound:
-        return QStringLiteral("The keyring holds no password for this account.");
+        return {Kind::NoEntry};
     case QKeychain::AccessDeniedByUser:
-        return QStringLiteral("Access to the keyring was refused.");
+        return {Kind::Refused};
     case QKeychain::NoBackendAvailable:
     case QKeychain::NotImplemented:
-        return QStringLiteral("No keyring (Secret Service) is running.");
+        return {Kind::NoService};
     default:
-        return QStringLiteral("The keyring (Secret Service) failed: %1").arg(detail);
+        return {Kind::Failed, outcome.errorText};
     }
 }
 
-void Tell(QString* why, const Outcome& outcome)
+void Tell(SecretFailure* why, const Outcome& outcome)
 {
     if (why)
         *why = Explain(outcome);
 }
 } // namespace
 
-std::optional<QString> KeychainSecretStore::Read(const QString& key, QString* why, bool* noService)
+std::optional<QString> KeychainSecretStore::Read(const QString& key, SecretFailure* why, bool* noService)
 {
     const Outcome outcome = Run(
         [key] {
@@ -168,7 +168,7 @@ std::optional<QString> KeychainSecretStore::Read(const QString& key, QString* wh
     return std::nullopt;
 }
 
-bool KeychainSecretStore::Write(const QString& key, const QString& secret, QString* why)
+bool KeychainSecretStore::Write(const QString& key, const QString& secret, SecretFailure* why)
 {
     const Outcome outcome = Run(
         [key, secret] {
@@ -184,7 +184,7 @@ bool KeychainSecretStore::Write(const QString& key, const QString& secret, QStri
     return false;
 }
 
-bool KeychainSecretStore::Remove(const QString& key, QString* why)
+bool KeychainSecretStore::Remove(const QString& key, SecretFailure* why)
 {
     const Outcome outcome = Run(
         [key] {

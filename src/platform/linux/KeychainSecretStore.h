@@ -18,9 +18,9 @@ public:
     {
     }
 
-    std::optional<QString> Read(const QString& key, QString* why, bool* noService = nullptr) override;
-    bool Write(const QString& key, const QString& secret, QString* why) override;
-    bool Remove(const QString& key, QString* why) override;
+    std::optional<QString> Read(const QString& key, SecretFailure* why, bool* noService = nullptr) override;
+    bool Write(const QString& key, const QString& secret, SecretFailure* why) override;
+    bool Remove(const QString& key, SecretFailure* why) override;
 
 private:
     std::chrono::milliseconds m_patience;

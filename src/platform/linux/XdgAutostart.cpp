@@ -78,40 +78,38 @@ bool XdgAutostart::IsEnabled() const
     return QFileInfo(EntryPath()).isFile();
 }
 
-bool XdgAutostart::SetEnabled(bool on, QString* error)
+bool XdgAutostart::SetEnabled(bool on, AutostartFailure* error)
 {
+    using Cause = AutostartFailure::Cause;
     const QString path = EntryPath();
-    const auto fail = [&](const QString& why) {
-        qCDebug(lcPlatform) << "autostart:" << (on ? "writing" : "removing") << path << "failed:" << why;
+    const auto fail = [&](Cause cause, const QString& why = {}) {
+        qCDebug(lcPlatform) << "autostart:" << (on ? "writing" : "removing") << path << "failed:" << int(cause) << why;
         if (error)
-            *error = on ? QStringLiteral("Could not write %1: %2. Tidewell will not start with the desktop.")
-                              .arg(path, why)
-                        : QStringLiteral("Could not remove %1: %2. Tidewell will still start with the desktop.")
-                              .arg(path, why);
+            *error = {on, path, cause, why};
         return false;
     };
 
     if (!on) {
         QFile entry(path);
         if (IsEnabled() && !entry.remove())
-            return fail(entry.errorString());
+            return fail(Cause::File, entry.errorString());
         return true;
     }
 
     const QString executable = QCoreApplication::applicationFilePath();
     if (executable.isEmpty())
-        return fail(QStringLiteral("the program's own path is not known"));
+        return fail(Cause::NoProgramPath);
     const QString text = AutostartEntryText(executable);
     if (text.isEmpty())
-        return fail(QStringLiteral("the program's path holds a control character that a desktop entry cannot hold"));
+        return fail(Cause::ControlCharacter);
     // Made when missing; when that fails, opening the file below says why.
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
-        return fail(out.errorString());
+        return fail(Cause::File, out.errorString());
     out.write(text.toUtf8());
     if (!out.commit())
-        return fail(out.errorString());
+        return fail(Cause::File, out.errorString());
     qCDebug(lcPlatform) << "autostart: wrote" << path;
     return true;
 }

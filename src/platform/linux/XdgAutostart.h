@@ -14,5 +14,5 @@ public:
     static QString EntryPath();
 
     bool IsEnabled() const override;
-    bool SetEnabled(bool on, QString* error) override;
+    bool SetEnabled(bool on, AutostartFailure* error) override;
 };
