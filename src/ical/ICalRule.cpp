@@ -1,10 +1,14 @@
 #include "ICalRule.h"
 
+#include <cstdlib>
+#include <limits>
 #include <libical/ical.h>
 
 #include <QDate>
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -110,6 +114,61 @@ static std::optional<RepeatRule> AddedRepeat(const icalrecurrencetype& r, const 
     return std::nullopt;
 }
 
+// The most instances one period of the rule can give before BYSETPOS picks among them: its
+// expanding BY parts multiplied, the days bounded by the period's length. A BY part the table
+// does not count leaves it unbounded.
+static qint64 MostPerPeriod(const icalrecurrencetype& r)
+{
+    constexpr qint64 kUnbounded = std::numeric_limits<qint64>::max();
+    const auto count = [](const std::vector<short>& values) {
+        return values.empty() ? qint64(1) : static_cast<qint64>(values.size());
+    };
+    const qint64 seconds = count(Values(r.by_second, ICAL_BY_SECOND_SIZE));
+    const qint64 minutes = count(Values(r.by_minute, ICAL_BY_MINUTE_SIZE));
+    const qint64 hours = count(Values(r.by_hour, ICAL_BY_HOUR_SIZE));
+    const std::vector<short> days = Values(r.by_day, ICAL_BY_DAY_SIZE);
+    const std::vector<short> monthDays = Values(r.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+    const std::vector<short> yearDays = Values(r.by_year_day, ICAL_BY_YEARDAY_SIZE);
+    const std::vector<short> weeks = Values(r.by_week_no, ICAL_BY_WEEKNO_SIZE);
+    const std::vector<short> months = Values(r.by_month, ICAL_BY_MONTH_SIZE);
+    // A weekday with an ordinal is one day of the period; a plain one up to `each` days.
+    const auto weekdays = [&](qint64 each) {
+        qint64 n = 0;
+        for (short day : days)
+            n += icalrecurrencetype_day_position(day) == 0 ? each : 1;
+        return n;
+    };
+    if (r.freq != ICAL_YEARLY_RECURRENCE && (!yearDays.empty() || !weeks.empty()))
+        return kUnbounded;
+    const qint64 inADay = seconds * minutes * hours;
+    switch (r.freq) {
+    case ICAL_SECONDLY_RECURRENCE: return 1;
+    case ICAL_MINUTELY_RECURRENCE: return seconds;
+    case ICAL_HOURLY_RECURRENCE: return seconds * minutes;
+    case ICAL_DAILY_RECURRENCE: return inADay;
+    case ICAL_WEEKLY_RECURRENCE: return std::min<qint64>(days.empty() ? 1 : weekdays(1), 7) * inADay;
+    case ICAL_MONTHLY_RECURRENCE: {
+        const qint64 inMonth = !monthDays.empty() ? count(monthDays) : !days.empty() ? weekdays(5) : 1;
+        return std::min<qint64>(inMonth, 31) * inADay;
+    }
+    case ICAL_YEARLY_RECURRENCE: {
+        qint64 inYear = 1;
+        if (!yearDays.empty())
+            inYear = count(yearDays);
+        else if (!weeks.empty())
+            inYear = count(weeks) * 7;
+        else if (!monthDays.empty())
+            inYear = (months.empty() ? 12 : count(months)) * count(monthDays);
+        else if (!days.empty())
+            inYear = months.empty() ? weekdays(53) : count(months) * weekdays(5);
+        else if (!months.empty())
+            inYear = count(months);
+        return std::min<qint64>(inYear, 366) * inADay;
+    }
+    default: return kUnbounded;
+    }
+}
+
 std::optional<icalrecurrencetype> BoundedRule(const icalrecurrencetype& rule)
 {
     icalrecurrencetype r = rule;
@@ -133,6 +192,11 @@ std::optional<icalrecurrencetype> BoundedRule(const icalrecurrencetype& rule)
         || !Values(r.by_year_day, ICAL_BY_YEARDAY_SIZE).empty() || !Values(r.by_week_no, ICAL_BY_WEEKNO_SIZE).empty()
         || (r.freq == ICAL_YEARLY_RECURRENCE && !Values(r.by_month, ICAL_BY_MONTH_SIZE).empty());
     const std::vector<short> setPos = Values(r.by_set_pos, ICAL_BY_SETPOS_SIZE);
+    // No position within what one period can give: none ever matches (found by the fuzzer:
+    // MONTHLY;BYMONTHDAY=14,29,30;BYSETPOS=86 took libical 2 s for one event).
+    const qint64 most = MostPerPeriod(r);
+    if (!setPos.empty() && std::none_of(setPos.begin(), setPos.end(), [&](short p) { return std::abs(p) <= most; }))
+        return std::nullopt;
     if (!setPos.empty() && !manyPerPeriod) {
         if (std::none_of(setPos.begin(), setPos.end(), [](short p) { return p == 1 || p == -1; }))
             return std::nullopt;

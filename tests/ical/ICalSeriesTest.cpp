@@ -137,6 +137,33 @@ TEST(ICalSeries, RulesThatNeverMatchEndAtOnceAndRepeatedValuesStillYield)
     ASSERT_EQ(pastTheSet.items.size(), 1u);
     EXPECT_EQ(pastTheSet.items[0].date, QStringLiteral("2-28-2030"));
     EXPECT_EQ(pastTheSet.items[0].prepare, QString());
+    // Positions past the most instances one period can give (the first found by the fuzzer:
+    // 2 s in libical for one event); a position within them still picks.
+    struct PositionCase {
+        const char* rule;
+        const char* date; // the first reminder from 2 Jan 2030; empty: the start alone, gone by then
+    };
+    for (const PositionCase& c : std::initializer_list<PositionCase>{
+             {"FREQ=MONTHLY;BYMONTHDAY=14,29,30;BYSETPOS=86", ""},
+             {"FREQ=MONTHLY;BYMONTHDAY=14,29,30;BYSETPOS=-4", ""},
+             {"FREQ=WEEKLY;BYDAY=MO,TU;BYSETPOS=3", ""},
+             {"FREQ=DAILY;BYHOUR=8,9;BYSETPOS=-3", ""},
+             {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=28,29;BYSETPOS=3", ""},
+             {"FREQ=MONTHLY;BYMONTHDAY=14,29,30;BYSETPOS=3", "1-30-2030"},
+             {"FREQ=DAILY;BYHOUR=8,9;BYSETPOS=2", "1-3-2030"},
+             {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=28,29;BYSETPOS=2", "2-29-2032"},
+         }) {
+        const ICalReading reading = ReadICalendar(
+            Calendar(Event(QByteArray("DTSTART;TZID=Europe/Berlin:20300101T080000\r\nRRULE:") + c.rule + "\r\n")),
+            At(2030, 1, 2, 12, 0), BuiltinZone("Europe/Berlin"));
+        if (*c.date == 0) {
+            EXPECT_TRUE(reading.items.empty()) << c.rule;
+            EXPECT_EQ(reading.counts.past, 1) << c.rule;
+        } else {
+            ASSERT_EQ(reading.items.size(), 1u) << c.rule;
+            EXPECT_EQ(reading.items[0].date, QLatin1String(c.date)) << c.rule;
+        }
+    }
     const ICalReading onlyOne = ReadICalendar(
         Calendar(Event("DTSTART;TZID=Europe/Berlin:20300228T090000\r\nRRULE:FREQ=MONTHLY;BYSETPOS=-1\r\n")),
         At(2030, 3, 1, 12, 0), BuiltinZone("Europe/Berlin"));
