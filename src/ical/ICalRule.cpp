@@ -197,11 +197,10 @@ std::optional<icalrecurrencetype> BoundedRule(const icalrecurrencetype& rule)
     const qint64 most = MostPerPeriod(r);
     if (!setPos.empty() && std::none_of(setPos.begin(), setPos.end(), [&](short p) { return std::abs(p) <= most; }))
         return std::nullopt;
-    if (!setPos.empty() && !manyPerPeriod) {
-        if (std::none_of(setPos.begin(), setPos.end(), [](short p) { return p == 1 || p == -1; }))
-            return std::nullopt;
-        r.by_set_pos[0] = ICAL_RECURRENCE_ARRAY_MAX; // a pick of the only instance picks nothing out
-    }
+    // One instance a period, and a position that picks it (1 or -1, as the bound above leaves):
+    // the pick picks nothing out.
+    if (!setPos.empty() && !manyPerPeriod)
+        r.by_set_pos[0] = ICAL_RECURRENCE_ARRAY_MAX;
     return r;
 }
 
